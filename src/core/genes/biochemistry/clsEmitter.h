@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A chemical emitter gene (type 1, subtype 1): one locus releases one chemical.
+// 8 payload bytes; Threshold comes before Rate in the file.
+class clsEmitter : public Gene {
+ public:
+  clsEmitter();
+
+  std::uint8_t Organ = 0;
+  std::uint8_t Tissue = 0;
+  std::uint8_t Locus = 0;
+  std::uint8_t Chem = 0;
+  std::uint8_t Threshold = 0;
+  std::uint8_t Rate = 1;
+  std::uint8_t Gain = 255;
+  std::uint8_t Flags = 0;
+
+  static constexpr int PayloadSize = 8;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

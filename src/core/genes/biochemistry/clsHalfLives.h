@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A chemical half-lives gene (type 1, subtype 3): a decay speed for each of
+// the 256 chemicals. 256 payload bytes.
+class clsHalfLives : public Gene {
+ public:
+  clsHalfLives();
+
+  std::array<std::uint8_t, 256> HalfLife{};
+
+  static constexpr int PayloadSize = 256;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

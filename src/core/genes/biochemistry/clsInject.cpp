@@ -1,0 +1,28 @@
+#include "genes/biochemistry/clsInject.h"
+
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly {
+
+clsInject::clsInject() {
+  GeneType = 1;
+  GeneSubType = 4;
+}
+
+void clsInject::SetMembers(Genome& g) {
+  Chem = g.ReadCheckedByte(0, 255);
+  Conc = g.ReadCheckedByte(0, 255);
+}
+
+void clsInject::WritePayload(Genome& g) {
+  g.AppendByte(Chem);
+  g.AppendByte(Conc);
+}
+
+void clsInject::VisitMembers(MemberVisitor& v) {
+  v.Byte("Chem", Chem);
+  v.Byte("Conc", Conc);
+}
+
+}  // namespace tessaly

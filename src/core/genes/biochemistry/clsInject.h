@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// An initial concentration gene (type 1, subtype 4): the starting amount of
+// one chemical. 2 payload bytes.
+class clsInject : public Gene {
+ public:
+  clsInject();
+
+  std::uint8_t Chem = 0;
+  std::uint8_t Conc = 0;
+
+  static constexpr int PayloadSize = 2;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

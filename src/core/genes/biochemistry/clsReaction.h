@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A chemical reaction gene (type 1, subtype 2): two reactants into two
+// products at a rate. 9 payload bytes; counts and chemicals alternate.
+class clsReaction : public Gene {
+ public:
+  clsReaction();
+
+  std::array<std::uint8_t, 4> Conc{1, 1, 1, 1};
+  std::array<std::uint8_t, 4> Chem{0, 0, 0, 0};
+  std::uint8_t Rate = 32;
+
+  static constexpr int PayloadSize = 9;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A chemical receptor gene (type 1, subtype 0): one chemical drives one locus.
+// 8 payload bytes.
+class clsReceptor : public Gene {
+ public:
+  clsReceptor();
+
+  std::uint8_t Organ = 0;
+  std::uint8_t Tissue = 0;
+  std::uint8_t Locus = 0;
+  std::uint8_t Chem = 0;
+  std::uint8_t Threshold = 0;
+  std::uint8_t Nominal = 0;
+  std::uint8_t Gain = 255;
+  std::uint8_t Flags = 0;
+
+  static constexpr int PayloadSize = 8;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

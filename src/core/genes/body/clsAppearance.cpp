@@ -1,0 +1,28 @@
+#include "genes/body/clsAppearance.h"
+
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly {
+
+clsAppearance::clsAppearance() {
+  GeneType = 2;
+  GeneSubType = 2;
+}
+
+void clsAppearance::SetMembers(Genome& g) {
+  Region = g.ReadCheckedByte(0, 5);
+  Variety = g.ReadCheckedByte(0, 9);
+}
+
+void clsAppearance::WritePayload(Genome& g) {
+  g.AppendByte(Region);
+  g.AppendByte(Variety);
+}
+
+void clsAppearance::VisitMembers(MemberVisitor& v) {
+  v.Byte("Region", Region);
+  v.Byte("Variety", Variety);
+}
+
+}  // namespace tessaly

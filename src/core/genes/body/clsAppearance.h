@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// An appearance gene (type 2, subtype 2): the set of body parts grown for one
+// body area. 2 payload bytes.
+class clsAppearance : public Gene {
+ public:
+  clsAppearance();
+
+  std::uint8_t Region = 0;
+  std::uint8_t Variety = 0;
+
+  static constexpr int PayloadSize = 2;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

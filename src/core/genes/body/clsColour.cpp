@@ -1,0 +1,28 @@
+#include "genes/body/clsColour.h"
+
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly {
+
+clsColour::clsColour() {
+  GeneType = 2;
+  GeneSubType = 6;
+}
+
+void clsColour::SetMembers(Genome& g) {
+  Pigment = g.ReadCheckedByte(0, 2);
+  Intensity = g.ReadCheckedByte(0, 255);
+}
+
+void clsColour::WritePayload(Genome& g) {
+  g.AppendByte(Pigment);
+  g.AppendByte(Intensity);
+}
+
+void clsColour::VisitMembers(MemberVisitor& v) {
+  v.Byte("Pigment", Pigment);
+  v.Byte("Intensity", Intensity);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A pigment gene (type 2, subtype 6): the amount of one skin pigment.
+// 2 payload bytes.
+class clsColour : public Gene {
+ public:
+  clsColour();
+
+  std::uint8_t Pigment = 0;
+  std::uint8_t Intensity = 128;
+
+  static constexpr int PayloadSize = 2;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,28 @@
+#include "genes/body/clsColourBleed.h"
+
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly {
+
+clsColourBleed::clsColourBleed() {
+  GeneType = 2;
+  GeneSubType = 7;
+}
+
+void clsColourBleed::SetMembers(Genome& g) {
+  Rotation = g.ReadCheckedByte(0, 255);
+  Swap = g.ReadCheckedByte(0, 255);
+}
+
+void clsColourBleed::WritePayload(Genome& g) {
+  g.AppendByte(Rotation);
+  g.AppendByte(Swap);
+}
+
+void clsColourBleed::VisitMembers(MemberVisitor& v) {
+  v.Byte("Rotation", Rotation);
+  v.Byte("Swap", Swap);
+}
+
+}  // namespace tessaly

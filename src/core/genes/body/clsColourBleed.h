@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A pigment bleed gene (type 2, subtype 7): colour rotation and swap.
+// 2 payload bytes.
+class clsColourBleed : public Gene {
+ public:
+  clsColourBleed();
+
+  std::uint8_t Rotation = 0;
+  std::uint8_t Swap = 128;
+
+  static constexpr int PayloadSize = 2;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

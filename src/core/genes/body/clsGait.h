@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A gait gene (type 2, subtype 4): the poses played while walking in one gait.
+// 9 payload bytes.
+class clsGait : public Gene {
+ public:
+  clsGait();
+
+  std::uint8_t Drive = 0;
+  std::array<std::uint8_t, 8> Anim{0, 0, 0, 0, 0, 0, 0, 0};
+
+  static constexpr int PayloadSize = 9;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,31 @@
+#include "genes/body/clsPose.h"
+
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly {
+
+clsPose::clsPose() {
+  GeneType = 2;
+  GeneSubType = 3;
+}
+
+void clsPose::SetMembers(Genome& g) {
+  pose = g.ReadCheckedByte(0, 99);
+  PoseString.clear();
+  for (std::size_t i = 0; i < PoseLength; ++i) PoseString.push_back(static_cast<char>(g.ReadCheckedByte(32, 90)));
+}
+
+void clsPose::WritePayload(Genome& g) {
+  g.AppendByte(pose);
+  // A string of another length is padded with "X" or cut, in the gene itself.
+  if (PoseString.size() != PoseLength) PoseString = (PoseString + std::string(PoseLength, 'X')).substr(0, PoseLength);
+  g.AppendText(PoseString);
+}
+
+void clsPose::VisitMembers(MemberVisitor& v) {
+  v.Byte("pose", pose);
+  v.Text("PoseString", PoseString);
+}
+
+}  // namespace tessaly

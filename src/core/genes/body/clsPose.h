@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A pose gene (type 2, subtype 3): one numbered body pose as a string of 15
+// characters. 16 payload bytes.
+class clsPose : public Gene {
+ public:
+  clsPose();
+
+  static constexpr std::size_t PoseLength = 15;
+  static constexpr int PayloadSize = 16;
+
+  std::uint8_t pose = 0;
+  std::string PoseString = std::string(PoseLength, 'X');
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

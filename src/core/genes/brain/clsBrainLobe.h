@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+#include "genome/SVRule.h"
+
+namespace tessaly {
+
+// A brain lobe gene (type 0, subtype 0): one rectangle of neurones and its
+// two dendrite types. 112 payload bytes.
+class clsBrainLobe : public Gene {
+ public:
+  using PerDendrite = std::array<std::uint8_t, 2>;
+
+  clsBrainLobe();
+
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
+  std::uint8_t Width = 1;
+  std::uint8_t Height = 1;
+  std::uint8_t Perceptible = 0;
+  std::uint8_t Threshold = 0;
+  std::uint8_t Leakage = 0;
+  std::uint8_t RestState = 0;
+  std::uint8_t Attenuation = 0;
+  SVRule StateRule;
+  std::uint8_t Flags = 0;
+  PerDendrite Source{};
+  PerDendrite min{};
+  PerDendrite max{};
+  PerDendrite Spread{};
+  PerDendrite FanWidth{};
+  PerDendrite InitialLTWMin{};
+  PerDendrite InitialLTWMax{};
+  PerDendrite InitialStrengthMin{};
+  PerDendrite InitialStrengthMax{};
+  PerDendrite Migration{};
+  PerDendrite RelaxSus{};
+  PerDendrite RelaxSTW{};
+  PerDendrite LTWRate{};
+  PerDendrite GainStrength{};
+  PerDendrite LoseStrength{};
+  SVRule GainStrengthRule1, GainStrengthRule2;
+  SVRule LoseStrengthRule1, LoseStrengthRule2;
+  SVRule SusRule1, SusRule2;
+  SVRule ReinforceRule1, ReinforceRule2;
+
+  static constexpr int PayloadSize = 112;
+
+  // Neurones in the lobe, and the least and greatest number of dendrites.
+  long NumNeus() const;
+  long MinDens() const;
+  long MaxDens() const;
+
+  // The rule members of dendrite type d.
+  SVRule& GainStrengthRule(int d) { return d == 0 ? GainStrengthRule1 : GainStrengthRule2; }
+  SVRule& LoseStrengthRule(int d) { return d == 0 ? LoseStrengthRule1 : LoseStrengthRule2; }
+  SVRule& SusRule(int d) { return d == 0 ? SusRule1 : SusRule2; }
+  SVRule& ReinforceRule(int d) { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

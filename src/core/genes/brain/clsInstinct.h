@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// An instinct gene (type 2, subtype 5): up to three lobe/neurone conditions,
+// a decision and a reinforcing chemical. 9 payload bytes.
+class clsInstinct : public Gene {
+ public:
+  clsInstinct();
+
+  std::array<std::uint8_t, 3> lobe{0, 0, 0};
+  std::array<std::uint8_t, 3> Neu{0, 0, 0};
+  std::uint8_t Motor = 0;
+  std::uint8_t Reinforcer = 0;
+  std::uint8_t Reinforcement = 0;
+
+  static constexpr int PayloadSize = 9;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// A stimulus gene (type 2, subtype 0): what one stimulus does to the creature.
+// 13 payload bytes, none of them folded.
+class clsStimulus : public Gene {
+ public:
+  clsStimulus();
+
+  std::uint8_t stimulus = 0;
+  std::uint8_t Significance = 0;
+  std::uint8_t Neu = 255;
+  std::uint8_t Intensity = 0;
+  std::uint8_t Features = 0;
+  std::array<std::uint8_t, 4> Chem{0, 0, 0, 0};
+  std::array<std::uint8_t, 4> Amount{0, 0, 0, 0};
+
+  static constexpr int PayloadSize = 13;
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "genome/Gene.h"
+
+namespace tessaly {
+
+// The genus gene (type 2, subtype 1): the species and the monikers of the
+// parents' genomes. 9 payload bytes.
+class clsSpecies : public Gene {
+ public:
+  clsSpecies();
+
+  static constexpr int PayloadSize = 9;
+
+  std::uint8_t Genus = 0;
+  std::string Mum = "EVE_";
+  std::string Dad = "ADAM";
+
+  void SetMembers(Genome& genome) override;
+  void VisitMembers(MemberVisitor& visitor) override;
+  int PayloadLength() const override { return PayloadSize; }
+
+ protected:
+  void WritePayload(Genome& genome) override;
+};
+
+// The four species, indexed by Genus.
+inline constexpr const char* SpeciesNames[4] = {"Trel", "Morvath", "Skorr", "Aulm"};
+
+}  // namespace tessaly
