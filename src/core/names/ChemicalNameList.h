@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "names/ListRow.h"
+
+namespace tessaly {
+
+class RegistryAccess;
+class UserPrompts;
+
+// The names and descriptions of the 256 chemicals (entry 256 is kept but
+// never shown), loaded from chemicals.txt in the program directory.
+class ChemicalNameList {
+ public:
+  static constexpr int EntryCount = 257;
+  static constexpr int ChemicalCount = 256;
+
+  ChemicalNameList();
+
+  std::array<std::string, EntryCount> Names;
+  std::array<std::string, EntryCount> Descriptions;
+  bool ChemicalListChanged = false;
+
+  void LoadChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  // Returns true on success (and clears ChemicalListChanged).
+  bool SaveChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+
+  // Rows of the list view, chemical 0 to 255.
+  std::vector<ListRow> Rows() const;
+  // The text of ChemCountLabel.
+  std::string CountText() const;
+  // The 256 names of chemicals 0..255, for the pickers.
+  std::vector<std::string> PickerNames() const;
+  std::string Name(int chemical) const;
+
+  // The list commands on the selected slot (-1: nothing selected). Each
+  // returns true when it changed the table (the caller then refills the
+  // view and the counter); the change flag is set by the command.
+  bool Add(UserPrompts& prompts);
+  bool AddHere(int slot, UserPrompts& prompts);
+  bool EditDescription(int slot, UserPrompts& prompts);
+  bool Rename(int slot, UserPrompts& prompts);
+  bool Delete(int slot, UserPrompts& prompts);
+  // Menu "Save Chemical List".
+  void SaveCommand(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  // Menu "Reset Chemicals"; returns true when the list was reloaded.
+  bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  // Menu "Install Chemical List".
+  void Install(RegistryAccess& registry, UserPrompts& prompts) const;
+  // The bytes of allchemicals.str.
+  std::vector<std::uint8_t> InstallFileBytes() const;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/FileIO.h"
+
+namespace tessaly {
+
+// The name-list file layout shared by the chemical, pose and macro lists:
+// N ListStrings of the first column, then N of the second. A ListString is
+// a 16-bit little-endian length and that many bytes.
+struct NameListContents {
+  std::vector<std::string> first;   // the entries read, at most N
+  std::vector<std::string> second;  // the entries read, at most N
+  IoError error;                    // set when the file ended early or could not be read
+};
+
+// Parses up to `entries` entries of each column from the bytes; whatever
+// was read before a short or damaged entry is kept.
+NameListContents ParseNameList(const std::uint8_t* data, std::size_t size, int entries);
+NameListContents ReadNameListFile(const std::filesystem::path& path, int entries);
+
+Bytes SerialiseNameList(const std::vector<std::string>& first, const std::vector<std::string>& second);
+IoError WriteNameListFile(const std::filesystem::path& path, const std::vector<std::string>& first,
+                          const std::vector<std::string>& second);
+
+// Reads a name as a number: blanks, tabs and line feeds are ignored; a sign,
+// digits, a decimal point, an exponent or a "&H"/"&O" radix prefix are read
+// from the start until a character cannot continue the number; a text that
+// does not start with a number reads as 0.
+double ReadNameAsNumber(const std::string& name);
+
+// A chemical (or pose) slot is free when its name reads as a number above 0.
+bool IsFreeChemicalSlot(const std::string& name);
+
+}  // namespace tessaly

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "names/ListRow.h"
+
+namespace tessaly {
+
+class UserPrompts;
+
+// Up to 20 stored macros (slot 20 is kept but never shown), loaded from
+// scriptnames.txt in the program directory.
+class ScriptList {
+ public:
+  static constexpr int EntryCount = 21;
+  static constexpr int UsableCount = 20;
+  static constexpr const char* EmptyName = "<empty>";
+
+  ScriptList();
+
+  std::array<std::string, EntryCount> Names;
+  std::array<std::string, EntryCount> Macros;
+  std::array<std::string, UsableCount> Results;
+  bool ScriptListChanged = false;
+  int UsedScriptCount = 0;
+
+  void LoadScriptList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  bool SaveScriptList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+
+  // Rows of the used slots; also recounts UsedScriptCount.
+  std::vector<ListRow> Rows();
+  std::string CountText() const;
+  // First slot 0..19 whose name equals the text, or -1.
+  int FindByName(const std::string& name) const;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace tessaly {
+
+// Texts are kept as Windows-1252 bytes everywhere but in widgets; these
+// convert at the widget boundary. Every byte survives a round trip.
+QString FromAnsi(const std::string& bytes);
+std::string ToAnsi(const QString& text);
+
+}  // namespace tessaly

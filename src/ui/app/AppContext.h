@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/GeneticBreakdown.h"
+#include "genome/CaptionTable.h"
+#include "genome/Genome.h"
+#include "names/ChemicalNameList.h"
+#include "names/PoseNameList.h"
+#include "names/ScriptList.h"
+#include "settings/InstallRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "settings/SettingsStore.h"
+
+namespace tessaly {
+
+class UserPrompts;
+
+// Where the next gene editor window goes. The counter starts at 999 so the
+// first window opened restarts the cascade.
+struct CascadeState {
+  int counter = 999;
+  int leftTwips = 0;
+  int topTwips = 0;
+};
+
+// The program-wide state the windows share: the open genome with its
+// captions, the name lists, the preferences and the application flags.
+// One instance lives as long as the main window.
+class AppContext {
+ public:
+  AppContext(UserPrompts& prompts, std::unique_ptr<SettingsStore> settings,
+             std::unique_ptr<InstallRegistry> installRegistry, std::filesystem::path appDirectory)
+      : prompts(prompts),
+        settings(std::move(settings)),
+        installRegistry(std::move(installRegistry)),
+        registry(*this->settings, *this->installRegistry),
+        AppDirectory(std::move(appDirectory)) {}
+
+  UserPrompts& prompts;
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<InstallRegistry> installRegistry;
+  RegistryAccess registry;
+
+  Genome genome;
+  CaptionTable captions;
+  ChemicalNameList chemicals;
+  PoseNameList poses;
+  ScriptList scripts;
+  GeneticBreakdown breakdown;
+
+  std::filesystem::path AppDirectory;
+  std::string LastGenomeDirectory;
+  bool StartupComplete = false;
+  bool SummaryStale = false;
+  int OpenWindowCount = 0;
+  CascadeState cascade;
+};
+
+}  // namespace tessaly
