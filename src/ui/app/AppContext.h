@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/GeneticBreakdown.h"
 #include "genome/CaptionTable.h"
@@ -50,6 +51,9 @@ class AppContext {
   PoseNameList poses;
   ScriptList scripts;
   GeneticBreakdown breakdown;
+  // Genes deleted while their editor window was open: kept alive until that
+  // window closes, so the window never refers to a destroyed gene.
+  std::vector<std::unique_ptr<Gene>> detachedGenes;
 
   std::filesystem::path AppDirectory;
   std::string LastGenomeDirectory;
