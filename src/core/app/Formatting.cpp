@@ -42,4 +42,21 @@ std::string SingleToText(float value) {
   return text;
 }
 
+long long RoundHalfToEven(double value) {
+  // Done by hand rather than with the floating-point rounding mode, which
+  // another library could have changed.
+  const double lower = std::floor(value);
+  const double fraction = value - lower;
+  auto result = static_cast<long long>(lower);
+  if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0)) ++result;
+  return result;
+}
+
+int DecaySliderPosition(int storedValue) {
+  const long long position = RoundHalfToEven(static_cast<double>(storedValue) / 8.0);
+  if (position < 0) return 0;
+  if (position > DecaySliderPositions - 1) return DecaySliderPositions - 1;
+  return static_cast<int>(position);
+}
+
 }  // namespace tessaly

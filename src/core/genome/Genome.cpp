@@ -109,7 +109,7 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
 
   for (;;) {
     if (progress != nullptr) {
-      progress->GeneReached(ImageLength > 0 ? ReadCursor * 90 / ImageLength : 0);
+      progress->GeneReached(ImageLength > 0 ? std::min(ReadCursor * 90 / ImageLength, 90) : 0);
     }
     const std::string token = ReadToken();
     if (readPastEnd_) {
@@ -152,10 +152,10 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
 }
 
 bool Genome::SerialiseGenome() {
-  if (GeneCount == 0) return true;
-  ImageLength = 0;
   overflowed_ = false;
   serialisedSize_ = 0;
+  if (GeneCount == 0) return true;
+  ImageLength = 0;
   for (int i = 0; i < GeneCount; ++i) GeneSlots[static_cast<std::size_t>(i)]->GetMembers(*this);
   AppendText("gend");
   std::fill(GenomeImage.begin() + ImageLength, GenomeImage.end(), std::uint8_t{0});
