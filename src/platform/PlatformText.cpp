@@ -1,0 +1,42 @@
+#include "PlatformText.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace tessaly {
+
+QString DecodeAnsi(const std::string& bytes) {
+  QStringDecoder decoder("windows-1252");
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string EncodeAnsi(const QString& text) {
+  QStringEncoder encoder("windows-1252");
+  const QByteArray encoded = encoder.encode(text);
+  return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+std::filesystem::path PathFromQString(const QString& text) {
+#ifdef _WIN32
+  return std::filesystem::path(text.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+QString QStringFromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.native());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+QString VariantText(const QVariant& value) {
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+  return value.toString();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "settings/SettingsStore.h"
+
+namespace tessaly {
+
+// The per-user preferences in QSettings: organisation "Tessaly", the
+// application argument names the QSettings application, the section is the
+// group. Where QSettings keeps them is its own choice (an INI file under
+// the user's configuration directory on Linux, the registry on Windows).
+class QtSettingsStore : public SettingsStore {
+ public:
+  QtSettingsStore() = default;
+
+  std::string Read(const std::string& application, const std::string& section, const std::string& key,
+                   const std::string& defaultValue) override;
+  IoError Write(const std::string& application, const std::string& section, const std::string& key,
+                const std::string& value) override;
+
+  static constexpr const char* Organisation = "Tessaly";
+};
+
+}  // namespace tessaly
