@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every check:
+#   1. build-ci/       gcc, all targets; ctest on a private session bus, offscreen
+#   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
+#   3. build-asan-ci/  gcc + ASan/UBSan, core and command-line tests
+# Exits non-zero on the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=${TESSALY_JOBS:-2}
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+step() { printf '\n=== %s ===\n' "$*"; }
+
+step "setup"
+./scripts/setup.sh
+
+step "build (build-ci)"
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON
+cmake --build build-ci -j"$jobs"
+
+step "tests (build-ci)"
+dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600
+
+step "fuzz targets replay their corpora (build-fuzz-ci)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF
+cmake --build build-fuzz-ci -j"$jobs" --target fuzz_all
+for corpus in fuzz/corpus/*/; do
+  target=$(basename "$corpus")
+  binary=build-fuzz-ci/bin/$target
+  if [[ ! -x "$binary" ]]; then
+    echo "no fuzz target for corpus $corpus" >&2
+    exit 1
+  fi
+  mapfile -t inputs < <(find "$corpus" -type f | sort)
+  [[ ${#inputs[@]} -gt 0 ]] || continue
+  echo "$target: ${#inputs[@]} inputs"
+  "$binary" "${inputs[@]}" > "build-fuzz-ci/$target.log" 2>&1 || {
+    tail -n 60 "build-fuzz-ci/$target.log" >&2
+    exit 1
+  }
+done
+
+step "core and command-line tests under ASan/UBSan (build-asan-ci)"
+cmake -S . -B build-asan-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON \
+  -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_BENCH=OFF
+cmake --build build-asan-ci -j"$jobs"
+ctest --test-dir build-asan-ci --output-on-failure --timeout 600
+
+step "all checks passed"
