@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ class ChemicalNameList {
   bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   // Menu "Install Chemical List".
   void Install(RegistryAccess& registry, UserPrompts& prompts) const;
-  // The bytes of allchemicals.str.
+  // The first chemical whose name is too long for allchemicals.str (more
+  // than 255 bytes), or -1 when every name fits.
+  int OverlongInstallName() const;
+  // The bytes of allchemicals.str; empty when a name does not fit.
   std::vector<std::uint8_t> InstallFileBytes() const;
 };
 

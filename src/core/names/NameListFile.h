@@ -19,14 +19,27 @@ struct NameListContents {
   IoError error;                    // set when the file ended early or could not be read
 };
 
+// The longest text a ListString can hold.
+inline constexpr std::size_t MaxListStringLength = 0xFFFF;
+
 // Parses up to `entries` entries of each column from the bytes; whatever
-// was read before a short or damaged entry is kept.
+// was read before a short or damaged entry is kept. Bytes after the last
+// entry are ignored.
 NameListContents ParseNameList(const std::uint8_t* data, std::size_t size, int entries);
 NameListContents ReadNameListFile(const std::filesystem::path& path, int entries);
 
+// Texts longer than MaxListStringLength cannot be represented; the
+// serialiser writes only their first MaxListStringLength bytes, and
+// WriteNameListFile refuses them without touching the file.
 Bytes SerialiseNameList(const std::vector<std::string>& first, const std::vector<std::string>& second);
 IoError WriteNameListFile(const std::filesystem::path& path, const std::vector<std::string>& first,
                           const std::vector<std::string>& second);
+
+// Where a list file is written: the existing file whose name equals
+// `readName` ignoring case, so that it is replaced rather than duplicated
+// under another spelling, or `writeName` in the directory when there is none.
+std::filesystem::path NameListWritePath(const std::filesystem::path& directory, const std::string& readName,
+                                        const std::string& writeName);
 
 // Reads a name as a number: blanks, tabs and line feeds are ignored; a sign,
 // digits, a decimal point, an exponent or a "&H"/"&O" radix prefix are read

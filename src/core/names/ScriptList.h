@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ class ScriptList {
   std::string CountText() const;
   // First slot 0..19 whose name equals the text, or -1.
   int FindByName(const std::string& name) const;
+
+  // The Scriptorium's table commands; each returns true when it changed
+  // the table (the caller then refills the view and the counter).
+  // "&Add Command": a display name and a macro into the first unused slot.
+  bool AddScript(UserPrompts& prompts);
+  // "&Remove Command" on the selected row's text (nothing: no selection);
+  // frees the first slot of that name without asking.
+  bool RemoveScript(const std::optional<std::string>& selectedText, UserPrompts& prompts);
 };
 
 }  // namespace tessaly

@@ -1,0 +1,300 @@
+#include "names/ChemicalNameList.h"
+
+#include <system_error>
+
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "app/UserPrompts.h"
+#include "names/NameListFile.h"
+#include "settings/RegistryAccess.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ListFileName = "chemicals.txt";
+constexpr const char* ListFileWriteName = "Chemicals.txt";
+constexpr const char* DefaultFileName = "chemicals.def";
+constexpr const char* InstallFileName = "allchemicals.str";
+constexpr const char* BackupFileName = "chemicals.bak";
+
+// allchemicals.str holds each name behind a one-byte length.
+constexpr std::size_t MaxInstallNameLength = 255;
+
+constexpr const char* NothingSelected = "Nothing selected";
+
+bool IsChemical(int slot) { return slot >= 0 && slot < ChemicalNameList::ChemicalCount; }
+
+}  // namespace
+
+ChemicalNameList::ChemicalNameList() {
+  Names[0] = "<none>";
+  for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
+}
+
+void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
+  Names[0] = "<none>";
+  for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
+
+  const fs::path path = FindIgnoringCase(appDirectory, ListFileName);
+  std::error_code existsError;
+  if (!fs::exists(path, existsError)) {
+    prompts.ShowWarning("Could not find 'chemicals.txt', using numeric substitutes.");
+    return;
+  }
+  const NameListContents contents = ReadNameListFile(path, EntryCount);
+  for (std::size_t i = 0; i < contents.first.size() && i < Names.size(); ++i) Names[i] = contents.first[i];
+  for (std::size_t i = 0; i < contents.second.size() && i < Descriptions.size(); ++i) {
+    Descriptions[i] = contents.second[i];
+  }
+  if (contents.error) {
+    prompts.ShowRunError(contents.error.number, contents.error.description, "Error reading chemical list");
+  }
+}
+
+bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
+  const fs::path path = NameListWritePath(appDirectory, ListFileName, ListFileWriteName);
+  const IoError error = WriteNameListFile(path, {Names.begin(), Names.end()},
+                                          {Descriptions.begin(), Descriptions.end()});
+  if (error) {
+    prompts.ShowRunError(error.number, error.description, "Error saving chemical names");
+    return false;
+  }
+  ChemicalListChanged = false;
+  return true;
+}
+
+std::vector<ListRow> ChemicalNameList::Rows() const {
+  std::vector<ListRow> rows;
+  rows.reserve(ChemicalCount);
+  for (int i = 0; i < ChemicalCount; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    rows.push_back({WithLeadingBlank(i), Names[slot], Descriptions[slot]});
+  }
+  return rows;
+}
+
+std::string ChemicalNameList::CountText() const {
+  int free = 0;
+  for (int i = 1; i < ChemicalCount; ++i) {
+    if (IsFreeChemicalSlot(Names[static_cast<std::size_t>(i)])) ++free;
+  }
+  return WithLeadingBlank(ChemicalCount - free) + " chemical(s) in use," + WithLeadingBlank(free) + " slots free";
+}
+
+std::vector<std::string> ChemicalNameList::PickerNames() const {
+  return {Names.begin(), Names.begin() + ChemicalCount};
+}
+
+std::string ChemicalNameList::Name(int chemical) const {
+  return IsChemical(chemical) ? Names[static_cast<std::size_t>(chemical)] : std::string();
+}
+
+namespace {
+
+// The two prompts shared by Add and Add here. Returns false when either
+// was cancelled; nothing is stored then.
+bool AskNameAndCaption(int slot, UserPrompts& prompts, std::string& name, std::string& caption) {
+  name = prompts.InputBox("Enter a name for chemical" + WithLeadingBlank(slot), "Name new Chemical",
+                          "<un-named chemical>");
+  if (name.empty()) return false;
+  caption = prompts.InputBox("Enter a caption for chemical" + WithLeadingBlank(slot), "Caption for new Chemical",
+                             "<no-caption>");
+  return !caption.empty();
+}
+
+}  // namespace
+
+bool ChemicalNameList::Add(UserPrompts& prompts) {
+  int slot = -1;
+  for (int i = 1; i < ChemicalCount; ++i) {
+    if (IsFreeChemicalSlot(Names[static_cast<std::size_t>(i)])) {
+      slot = i;
+      break;
+    }
+  }
+  if (slot < 0) {
+    prompts.ShowError("No chemical slots left, delete un-used chemicals");
+    return false;
+  }
+  std::string name, caption;
+  if (!AskNameAndCaption(slot, prompts, name, caption)) return false;
+  Names[static_cast<std::size_t>(slot)] = name;
+  Descriptions[static_cast<std::size_t>(slot)] = caption;
+  ChemicalListChanged = true;
+  return true;
+}
+
+bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
+  if (!IsChemical(slot)) {
+    prompts.ShowWarning(NothingSelected);
+    return false;
+  }
+  if (slot == 0) {
+    prompts.ShowError("You cannot add over chemical 0");
+    return false;
+  }
+  const std::string& current = Names[static_cast<std::size_t>(slot)];
+  if (ReadNameAsNumber(current) == 0.0) {
+    if (prompts.AskUser("Are you sure you wish to write over '" + current + "'", MessageCode::Ask) != Answer::Yes) {
+      return false;
+    }
+  }
+  std::string name, caption;
+  if (!AskNameAndCaption(slot, prompts, name, caption)) return false;
+  Names[static_cast<std::size_t>(slot)] = name;
+  Descriptions[static_cast<std::size_t>(slot)] = caption;
+  ChemicalListChanged = true;
+  return true;
+}
+
+bool ChemicalNameList::EditDescription(int slot, UserPrompts& prompts) {
+  if (!IsChemical(slot)) {
+    prompts.ShowWarning(NothingSelected);
+    return false;
+  }
+  if (slot == 0) {
+    prompts.ShowError("You cannot edit the description for chemical 0");
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  if (IsFreeChemicalSlot(Names[index])) {
+    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is empty and the caption cannot be edited");
+    return false;
+  }
+  const std::string answer = prompts.InputBox("Edit Caption '" + Descriptions[index] + "'", "Edit Chemical Caption",
+                                              Descriptions[index]);
+  if (answer.empty()) return false;
+  Descriptions[index] = answer;
+  ChemicalListChanged = true;
+  return true;
+}
+
+bool ChemicalNameList::Rename(int slot, UserPrompts& prompts) {
+  if (!IsChemical(slot)) {
+    prompts.ShowWarning(NothingSelected);
+    return false;
+  }
+  if (slot == 0) {
+    prompts.ShowError("You cannot rename chemical 0");
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  if (IsFreeChemicalSlot(Names[index])) {
+    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is empty and cannot be renamed");
+    return false;
+  }
+  const std::string answer = prompts.InputBox("Rename Chemical '" + Names[index] + "'", "Rename Chemical", Names[index]);
+  if (answer.empty()) return false;
+  Names[index] = answer;
+  ChemicalListChanged = true;
+  return true;
+}
+
+bool ChemicalNameList::Delete(int slot, UserPrompts& prompts) {
+  if (!IsChemical(slot)) {
+    prompts.ShowWarning(NothingSelected);
+    return false;
+  }
+  if (slot == 0) {
+    prompts.ShowError("You cannot delete chemical 0");
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  if (IsFreeChemicalSlot(Names[index])) {
+    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is already deleted");
+    return false;
+  }
+  if (prompts.AskUser("Are you sure you wish to delete '" + Names[index] + "'?", MessageCode::Ask) != Answer::Yes) {
+    return false;
+  }
+  Names[index] = PlainDecimal(slot);
+  Descriptions[index].clear();
+  ChemicalListChanged = true;
+  return true;
+}
+
+void ChemicalNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
+  if (ChemicalListChanged) {
+    SaveChemicalList(appDirectory, prompts);
+  } else {
+    prompts.ShowInfo("No changes to save, operation canceled");
+  }
+}
+
+bool ChemicalNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
+  if (prompts.AskUser(std::string("This will delete any changes you have made.") + LfCr +
+                          "Are you sure you wish to reset the chemical list?",
+                      MessageCode::Ask) != Answer::Yes) {
+    return false;
+  }
+  IoError error = RemoveFileIfPresent(FindIgnoringCase(appDirectory, ListFileName));
+  if (!error) {
+    error = CopyFileAtomically(FindIgnoringCase(appDirectory, DefaultFileName), appDirectory / ListFileName);
+  }
+  if (error) {
+    prompts.ShowRunError(error.number, error.description,
+                         std::string("Error resetting chemicals to defaults") + LfCr + "Data may have been lost.");
+  }
+  LoadChemicalList(appDirectory, prompts);
+  return true;
+}
+
+int ChemicalNameList::OverlongInstallName() const {
+  for (int i = 0; i < ChemicalCount; ++i) {
+    if (Names[static_cast<std::size_t>(i)].size() > MaxInstallNameLength) return i;
+  }
+  return -1;
+}
+
+std::vector<std::uint8_t> ChemicalNameList::InstallFileBytes() const {
+  if (OverlongInstallName() >= 0) return {};
+  std::vector<std::uint8_t> bytes{0x00, 0x01};
+  for (int i = 0; i < ChemicalCount; ++i) {
+    const std::string& name = Names[static_cast<std::size_t>(i)];
+    bytes.push_back(static_cast<std::uint8_t>(name.size()));
+    bytes.insert(bytes.end(), name.begin(), name.end());
+  }
+  return bytes;
+}
+
+void ChemicalNameList::Install(RegistryAccess& registry, UserPrompts& prompts) const {
+  if (prompts.AskUser(std::string("This will install the currently loaded chemical list") + LfCr +
+                          "into Kindlewood. Kindlewood's existing list will be lost. Are you sure?",
+                      MessageCode::Ask) != Answer::Yes) {
+    return;
+  }
+  const std::string mainDirectory = registry.ReadInstallValue("Main Directory");
+  if (mainDirectory == RegistryAccess::Error) {
+    prompts.ShowError(std::string("Error reading registry key -- ensure Kindlewood") + CrLf +
+                      "is installed on this system.");
+    return;
+  }
+  // Refuse before anything in Kindlewood's directory is touched: a name
+  // longer than its one-byte length would make the whole file unreadable.
+  const int overlong = OverlongInstallName();
+  if (overlong >= 0) {
+    prompts.ShowError("The name of chemical" + WithLeadingBlank(overlong) + " is longer than 255 characters." + CrLf +
+                      "Shorten it before installing the chemical list.");
+    return;
+  }
+  const fs::path directory = PathFromText(RegistryAccess::NormaliseDirectory(mainDirectory));
+  const fs::path installPath = FindIgnoringCase(directory, InstallFileName);
+
+  IoError backupError = RemoveFileIfPresent(FindIgnoringCase(directory, BackupFileName));
+  if (!backupError) backupError = CopyFileAtomically(installPath, directory / BackupFileName);
+  if (backupError) {
+    if (prompts.AskUser("I could not create a backup file. Continue anyway?", MessageCode::Ask) != Answer::Yes) {
+      return;
+    }
+  }
+
+  // Written to a temporary file and renamed over the old one, so a failed
+  // write leaves Kindlewood's previous list in place.
+  const IoError error = WriteFileAtomically(installPath, InstallFileBytes());
+  if (error) prompts.ShowRunError(error.number, error.description, "Unable to install new chemicals file");
+}
+
+}  // namespace tessaly

@@ -1,0 +1,212 @@
+#include "names/NameListFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "app/Formatting.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ShortFileText = "Input past end of file";
+
+bool ReadListString(const std::uint8_t* data, std::size_t size, std::size_t& offset, std::string& text) {
+  if (size - offset < 2) return false;
+  const std::size_t length = static_cast<std::size_t>(data[offset]) | (static_cast<std::size_t>(data[offset + 1]) << 8);
+  if (size - offset - 2 < length) return false;
+  text.assign(reinterpret_cast<const char*>(data + offset + 2), length);
+  offset += 2 + length;
+  return true;
+}
+
+void AppendListString(Bytes& bytes, const std::string& text) {
+  const std::size_t length = std::min(text.size(), MaxListStringLength);
+  bytes.push_back(static_cast<std::uint8_t>(length & 0xFF));
+  bytes.push_back(static_cast<std::uint8_t>(length >> 8));
+  bytes.insert(bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+// The largest file a list of `entries` rows can need: two columns of
+// entries that each hold the longest possible text.
+std::uintmax_t LargestListFile(int entries) {
+  return static_cast<std::uintmax_t>(entries) * 2u * (2u + MaxListStringLength);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+NameListContents ParseNameList(const std::uint8_t* data, std::size_t size, int entries) {
+  NameListContents contents;
+  if (entries <= 0) return contents;
+  if (data == nullptr) size = 0;
+  std::size_t offset = 0;
+  for (std::vector<std::string>* column : {&contents.first, &contents.second}) {
+    for (int i = 0; i < entries; ++i) {
+      std::string text;
+      if (!ReadListString(data, size, offset, text)) {
+        contents.error = IoError::Damaged(ShortFileText);
+        return contents;
+      }
+      column->push_back(std::move(text));
+    }
+  }
+  return contents;
+}
+
+NameListContents ReadNameListFile(const fs::path& path, int entries) {
+  ReadResult file = ReadWholeFile(path, LargestListFile(std::max(entries, 0)));
+  if (file.error) {
+    NameListContents contents;
+    contents.error = file.error;
+    return contents;
+  }
+  if (file.tooLong) {
+    NameListContents contents;
+    contents.error = IoError::Damaged("The file is too large to be a name list");
+    return contents;
+  }
+  return ParseNameList(file.bytes.data(), file.bytes.size(), entries);
+}
+
+Bytes SerialiseNameList(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  Bytes bytes;
+  for (const std::vector<std::string>* column : {&first, &second}) {
+    for (const std::string& text : *column) AppendListString(bytes, text);
+  }
+  return bytes;
+}
+
+IoError WriteNameListFile(const fs::path& path, const std::vector<std::string>& first,
+                          const std::vector<std::string>& second) {
+  for (const std::vector<std::string>* column : {&first, &second}) {
+    for (std::size_t i = 0; i < column->size(); ++i) {
+      if ((*column)[i].size() > MaxListStringLength) {
+        // 5 is the number of "Invalid procedure call or argument".
+        return IoError{5, "Entry" + WithLeadingBlank(static_cast<long long>(i)) + " is longer than" +
+                              WithLeadingBlank(static_cast<long long>(MaxListStringLength)) +
+                              " characters and cannot be saved"};
+      }
+    }
+  }
+  return WriteFileAtomically(path, SerialiseNameList(first, second));
+}
+
+fs::path NameListWritePath(const fs::path& directory, const std::string& readName, const std::string& writeName) {
+  const fs::path existing = FindIgnoringCase(directory, readName);
+  std::error_code error;
+  if (fs::exists(existing, error)) return existing;
+  return directory / PathFromText(writeName);
+}
+
+double ReadNameAsNumber(const std::string& name) {
+  std::string text;
+  text.reserve(name.size());
+  for (char c : name) {
+    if (c != ' ' && c != '\t' && c != '\n') text.push_back(c);
+  }
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+
+  // "&H" hexadecimal and "&O" octal forms.
+  if (size >= 2 && text[0] == '&') {
+    const char radixLetter = text[1];
+    int radix = 0;
+    if (radixLetter == 'H' || radixLetter == 'h') radix = 16;
+    if (radixLetter == 'O' || radixLetter == 'o') radix = 8;
+    if (radix == 0) return 0.0;
+    double value = 0.0;
+    for (i = 2; i < size; ++i) {
+      const char c = text[i];
+      int digit = -1;
+      if (IsDigit(c)) digit = c - '0';
+      if (radix == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+      if (digit < 0 || digit >= radix) break;
+      value = value * radix + digit;
+    }
+    return value;
+  }
+
+  // Sign, digits, decimal point and digits, exponent.
+  bool negative = false;
+  if (i < size && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t mantissaStart = i;
+  std::size_t integerDigits = 0;
+  while (i < size && IsDigit(text[i])) {
+    ++i;
+    ++integerDigits;
+  }
+  std::size_t fractionDigits = 0;
+  if (i < size && text[i] == '.') {
+    ++i;
+    while (i < size && IsDigit(text[i])) {
+      ++i;
+      ++fractionDigits;
+    }
+  }
+  if (integerDigits + fractionDigits == 0) return 0.0;
+  const std::size_t mantissaEnd = i;
+
+  // An exponent letter (E, or D for double precision) counts only when
+  // digits follow it.
+  long long exponent = 0;
+  if (i < size && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < size && (text[j] == '+' || text[j] == '-')) {
+      negativeExponent = text[j] == '-';
+      ++j;
+    }
+    if (j < size && IsDigit(text[j])) {
+      while (j < size && IsDigit(text[j])) {
+        if (exponent < 100000000) exponent = exponent * 10 + (text[j] - '0');
+        ++j;
+      }
+      if (negativeExponent) exponent = -exponent;
+      i = j;
+    }
+  }
+
+  // from_chars wants "E" as the exponent letter and no leading plus sign.
+  std::string number(text, mantissaStart, mantissaEnd - mantissaStart);
+  number += 'e';
+  number += std::to_string(exponent);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::scientific);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Too large or too small for a double: work out which from the position
+    // of the first significant digit.
+    long long magnitude = exponent;
+    bool seenSignificant = false;
+    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k) {
+      const char c = text[k];
+      if (c == '.') continue;
+      const bool inInteger = k < mantissaStart + integerDigits;
+      if (!seenSignificant && c != '0') {
+        seenSignificant = true;
+        if (!inInteger) break;
+      }
+      if (seenSignificant && inInteger) ++magnitude;
+      if (!seenSignificant && !inInteger) --magnitude;
+    }
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (error != std::errc()) {
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
+bool IsFreeChemicalSlot(const std::string& name) { return ReadNameAsNumber(name) > 0.0; }
+
+}  // namespace tessaly

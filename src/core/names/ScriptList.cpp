@@ -1,0 +1,115 @@
+#include "names/ScriptList.h"
+
+#include <system_error>
+
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "app/UserPrompts.h"
+#include "names/NameListFile.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Read and written under the same name.
+constexpr const char* ListFileName = "scriptnames.txt";
+
+}  // namespace
+
+ScriptList::ScriptList() {
+  for (int i = 0; i < UsableCount; ++i) Names[static_cast<std::size_t>(i)] = EmptyName;
+}
+
+void ScriptList::LoadScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
+  for (int i = 0; i < UsableCount; ++i) {
+    Names[static_cast<std::size_t>(i)] = EmptyName;
+    Results[static_cast<std::size_t>(i)].clear();
+  }
+
+  const fs::path path = FindIgnoringCase(appDirectory, ListFileName);
+  std::error_code existsError;
+  if (!fs::exists(path, existsError)) {
+    prompts.ShowWarning("Could not find 'scriptnames.txt'--no autoscripts loaded");
+    return;
+  }
+  const NameListContents contents = ReadNameListFile(path, EntryCount);
+  for (std::size_t i = 0; i < contents.first.size() && i < Names.size(); ++i) Names[i] = contents.first[i];
+  for (std::size_t i = 0; i < contents.second.size() && i < Macros.size(); ++i) Macros[i] = contents.second[i];
+  if (contents.error) {
+    prompts.ShowRunError(contents.error.number, contents.error.description, "Error reading script names");
+  }
+}
+
+bool ScriptList::SaveScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
+  const fs::path path = NameListWritePath(appDirectory, ListFileName, ListFileName);
+  const IoError error = WriteNameListFile(path, {Names.begin(), Names.end()}, {Macros.begin(), Macros.end()});
+  if (error) {
+    prompts.ShowRunError(error.number, error.description, "Error saving script names");
+    return false;
+  }
+  ScriptListChanged = false;
+  return true;
+}
+
+std::vector<ListRow> ScriptList::Rows() {
+  std::vector<ListRow> rows;
+  UsedScriptCount = 0;
+  for (int i = 0; i < UsableCount; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    if (Names[slot] == EmptyName) continue;
+    rows.push_back({Names[slot], Macros[slot], Results[slot]});
+    ++UsedScriptCount;
+  }
+  return rows;
+}
+
+std::string ScriptList::CountText() const {
+  return PlainDecimal(UsedScriptCount) + " of " + PlainDecimal(UsableCount) + " autoscripts used";
+}
+
+int ScriptList::FindByName(const std::string& name) const {
+  for (int i = 0; i < UsableCount; ++i) {
+    if (Names[static_cast<std::size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+bool ScriptList::AddScript(UserPrompts& prompts) {
+  const int slot = FindByName(EmptyName);
+  if (slot < 0) {
+    prompts.ShowError("No additional auto-script slots available");
+    return false;
+  }
+  const std::string name =
+      prompts.InputBox("Enter a display name for this auto-macro", "New auto-macro", "<un-named auto-macro>");
+  if (name.empty()) return false;
+  const std::string macro = prompts.InputBox("Enter a macro for this auto-macro", "New auto-macro", "dde: getb cnam");
+  if (macro.empty()) return false;
+  const auto index = static_cast<std::size_t>(slot);
+  Names[index] = name;
+  Macros[index] = macro;
+  ScriptListChanged = true;
+  return true;
+}
+
+bool ScriptList::RemoveScript(const std::optional<std::string>& selectedText, UserPrompts& prompts) {
+  if (!selectedText) {
+    prompts.ShowWarning("Nothing selected");
+    return false;
+  }
+  const int slot = FindByName(*selectedText);
+  if (slot < 0) {
+    prompts.ShowError("Error locating item '" + *selectedText + "' for removal");
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  Names[index] = EmptyName;
+  Macros[index].clear();
+  Results[index].clear();
+  ScriptListChanged = true;
+  return true;
+}
+
+}  // namespace tessaly
