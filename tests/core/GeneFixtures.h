@@ -1,0 +1,68 @@
+#pragma once
+
+// Small helpers for building genome images by hand and looking at the
+// members of a gene by name.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "genome/Gene.h"
+#include "genome/Genome.h"
+#include "genome/MemberVisitor.h"
+
+namespace tessaly::testing {
+
+using ByteList = std::vector<std::uint8_t>;
+
+// One gene record: "gene", the six header bytes, the payload.
+inline ByteList Record(int type, int subtype, const ByteList& payload, int id = 0, int generation = 0,
+                       int switchOn = 0, int mutability = 0) {
+  ByteList bytes{'g', 'e', 'n', 'e', static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(subtype),
+                 static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(generation),
+                 static_cast<std::uint8_t>(switchOn), static_cast<std::uint8_t>(mutability)};
+  bytes.insert(bytes.end(), payload.begin(), payload.end());
+  return bytes;
+}
+
+inline const ByteList kGend{'g', 'e', 'n', 'd'};
+
+inline ByteList Concat(std::initializer_list<ByteList> parts) {
+  ByteList all;
+  for (const ByteList& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+inline void Load(Genome& genome, const ByteList& bytes) { genome.LoadImage(bytes.data(), bytes.size()); }
+
+// The payload a gene writes (its bytes after the ten header bytes).
+inline ByteList PayloadOf(Gene& gene) {
+  Genome scratch;
+  gene.GetMembers(scratch);
+  return ByteList(scratch.GenomeImage.begin() + 10, scratch.GenomeImage.begin() + scratch.ImageLength);
+}
+
+// Every payload member of a gene by name. Single bytes and byte arrays are
+// both kept as lists of numbers; a rule is its eight bytes, or empty when
+// unset.
+struct Members : MemberVisitor {
+  std::map<std::string, std::vector<int>> numbers;
+  std::map<std::string, std::string> texts;
+  std::map<std::string, SVRule> rules;
+
+  explicit Members(Gene& gene) { gene.VisitMembers(*this); }
+
+  void Byte(const char* name, std::uint8_t& value) override { numbers[name] = {value}; }
+  void ByteArray(const char* name, std::uint8_t* values, std::size_t count) override {
+    numbers[name].assign(values, values + count);
+  }
+  void Rule(const char* name, SVRule& rule) override { rules[name] = rule; }
+  void Text(const char* name, std::string& text) override { texts[name] = text; }
+
+  bool operator==(const Members& other) const {
+    return numbers == other.numbers && texts == other.texts && rules == other.rules;
+  }
+};
+
+}  // namespace tessaly::testing
