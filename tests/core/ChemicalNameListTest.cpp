@@ -1,0 +1,647 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/UserPrompts.h"
+#include "names/ChemicalNameList.h"
+#include "names/NameListFile.h"
+#include "settings/InstallRegistry.h"
+#include "settings/RegistryAccess.h"
+#include "settings/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedPrompts;
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("tsl-ch-" + std::to_string(seed()));
+    fs::create_directories(path_);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+Bytes ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> DirectoryEntries(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full chemicals.txt: chemical i is "chem<i>" described "desc<i>", and
+// entry 256 holds bytes that must come back unchanged.
+struct ListFile {
+  std::vector<std::string> names, descriptions;
+  ListFile() {
+    for (int i = 0; i < ChemicalNameList::EntryCount; ++i) {
+      names.push_back("chem" + std::to_string(i));
+      descriptions.push_back("desc" + std::to_string(i));
+    }
+    names[256] = std::string("hidden\0\xFF", 8);
+    descriptions[256] = "hidden description";
+  }
+  Bytes bytes() const { return SerialiseNameList(names, descriptions); }
+};
+
+ChemicalNameList LoadedFrom(const fs::path& directory) {
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  list.LoadChemicalList(directory, prompts);
+  return list;
+}
+
+// --- Loading and saving -------------------------------------------------
+
+TEST(ChemicalListLoad, MissingFileGivesNumericSubstitutesAndOneWarning) {
+  ScratchDirectory dir;
+  ChemicalNameList list;
+  list.Names[5] = "left over";
+  ScriptedPrompts prompts;
+  list.LoadChemicalList(dir.path(), prompts);
+
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Could not find 'chemicals.txt', using numeric substitutes.");
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Exclamation);
+  EXPECT_EQ(list.Names[0], "<none>");
+  EXPECT_EQ(list.Names[5], "5");
+  EXPECT_EQ(list.Names[255], "255");
+  EXPECT_EQ(list.CountText(), " 1 chemical(s) in use, 255 slots free");
+
+  const std::vector<ListRow> rows = list.Rows();
+  ASSERT_EQ(rows.size(), 256u);
+  EXPECT_EQ(rows[0].text, " 0");
+  EXPECT_EQ(rows[0].first, "<none>");
+  EXPECT_EQ(rows[255].text, " 255");
+  EXPECT_EQ(rows[255].first, "255");
+}
+
+TEST(ChemicalListLoad, ReadsBothColumnsAndFindsTheFileIgnoringCase) {
+  ScratchDirectory dir;
+  const ListFile file;
+  WriteBytes(dir.path() / "CHEMICALS.TXT", file.bytes());
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  list.LoadChemicalList(dir.path(), prompts);
+
+  EXPECT_TRUE(prompts.messages.empty());
+  for (std::size_t i = 0; i < 257; ++i) {
+    EXPECT_EQ(list.Names[i], file.names[i]);
+    EXPECT_EQ(list.Descriptions[i], file.descriptions[i]);
+  }
+  EXPECT_EQ(list.Rows()[17].second, "desc17");
+  EXPECT_EQ(list.Name(17), "chem17");
+}
+
+TEST(ChemicalListLoad, ShortFileKeepsWhatWasReadAndReportsOnce) {
+  ScratchDirectory dir;
+  const ListFile file;
+  Bytes bytes = file.bytes();
+  // Keep the first three names and half of the fourth.
+  std::size_t cut = 0;
+  for (int i = 0; i < 3; ++i) cut += 2 + file.names[static_cast<std::size_t>(i)].size();
+  bytes.resize(cut + 3);
+  WriteBytes(dir.path() / "chemicals.txt", bytes);
+
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  list.LoadChemicalList(dir.path(), prompts);
+
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Error reading chemical list\n\rDescription: Error ID 62 (Input past end of file)");
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
+  EXPECT_EQ(list.Names[0], "chem0");
+  EXPECT_EQ(list.Names[2], "chem2");
+  EXPECT_EQ(list.Names[3], "3");
+  EXPECT_EQ(list.Descriptions[0], "");
+}
+
+TEST(ChemicalListLoad, UnreadableFileIsAReadError) {
+  ScratchDirectory dir;
+  fs::create_directory(dir.path() / "chemicals.txt");
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  list.LoadChemicalList(dir.path(), prompts);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Error reading chemical list\n\rDescription: Error ID", 0), 0u);
+  EXPECT_EQ(list.Names[9], "9");
+}
+
+TEST(ChemicalListSave, RoundTripKeepsEntry256ByteForByte) {
+  ScratchDirectory dir;
+  const ListFile file;
+  WriteBytes(dir.path() / "chemicals.txt", file.bytes());
+  ChemicalNameList list = LoadedFrom(dir.path());
+  list.ChemicalListChanged = true;
+  ScriptedPrompts prompts;
+  ASSERT_TRUE(list.SaveChemicalList(dir.path(), prompts));
+
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(list.ChemicalListChanged);
+  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), file.bytes());
+  // The existing file was replaced, not joined by a "Chemicals.txt".
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"chemicals.txt"}));
+
+  // Entry 256 is never shown.
+  EXPECT_EQ(list.Rows().size(), 256u);
+  EXPECT_EQ(list.PickerNames().size(), 256u);
+  EXPECT_EQ(list.PickerNames()[255], "chem255");
+  EXPECT_EQ(list.Name(256), "");
+}
+
+TEST(ChemicalListSave, NewFileIsNamedChemicalsTxt) {
+  ScratchDirectory dir;
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  ASSERT_TRUE(list.SaveChemicalList(dir.path(), prompts));
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"Chemicals.txt"}));
+  // A save of an unchanged list still writes and clears the flag.
+  EXPECT_FALSE(list.ChemicalListChanged);
+  EXPECT_EQ(LoadedFrom(dir.path()).Names[0], "<none>");
+}
+
+TEST(ChemicalListSave, FailureIsReportedAndKeepsTheChangeFlag) {
+  ScratchDirectory dir;
+  ChemicalNameList list;
+  list.ChemicalListChanged = true;
+  ScriptedPrompts prompts;
+  EXPECT_FALSE(list.SaveChemicalList(dir.path() / "no such directory", prompts));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Error saving chemical names\n\rDescription: Error ID", 0), 0u);
+  EXPECT_TRUE(list.ChemicalListChanged);
+}
+
+TEST(ChemicalListSaveCommand, SavesOnlyWhenChanged) {
+  ScratchDirectory dir;
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  list.SaveCommand(dir.path(), prompts);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "No changes to save, operation canceled");
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Information);
+  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
+
+  list.ChemicalListChanged = true;
+  list.SaveCommand(dir.path(), prompts);
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  EXPECT_FALSE(list.ChemicalListChanged);
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"Chemicals.txt"}));
+}
+
+// --- Counting -------------------------------------------------------------
+
+TEST(ChemicalCount, CountsFreeSlotsOneTo255) {
+  struct Case {
+    std::vector<std::pair<int, const char*>> names;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{}, " 1 chemical(s) in use, 255 slots free"},
+      // A name that starts with a positive number is a free slot.
+      {{{5, "5 apples"}, {6, "Glucose"}}, " 2 chemical(s) in use, 254 slots free"},
+      // A negative number or a zero is in use; chemical 0's name never counts.
+      {{{0, "7"}, {1, "-3 x"}, {2, "0"}}, " 3 chemical(s) in use, 253 slots free"},
+  };
+  for (const Case& c : cases) {
+    ChemicalNameList list;
+    for (const auto& [slot, name] : c.names) list.Names[static_cast<std::size_t>(slot)] = name;
+    EXPECT_EQ(list.CountText(), c.expected);
+  }
+  ChemicalNameList full;
+  for (std::size_t i = 1; i < 256; ++i) full.Names[i] = "used";
+  EXPECT_EQ(full.CountText(), " 256 chemical(s) in use, 0 slots free");
+}
+
+// --- Editing commands -----------------------------------------------------
+
+TEST(ChemicalAdd, TakesTheLowestFreeSlotWithBothPrompts) {
+  ChemicalNameList list;
+  list.Names[1] = "Glucose";
+  list.Names[2] = "-3 x";
+  list.Names[3] = "5 apples";  // free, so Add takes it
+  ScriptedPrompts prompts;
+  prompts.inputs = {"Starch", "A sugar store"};
+  EXPECT_TRUE(list.Add(prompts));
+
+  EXPECT_EQ(prompts.inputPrompts, (std::vector<std::string>{"Enter a name for chemical 3", "Enter a caption for chemical 3"}));
+  EXPECT_EQ(prompts.inputTitles, (std::vector<std::string>{"Name new Chemical", "Caption for new Chemical"}));
+  EXPECT_EQ(prompts.inputDefaults, (std::vector<std::string>{"<un-named chemical>", "<no-caption>"}));
+  EXPECT_EQ(list.Names[3], "Starch");
+  EXPECT_EQ(list.Descriptions[3], "A sugar store");
+  EXPECT_TRUE(list.ChemicalListChanged);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(ChemicalAdd, CancellingEitherPromptStoresNothing) {
+  for (const std::deque<std::string>& answers :
+       {std::deque<std::string>{}, std::deque<std::string>{"Starch"}}) {
+    ChemicalNameList list;
+    ScriptedPrompts prompts;
+    prompts.inputs = answers;  // the missing answer is a cancelled box
+    EXPECT_FALSE(list.Add(prompts));
+    EXPECT_EQ(list.Names[1], "1");
+    EXPECT_EQ(list.Descriptions[1], "");
+    EXPECT_FALSE(list.ChemicalListChanged);
+  }
+}
+
+TEST(ChemicalAdd, FullTableIsRefused) {
+  ChemicalNameList list;
+  for (std::size_t i = 1; i < 256; ++i) list.Names[i] = "used";
+  list.Names[256] = "1";  // entry 256 is never a slot
+  ScriptedPrompts prompts;
+  EXPECT_FALSE(list.Add(prompts));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "No chemical slots left, delete un-used chemicals");
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
+  EXPECT_TRUE(prompts.inputPrompts.empty());
+}
+
+TEST(ChemicalAddHere, AsksOnlyBeforeWritingOverANamedChemical) {
+  struct Case {
+    const char* name;
+    bool asks;
+  };
+  const Case cases[] = {{"Glucose", true}, {"0", true}, {"5 apples", false}, {"-3 x", false}, {"9", false}};
+  for (const Case& c : cases) {
+    ChemicalNameList list;
+    list.Names[9] = c.name;
+    ScriptedPrompts prompts;
+    prompts.answers = {Answer::Yes};
+    prompts.inputs = {"Starch", "A sugar store"};
+    EXPECT_TRUE(list.AddHere(9, prompts)) << c.name;
+    if (c.asks) {
+      ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+      EXPECT_EQ(prompts.messages[0].text, std::string("Are you sure you wish to write over '") + c.name + "'");
+      EXPECT_EQ(prompts.messages[0].code, MessageCode::Ask);
+    } else {
+      EXPECT_TRUE(prompts.messages.empty()) << c.name;
+    }
+    EXPECT_EQ(prompts.inputPrompts,
+              (std::vector<std::string>{"Enter a name for chemical 9", "Enter a caption for chemical 9"}));
+    EXPECT_EQ(list.Names[9], "Starch");
+    EXPECT_EQ(list.Descriptions[9], "A sugar store");
+    EXPECT_TRUE(list.ChemicalListChanged);
+  }
+}
+
+TEST(ChemicalAddHere, AnyAnswerButYesOrACancelledPromptChangesNothing) {
+  for (int answer : {Answer::No, Answer::Cancel}) {
+    ChemicalNameList list;
+    list.Names[9] = "Glucose";
+    ScriptedPrompts prompts;
+    prompts.answers = {answer};
+    prompts.inputs = {"Starch", "A sugar store"};
+    EXPECT_FALSE(list.AddHere(9, prompts));
+    EXPECT_TRUE(prompts.inputPrompts.empty());
+    EXPECT_EQ(list.Names[9], "Glucose");
+    EXPECT_FALSE(list.ChemicalListChanged);
+  }
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  prompts.inputs = {"Starch"};
+  EXPECT_FALSE(list.AddHere(9, prompts));
+  EXPECT_EQ(list.Names[9], "9");
+  EXPECT_FALSE(list.ChemicalListChanged);
+}
+
+// The guards every command on the selected slot applies before it asks.
+TEST(ChemicalCommands, RefuseNoSelectionChemicalZeroAndFreeSlots) {
+  using Command = bool (ChemicalNameList::*)(int, UserPrompts&);
+  struct Case {
+    const char* command;
+    Command run;
+    int slot;
+    const char* message;
+    int code;
+  };
+  const Case cases[] = {
+      {"add here", &ChemicalNameList::AddHere, -1, "Nothing selected", MessageCode::Exclamation},
+      {"add here", &ChemicalNameList::AddHere, 0, "You cannot add over chemical 0", MessageCode::Stop},
+      {"edit", &ChemicalNameList::EditDescription, -1, "Nothing selected", MessageCode::Exclamation},
+      {"edit", &ChemicalNameList::EditDescription, 0, "You cannot edit the description for chemical 0",
+       MessageCode::Stop},
+      {"edit", &ChemicalNameList::EditDescription, 12, "Chemical 12 is empty and the caption cannot be edited",
+       MessageCode::Stop},
+      {"edit", &ChemicalNameList::EditDescription, 13, "Chemical 13 is empty and the caption cannot be edited",
+       MessageCode::Stop},
+      {"rename", &ChemicalNameList::Rename, -1, "Nothing selected", MessageCode::Exclamation},
+      {"rename", &ChemicalNameList::Rename, 0, "You cannot rename chemical 0", MessageCode::Stop},
+      {"rename", &ChemicalNameList::Rename, 12, "Chemical 12 is empty and cannot be renamed", MessageCode::Stop},
+      {"rename", &ChemicalNameList::Rename, 13, "Chemical 13 is empty and cannot be renamed", MessageCode::Stop},
+      {"delete", &ChemicalNameList::Delete, -1, "Nothing selected", MessageCode::Exclamation},
+      {"delete", &ChemicalNameList::Delete, 0, "You cannot delete chemical 0", MessageCode::Stop},
+      {"delete", &ChemicalNameList::Delete, 12, "Chemical 12 is already deleted", MessageCode::Stop},
+      {"delete", &ChemicalNameList::Delete, 13, "Chemical 13 is already deleted", MessageCode::Stop},
+      // A slot past the table is no selection either.
+      {"delete", &ChemicalNameList::Delete, 256, "Nothing selected", MessageCode::Exclamation},
+  };
+  for (const Case& c : cases) {
+    ChemicalNameList list;
+    list.Names[13] = "5 apples";  // starts with a positive number: empty
+    const auto before = list.Names;
+    ScriptedPrompts prompts;
+    prompts.answers = {Answer::Yes};
+    prompts.inputs = {"new text", "more text"};
+    EXPECT_FALSE((list.*c.run)(c.slot, prompts)) << c.command << ' ' << c.slot;
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.command << ' ' << c.slot;
+    EXPECT_EQ(prompts.messages[0].text, c.message);
+    EXPECT_EQ(prompts.messages[0].code, c.code);
+    EXPECT_TRUE(prompts.inputPrompts.empty());
+    EXPECT_EQ(list.Names, before);
+    EXPECT_FALSE(list.ChemicalListChanged);
+  }
+}
+
+TEST(ChemicalRename, PromptsWithTheNameAndIgnoresAnEmptyAnswer) {
+  ChemicalNameList list;
+  list.Names[4] = "-3 x";  // negative: in use, so it can be renamed
+  ScriptedPrompts prompts;
+  prompts.inputs = {""};
+  EXPECT_FALSE(list.Rename(4, prompts));
+  EXPECT_EQ(list.Names[4], "-3 x");
+  EXPECT_FALSE(list.ChemicalListChanged);
+
+  prompts.inputs = {"Water"};
+  EXPECT_TRUE(list.Rename(4, prompts));
+  EXPECT_EQ(prompts.inputPrompts[1], "Rename Chemical '-3 x'");
+  EXPECT_EQ(prompts.inputTitles[1], "Rename Chemical");
+  EXPECT_EQ(prompts.inputDefaults[1], "-3 x");
+  EXPECT_EQ(list.Names[4], "Water");
+  EXPECT_TRUE(list.ChemicalListChanged);
+}
+
+TEST(ChemicalEditDescription, PromptsWithTheDescriptionAndIgnoresAnEmptyAnswer) {
+  ChemicalNameList list;
+  list.Names[4] = "Water";
+  list.Descriptions[4] = "wet";
+  ScriptedPrompts prompts;
+  EXPECT_FALSE(list.EditDescription(4, prompts));
+  EXPECT_EQ(list.Descriptions[4], "wet");
+  EXPECT_FALSE(list.ChemicalListChanged);
+
+  prompts.inputs = {"very wet"};
+  EXPECT_TRUE(list.EditDescription(4, prompts));
+  EXPECT_EQ(prompts.inputPrompts[1], "Edit Caption 'wet'");
+  EXPECT_EQ(prompts.inputTitles[1], "Edit Chemical Caption");
+  EXPECT_EQ(prompts.inputDefaults[1], "wet");
+  EXPECT_EQ(list.Descriptions[4], "very wet");
+  EXPECT_TRUE(list.ChemicalListChanged);
+}
+
+TEST(ChemicalDelete, YesFreesTheSlotUnderItsOwnNumber) {
+  ChemicalNameList list;
+  list.Names[42] = "Glycogen";
+  list.Descriptions[42] = "store";
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::No, Answer::Yes};
+  EXPECT_FALSE(list.Delete(42, prompts));
+  EXPECT_EQ(list.Names[42], "Glycogen");
+  EXPECT_FALSE(list.ChemicalListChanged);
+
+  EXPECT_TRUE(list.Delete(42, prompts));
+  EXPECT_EQ(prompts.messages[1].text, "Are you sure you wish to delete 'Glycogen'?");
+  EXPECT_EQ(prompts.messages[1].code, MessageCode::Ask);
+  EXPECT_EQ(list.Names[42], "42");
+  EXPECT_EQ(list.Descriptions[42], "");
+  EXPECT_TRUE(list.ChemicalListChanged);
+  EXPECT_EQ(list.CountText(), " 1 chemical(s) in use, 255 slots free");
+}
+
+// --- Reset ------------------------------------------------------------------
+
+TEST(ChemicalReset, CopiesTheDefaultsAndReloadsKeepingTheFlag) {
+  ScratchDirectory dir;
+  const ListFile defaults;
+  WriteBytes(dir.path() / "chemicals.def", defaults.bytes());
+  WriteBytes(dir.path() / "Chemicals.TXT", SerialiseNameList({"<none>", "mine"}, {"", ""}));
+  ChemicalNameList list;
+  list.Names[1] = "unsaved";
+  list.ChemicalListChanged = true;
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes};
+  EXPECT_TRUE(list.Reset(dir.path(), prompts));
+
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "This will delete any changes you have made.\n\rAre you sure you wish to reset the chemical list?");
+  EXPECT_EQ(list.Names[1], "chem1");
+  EXPECT_TRUE(list.ChemicalListChanged);
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"chemicals.def", "chemicals.txt"}));
+  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), defaults.bytes());
+}
+
+TEST(ChemicalReset, OnlyYesResets) {
+  ScratchDirectory dir;
+  const Bytes mine = SerialiseNameList({"<none>", "mine"}, {"", ""});
+  WriteBytes(dir.path() / "chemicals.txt", mine);
+  WriteBytes(dir.path() / "chemicals.def", ListFile().bytes());
+  for (int answer : {Answer::No, Answer::Cancel}) {
+    ChemicalNameList list;
+    list.Names[1] = "unsaved";
+    ScriptedPrompts prompts;
+    prompts.answers = {answer};
+    EXPECT_FALSE(list.Reset(dir.path(), prompts));
+    EXPECT_EQ(list.Names[1], "unsaved");
+    EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), mine);
+  }
+}
+
+TEST(ChemicalReset, MissingDefaultsReportAndFallBackToSubstitutes) {
+  ScratchDirectory dir;
+  WriteBytes(dir.path() / "chemicals.txt", SerialiseNameList({"<none>", "mine"}, {"", ""}));
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes};
+  EXPECT_TRUE(list.Reset(dir.path(), prompts));
+
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[1].text.rfind(
+                "Error resetting chemicals to defaults\n\rData may have been lost.\n\rDescription: Error ID", 0),
+            0u);
+  EXPECT_EQ(prompts.messages[1].code, MessageCode::Stop);
+  EXPECT_EQ(prompts.messages[2].text, "Could not find 'chemicals.txt', using numeric substitutes.");
+  EXPECT_EQ(list.Names[1], "1");
+  EXPECT_FALSE(list.ChemicalListChanged);
+}
+
+// --- Install ------------------------------------------------------------------
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::string Read(const std::string&, const std::string&, const std::string&,
+                   const std::string& defaultValue) override {
+    return defaultValue;
+  }
+  IoError Write(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
+};
+
+class FixedInstallRegistry : public InstallRegistry {
+ public:
+  std::map<std::string, std::string> values;  // "key|value name" -> text
+  std::optional<std::string> QueryValue(const std::string& keyPath, const std::string& valueName) override {
+    const auto found = values.find(keyPath + "|" + valueName);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+struct InstallFixture {
+  ScratchDirectory kindlewood;
+  MemorySettings settings;
+  FixedInstallRegistry installRegistry;
+  RegistryAccess registry{settings, installRegistry};
+
+  InstallFixture() {
+    // A stray control character after the path is cut off, and the missing
+    // separator added.
+    installRegistry.values["Software\\Quorrel\\Kindlewood\\1.0|Main Directory"] =
+        kindlewood.path().string() + "\r\n";
+  }
+  fs::path file(const char* name) const { return kindlewood.path() / name; }
+};
+
+constexpr const char* InstallQuestion =
+    "This will install the currently loaded chemical list\n\rinto Kindlewood. Kindlewood's existing list will be "
+    "lost. Are you sure?";
+
+TEST(ChemicalInstallBytes, LengthPrefixedNamesOfChemicalsZeroTo255) {
+  ChemicalNameList list;
+  list.Names[1] = "Glucose";
+  list.Names[255] = std::string(255, 'z');
+  list.Names[256] = "never installed";
+  const Bytes bytes = list.InstallFileBytes();
+
+  std::size_t expectedSize = 2 + 256;
+  for (std::size_t i = 0; i < 256; ++i) expectedSize += list.Names[i].size();
+  ASSERT_EQ(bytes.size(), expectedSize);
+  EXPECT_EQ(bytes[0], 0x00);
+  EXPECT_EQ(bytes[1], 0x01);
+  EXPECT_EQ(Bytes(bytes.begin() + 2, bytes.begin() + 9), (Bytes{6, '<', 'n', 'o', 'n', 'e', '>'}));
+  EXPECT_EQ(Bytes(bytes.begin() + 9, bytes.begin() + 17), (Bytes{7, 'G', 'l', 'u', 'c', 'o', 's', 'e'}));
+  EXPECT_EQ(bytes[bytes.size() - 256], 255);
+  EXPECT_EQ(list.OverlongInstallName(), -1);
+
+  list.Names[200] = std::string(256, 'z');
+  EXPECT_EQ(list.OverlongInstallName(), 200);
+  EXPECT_TRUE(list.InstallFileBytes().empty());
+}
+
+TEST(ChemicalInstall, BacksUpTheOldFileAndWritesTheNewOne) {
+  InstallFixture fx;
+  const Bytes old = {0, 1, 3, 'o', 'l', 'd'};
+  WriteBytes(fx.file("AllChemicals.str"), old);
+  WriteBytes(fx.file("chemicals.bak"), {'s', 't', 'a', 'l', 'e'});
+  ChemicalNameList list;
+  list.Names[1] = "Glucose";
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes};
+  list.Install(fx.registry, prompts);
+
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, InstallQuestion);
+  EXPECT_EQ(ReadBytes(fx.file("chemicals.bak")), old);
+  EXPECT_EQ(ReadBytes(fx.file("AllChemicals.str")), list.InstallFileBytes());
+  EXPECT_EQ(DirectoryEntries(fx.kindlewood.path()), (std::vector<std::string>{"AllChemicals.str", "chemicals.bak"}));
+}
+
+TEST(ChemicalInstall, WithoutAnOldFileAsksBeforeGoingOn) {
+  for (int answer : {Answer::Yes, Answer::No}) {
+    InstallFixture fx;
+    ChemicalNameList list;
+    ScriptedPrompts prompts;
+    prompts.answers = {Answer::Yes, answer};
+    list.Install(fx.registry, prompts);
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].text, "I could not create a backup file. Continue anyway?");
+    EXPECT_EQ(prompts.messages[1].code, MessageCode::Ask);
+    EXPECT_EQ(fs::exists(fx.file("allchemicals.str")), answer == Answer::Yes);
+    EXPECT_FALSE(fs::exists(fx.file("chemicals.bak")));
+  }
+}
+
+TEST(ChemicalInstall, StopsBeforeTouchingAnythingWhenItCannotGoOn) {
+  struct Case {
+    const char* what;
+    int answer;
+    bool registered;
+    int overlongSlot;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"not confirmed", Answer::No, true, -1, {InstallQuestion}},
+      {"not installed",
+       Answer::Yes,
+       false,
+       -1,
+       {InstallQuestion, "Error reading registry key -- ensure Kindlewood\r\nis installed on this system."}},
+      {"name too long",
+       Answer::Yes,
+       true,
+       77,
+       {InstallQuestion,
+        "The name of chemical 77 is longer than 255 characters.\r\nShorten it before installing the chemical list."}},
+  };
+  for (const Case& c : cases) {
+    InstallFixture fx;
+    if (!c.registered) fx.installRegistry.values.clear();
+    const Bytes old = {0, 1, 3, 'o', 'l', 'd'};
+    WriteBytes(fx.file("allchemicals.str"), old);
+    ChemicalNameList list;
+    if (c.overlongSlot >= 0) list.Names[static_cast<std::size_t>(c.overlongSlot)] = std::string(256, 'n');
+    ScriptedPrompts prompts;
+    prompts.answers = {c.answer, Answer::Yes};
+    list.Install(fx.registry, prompts);
+    EXPECT_EQ(prompts.Texts(), c.messages) << c.what;
+    EXPECT_EQ(ReadBytes(fx.file("allchemicals.str")), old) << c.what;
+    EXPECT_FALSE(fs::exists(fx.file("chemicals.bak"))) << c.what;
+  }
+}
+
+TEST(ChemicalInstall, WriteFailureIsReported) {
+  InstallFixture fx;
+  fx.installRegistry.values["Software\\Quorrel\\Kindlewood\\1.0|Main Directory"] =
+      (fx.kindlewood.path() / "missing").string();
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes, Answer::Yes};
+  list.Install(fx.registry, prompts);
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[2].text.rfind("Unable to install new chemicals file\n\rDescription: Error ID", 0), 0u);
+  EXPECT_EQ(prompts.messages[2].code, MessageCode::Stop);
+}
+
+}  // namespace
+}  // namespace tessaly
