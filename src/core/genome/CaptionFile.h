@@ -10,17 +10,31 @@ namespace tessaly {
 
 class CaptionTable;
 
-// The caption file format (".gno" and the species ".GNO" files): the value
-// type 2, the entry count, then all 501 entries.
+// The caption file format (".gno" and the species ".GNO" files), all
+// numbers little-endian: the value type 2, the entry count, then all 501
+// entries (type, subtype, id, caption and notes each after a 16-bit length).
+// Entries from the count on are written empty, so a file with no captions is
+// 5014 bytes long; bytes after the 501st entry are ignored.
 namespace CaptionFile {
 
-// Replaces the table with the file's contents. On a short or damaged file,
-// whatever was read before the failure stays in the table and the error is
-// returned.
+// The longest caption or notes text a 16-bit length can describe.
+inline constexpr std::size_t MaxTextLength = 0xFFFF;
+
+// Replaces the table with the file's contents.
+// - A value type other than 2 or a count outside 0..501 is not a caption
+//   file: the table is left untouched and the error returned.
+// - A short or damaged file: the whole entries read before the failure stay
+//   in the table (the count is cut to them) and the error is returned.
 IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table);
 IoError Read(const std::filesystem::path& path, CaptionTable& table);
 
+// The error Write would give for a caption or notes text too long for the
+// format, or success.
+IoError CheckFits(const CaptionTable& table);
+
+// The file's bytes; empty when CheckFits fails (a valid file never is).
 Bytes Serialise(const CaptionTable& table);
+// Writes through a temporary file; a table that does not fit writes nothing.
 IoError Write(const std::filesystem::path& path, const CaptionTable& table);
 
 }  // namespace CaptionFile

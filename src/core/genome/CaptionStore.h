@@ -12,6 +12,8 @@ class UserPrompts;
 
 // Loads and saves the caption table from and to the genome's own caption
 // file or its species' default caption file in the program directory.
+// Every failure is reported once through the prompts; none is returned, as
+// none stops a genome load or save.
 class CaptionStore {
  public:
   CaptionStore(CaptionTable& table, const Genome& genome, UserPrompts& prompts);
@@ -24,7 +26,12 @@ class CaptionStore {
   // "<species name>.GNO" of the genus of slot 0, or empty when slot 0 holds
   // no genus gene.
   std::string SpeciesCaptionFileName() const;
+  // Where that file is in the program directory (an existing file whose name
+  // differs only in case counts as it), or empty when there is no species.
+  std::filesystem::path SpeciesCaptionPath() const;
 
+  // The genome's ".gno" file beside it, or the species file when the genome
+  // has none. The path must end in ".gen" exactly.
   void LoadGenomeCaptions(const std::string& genomePath);
   void LoadSpeciesCaptions();
   void SaveGenomeCaptions(const std::string& genomePath);
@@ -33,7 +40,14 @@ class CaptionStore {
   // Menu "Make species caption file".
   void MakeSpeciesCaptionFile();
 
+  // The leading texts of the read and save errors.
+  static std::string ReadErrorText(const std::string& path);
+  static std::string SaveErrorText(const std::string& path);
+
  private:
+  void ReadCaptionFile(const std::string& shownPath, const std::filesystem::path& path);
+  void WriteCaptionFile(const std::string& shownPath, const std::filesystem::path& path);
+
   CaptionTable& table_;
   const Genome& genome_;
   UserPrompts& prompts_;

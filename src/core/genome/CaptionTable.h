@@ -40,6 +40,10 @@ class CaptionTable {
 
   static constexpr const char* NoCaption = "<no caption>";
   static constexpr const char* NoAnnotation = "<no annotation>";
+  // What callers tell the user when SetGeneCaption or SetGeneNotes refused
+  // a new key because all 501 entries are in use.
+  static constexpr const char* TableFull =
+      "The caption table is full (501 entries): the caption and notes of this gene cannot be kept.";
 
  private:
   int Append(int type, int subtype, int id);

@@ -1,0 +1,118 @@
+#include "genome/CaptionStore.h"
+
+#include <cerrno>
+#include <iterator>
+
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "app/UserPrompts.h"
+#include "genome/CaptionFile.h"
+#include "genome/CaptionTable.h"
+#include "genome/Genome.h"
+#include "genome/clsSpecies.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* GenomeExtension = ".gen";
+constexpr const char* CaptionExtension = ".gno";
+
+// The extension must be ".gen" exactly, in lower case.
+bool EndsInGenomeExtension(const std::string& path) {
+  const std::string extension = GenomeExtension;
+  return path.size() >= extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+std::string GenomeCaptionPath(const std::string& genomePath) {
+  return genomePath.substr(0, genomePath.size() - 4) + CaptionExtension;
+}
+
+// Where a caption file of that path is on disk: an existing file whose name
+// differs only in case is the same file.
+fs::path OnDisk(const fs::path& directory, const std::string& name) { return FindIgnoringCase(directory, name); }
+
+fs::path OnDisk(const std::string& path) {
+  const fs::path p = PathFromText(path);
+  return FindIgnoringCase(p.parent_path(), PathText(p.filename()));
+}
+
+IoError NoSpecies() {
+  return IoError{ENOENT, "The genome has no genus gene in its first slot, so it has no species caption file"};
+}
+
+}  // namespace
+
+CaptionStore::CaptionStore(CaptionTable& table, const Genome& genome, UserPrompts& prompts)
+    : table_(table), genome_(genome), prompts_(prompts) {}
+
+std::string CaptionStore::SpeciesCaptionFileName() const {
+  const auto* genus = dynamic_cast<const clsSpecies*>(genome_.Slot(0));
+  if (genus == nullptr || genus->Genus >= std::size(SpeciesNames)) return {};
+  return std::string(SpeciesNames[genus->Genus]) + ".GNO";
+}
+
+void CaptionStore::ReadCaptionFile(const std::string& shownPath, const fs::path& path) {
+  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Read(path, table_);
+  if (error) prompts_.ShowRunError(error.number, error.description, ReadErrorText(shownPath));
+}
+
+void CaptionStore::WriteCaptionFile(const std::string& shownPath, const fs::path& path) {
+  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Write(path, table_);
+  if (error) prompts_.ShowRunError(error.number, error.description, SaveErrorText(shownPath));
+}
+
+fs::path CaptionStore::SpeciesCaptionPath() const {
+  const std::string name = SpeciesCaptionFileName();
+  return name.empty() ? fs::path{} : OnDisk(appDirectory, name);
+}
+
+void CaptionStore::LoadGenomeCaptions(const std::string& genomePath) {
+  if (!EndsInGenomeExtension(genomePath)) {
+    prompts_.ShowError("Can't load unique caption file: bad genome filename");
+    return;
+  }
+  const std::string path = GenomeCaptionPath(genomePath);
+  const fs::path onDisk = OnDisk(path);
+  std::error_code ignored;
+  if (!fs::is_regular_file(onDisk, ignored)) {
+    const std::string species = SpeciesCaptionFileName();
+    if (setStatusPanel2) setStatusPanel2("(No unique: Using default '" + species + "')");
+    ReadCaptionFile(species, SpeciesCaptionPath());
+    return;
+  }
+  ReadCaptionFile(path, onDisk);
+}
+
+void CaptionStore::LoadSpeciesCaptions() { ReadCaptionFile(SpeciesCaptionFileName(), SpeciesCaptionPath()); }
+
+void CaptionStore::SaveGenomeCaptions(const std::string& genomePath) {
+  if (!EndsInGenomeExtension(genomePath)) {
+    prompts_.ShowError("Can't save unique caption file: bad genome filename");
+    return;
+  }
+  const std::string path = GenomeCaptionPath(genomePath);
+  WriteCaptionFile(path, OnDisk(path));
+}
+
+void CaptionStore::SaveSpeciesCaptions() { WriteCaptionFile(SpeciesCaptionFileName(), SpeciesCaptionPath()); }
+
+void CaptionStore::MakeSpeciesCaptionFile() {
+  if (genome_.GeneCount == 0) {
+    prompts_.ShowInfo("No genome/caption file loaded.");
+    return;
+  }
+  const std::string fileName = SpeciesCaptionFileName();
+  const std::string name = fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string{};
+  const std::string question = std::string("This will overwrite the default caption file for ") + "species '" + name +
+                               "'." + CrLf + "Are you sure you wish " + "to do this?";
+  if (prompts_.AskUser(question, MessageCode::Ask) == Answer::Yes) SaveSpeciesCaptions();
+}
+
+std::string CaptionStore::ReadErrorText(const std::string& path) { return "Error reading caption file '" + path + "'"; }
+
+std::string CaptionStore::SaveErrorText(const std::string& path) { return "Error saving caption file " + path; }
+
+}  // namespace tessaly
