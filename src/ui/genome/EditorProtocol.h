@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tessaly {
 
@@ -19,7 +22,10 @@ class EditorProtocol {
   using WindowMaker = std::function<GeneEditWindow*(AppContext&, EditorProtocol&)>;
 
   EditorProtocol(AppContext& context, EditorHost& host);
+  // Closes (without taking their values) and deletes any window still open.
   ~EditorProtocol();
+  EditorProtocol(const EditorProtocol&) = delete;
+  EditorProtocol& operator=(const EditorProtocol&) = delete;
 
   // Registers the editor window of a (type, subtype) pair. Kinds without one
   // say so in a message when opened.
@@ -35,6 +41,14 @@ class EditorProtocol {
   // The gene notes window for the gene's key.
   void EditGeneNotes(Gene& gene);
 
+  // The gene's open editor window, or nullptr.
+  static GeneEditWindow* WindowOf(const Gene& gene);
+
+  // "(ID # <slot>) <caption> (<description>)".
+  std::string EditorCaption(const Gene& gene) const;
+  // The message for a kind that has no editor window.
+  static std::string NoEditorText(const char* displayName);
+
   AppContext& context() { return context_; }
   EditorHost& host() { return host_; }
 
@@ -42,6 +56,8 @@ class EditorProtocol {
   AppContext& context_;
   EditorHost& host_;
   std::map<std::pair<int, int>, WindowMaker> makers_;
+  // Every window made, for the destructor; closed ones are deleted later.
+  std::vector<QPointer<GeneEditWindow>> windows_;
 };
 
 }  // namespace tessaly

@@ -1,0 +1,238 @@
+#include "genome/GeneEditWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/AppContext.h"
+#include "app/Ansi.h"
+#include "app/StatusTexts.h"
+#include "app/Twips.h"
+#include "genome/EditorHost.h"
+#include "genome/EditorProtocol.h"
+#include "genome/Gene.h"
+#include "genome/GeneVocabulary.h"
+
+namespace tessaly {
+
+namespace {
+
+// A window's border and title bar: the fixed outer sizes are given with
+// them, Qt sizes the client area.
+constexpr int FrameWidthPixels = 6;
+constexpr int FrameHeightPixels = 25;
+
+// Cascade: eleven positions 240 twips apart, restarting below the main
+// window's top by a third of its width.
+constexpr int CascadeStepTwips = 240;
+constexpr int CascadeLastStep = 10;
+
+QFont LifeStageFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(6.75);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      protocol_(protocol),
+      widthTwips_(widthTwips),
+      heightTwips_(heightTwips) {
+  mainLayout_ = new QVBoxLayout(this);
+  mainLayout_->setContentsMargins(4, 4, 4, 4);
+  mainLayout_->setSpacing(4);
+
+  headerFrame = new QGroupBox(QStringLiteral("Gene Header"), this);
+  auto* header = new QHBoxLayout(headerFrame);
+  header->setContentsMargins(6, 2, 6, 4);
+  header->setSpacing(6);
+
+  lstSwitchOn = new QComboBox(headerFrame);
+  lstSwitchOn->setObjectName(QStringLiteral("lstSwitchOn"));
+  lstSwitchOn->setFont(LifeStageFont());
+  lstSwitchOn->setToolTip(QStringLiteral("Life stage at which the gene switches on"));
+  header->addWidget(lstSwitchOn);
+
+  chkDuplicable = new QCheckBox(QStringLiteral("Dup"), headerFrame);
+  chkDuplicable->setObjectName(QStringLiteral("chkDuplicable"));
+  chkMutable = new QCheckBox(QStringLiteral("Mut"), headerFrame);
+  chkMutable->setObjectName(QStringLiteral("chkMutable"));
+  chkRemovable = new QCheckBox(QStringLiteral("Cut"), headerFrame);
+  chkRemovable->setObjectName(QStringLiteral("chkRemovable"));
+  header->addWidget(chkDuplicable);
+  header->addWidget(chkMutable);
+  header->addWidget(chkRemovable);
+
+  auto* sexGroup = new QButtonGroup(this);
+  const char* sexCaptions[3] = {"B", "M", "F"};
+  for (int i = 0; i < 3; ++i) {
+    optSex[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(sexCaptions[i]), headerFrame);
+    optSex[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optSex%1").arg(i));
+    sexGroup->addButton(optSex[static_cast<std::size_t>(i)], i);
+    header->addWidget(optSex[static_cast<std::size_t>(i)]);
+  }
+  optSex[0]->setChecked(true);
+  header->addStretch(1);
+  mainLayout_->addWidget(headerFrame);
+
+  kindLayout_ = new QVBoxLayout();
+  kindLayout_->setContentsMargins(0, 0, 0, 0);
+  mainLayout_->addLayout(kindLayout_, 1);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  btnNotes = new QPushButton(QStringLiteral("&Notes"), this);
+  btnNotes->setObjectName(QStringLiteral("btnNotes"));
+  btnCancel = new QPushButton(QStringLiteral("C&ancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  btnOk = new QPushButton(QStringLiteral("&Close"), this);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  for (QPushButton* button : {btnNotes, btnCancel, btnOk}) {
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  mainLayout_->addLayout(buttons);
+
+  connect(btnOk, &QPushButton::clicked, this, [this] { close(); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+  connect(btnNotes, &QPushButton::clicked, this, [this] { OnNotes(); });
+}
+
+GeneEditWindow::~GeneEditWindow() = default;
+
+void GeneEditWindow::SetControls(Gene& gene) {
+  SetHeaderControls(gene);
+  SetKindControls(gene);
+}
+
+void GeneEditWindow::GetControls() {
+  if (Owner == nullptr) return;
+  GetHeaderControls(*Owner);
+  GetKindControls(*Owner);
+}
+
+void GeneEditWindow::SetHeaderControls(Gene& gene) {
+  Owner = &gene;
+  lstSwitchOn->clear();
+  for (int stage = 0; stage < GeneVocabulary::LifeStageCount; ++stage) {
+    lstSwitchOn->addItem(QString::fromLatin1(GeneVocabulary::LifeStageNames[static_cast<std::size_t>(stage)]));
+  }
+  lstSwitchOn->setCurrentIndex(gene.SwitchOn < GeneVocabulary::LifeStageCount ? gene.SwitchOn : -1);
+  chkMutable->setChecked((gene.Mutability & MutabilityBit::Mutable) != 0);
+  chkDuplicable->setChecked((gene.Mutability & MutabilityBit::Duplicable) != 0);
+  chkRemovable->setChecked((gene.Mutability & MutabilityBit::Removable) != 0);
+  int sex = 0;
+  if ((gene.Mutability & MutabilityBit::MaleOnly) != 0) {
+    sex = 1;
+  } else if ((gene.Mutability & MutabilityBit::FemaleOnly) != 0) {
+    sex = 2;
+  }
+  optSex[static_cast<std::size_t>(sex)]->setChecked(true);
+}
+
+void GeneEditWindow::GetHeaderControls(Gene& gene) {
+  // A disabled header cannot have been edited: the members keep their values.
+  if (!headerEnabled_) return;
+  int mutability = 0;
+  if (chkMutable->isChecked()) mutability += MutabilityBit::Mutable;
+  if (chkDuplicable->isChecked()) mutability += MutabilityBit::Duplicable;
+  if (chkRemovable->isChecked()) mutability += MutabilityBit::Removable;
+  if (optSex[1]->isChecked()) mutability += MutabilityBit::MaleOnly;
+  if (optSex[2]->isChecked()) mutability += MutabilityBit::FemaleOnly;
+  gene.Mutability = static_cast<std::uint8_t>(mutability);
+  // No row selected can only mean a life stage out of range was shown;
+  // it is kept.
+  if (lstSwitchOn->currentIndex() >= 0) gene.SwitchOn = static_cast<std::uint8_t>(lstSwitchOn->currentIndex());
+}
+
+void GeneEditWindow::CascadeWindow() {
+  CascadeWindow(*this, protocol_.context().cascade, protocol_.host().MainWindow());
+}
+
+void GeneEditWindow::CascadeWindow(QWidget& window, CascadeState& cascade, const QWidget* mainWindow) {
+  cascade.counter += 1;
+  if (cascade.counter > CascadeLastStep) {
+    cascade.counter = 0;
+    const QRect main = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect();
+    cascade.leftTwips = TwipsFromPixels(main.x()) + CascadeStepTwips;
+    cascade.topTwips = TwipsFromPixels(main.y()) + TwipsFromPixels(main.width()) / 3;
+  }
+  window.move(PixelsFromTwips(cascade.leftTwips), PixelsFromTwips(cascade.topTwips));
+  cascade.leftTwips += CascadeStepTwips;
+  cascade.topTwips += CascadeStepTwips;
+}
+
+void GeneEditWindow::ShowSliderValue(int value) {
+  protocol_.host().SetStatusPanel2(StatusTexts::SliderValue(value));
+}
+
+void GeneEditWindow::ShowSliderHalfLife(int value) {
+  protocol_.host().SetStatusPanel2(StatusTexts::SliderHalfLife(value));
+}
+
+QGroupBox* GeneEditWindow::TakeHeaderFrame() {
+  mainLayout_->removeWidget(headerFrame);
+  return headerFrame;
+}
+
+void GeneEditWindow::SetHeaderEnabled(bool enabled) {
+  headerEnabled_ = enabled;
+  for (QWidget* control : std::initializer_list<QWidget*>{lstSwitchOn, chkDuplicable, chkMutable, chkRemovable,
+                                                          optSex[0], optSex[1], optSex[2]}) {
+    control->setEnabled(enabled);
+  }
+}
+
+void GeneEditWindow::OnCancel() {
+  if (Owner != nullptr) Owner->WriteChanges = false;
+  close();
+}
+
+void GeneEditWindow::OnNotes() {
+  if (Owner != nullptr) protocol_.EditGeneNotes(*Owner);
+}
+
+void GeneEditWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_ && Owner != nullptr) {
+    // CloseView marks the window closed, hides it and deletes it later.
+    protocol_.CloseView(*Owner);
+  }
+  event->accept();
+}
+
+void GeneEditWindow::showEvent(QShowEvent* event) {
+  if (!laidOut_) {
+    laidOut_ = true;
+    FixSizeAndTabOrder();
+  }
+  QWidget::showEvent(event);
+}
+
+void GeneEditWindow::FixSizeAndTabOrder() {
+  // The given size, or larger if the fonts need more room.
+  const QSize given = SizeFromTwips(widthTwips_, heightTwips_) - QSize(FrameWidthPixels, FrameHeightPixels);
+  setFixedSize(given.expandedTo(minimumSizeHint()));
+
+  // The kind's controls are made after the buttons; the buttons go last.
+  QWidget* last = nullptr;
+  for (QWidget* w = nextInFocusChain(); w != this && w != nullptr; w = w->nextInFocusChain()) {
+    if (w != btnNotes && w != btnCancel && w != btnOk && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) {
+      last = w;
+    }
+  }
+  if (last != nullptr) setTabOrder(last, btnNotes);
+  setTabOrder(btnNotes, btnCancel);
+  setTabOrder(btnCancel, btnOk);
+}
+
+}  // namespace tessaly

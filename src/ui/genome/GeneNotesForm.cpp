@@ -1,0 +1,84 @@
+#include "genome/GeneNotesForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/Formatting.h"
+#include "app/Twips.h"
+#include "genome/CaptionTable.h"
+#include "genome/RichTextConverter.h"
+
+namespace tessaly {
+
+GeneNotesForm::GeneNotesForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Gene Notes"));
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  notesFrame = new QGroupBox(QStringLiteral("Detailed Gene Description"), this);
+  auto* frameLayout = new QVBoxLayout(notesFrame);
+  NotesRichTextBox = new QTextEdit(notesFrame);
+  NotesRichTextBox->setObjectName(QStringLiteral("NotesRichTextBox"));
+  NotesRichTextBox->setAcceptRichText(true);
+  NotesRichTextBox->setTabChangesFocus(false);
+  frameLayout->addWidget(NotesRichTextBox);
+  layout->addWidget(notesFrame, 1);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  GeneNotesCancel = new QPushButton(QStringLiteral("C&ancel"), this);
+  GeneNotesCancel->setObjectName(QStringLiteral("GeneNotesCancel"));
+  GeneNotesClose = new QPushButton(QStringLiteral("&Close"), this);
+  GeneNotesClose->setObjectName(QStringLiteral("GeneNotesClose"));
+  GeneNotesCancel->setAutoDefault(false);
+  GeneNotesClose->setAutoDefault(false);
+  buttons->addWidget(GeneNotesCancel);
+  buttons->addWidget(GeneNotesClose);
+  layout->addLayout(buttons);
+
+  connect(GeneNotesCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(GeneNotesClose, &QPushButton::clicked, this, &QDialog::accept);
+
+  resize(SizeFromTwips(7035, 3435).expandedTo(minimumSizeHint()));
+  setFixedSize(size());
+  NotesRichTextBox->setFocus();
+}
+
+void GeneNotesForm::SetNotes(const std::string& notes) {
+  original_ = notes;
+  RichTextConverter::FillDocument(*NotesRichTextBox->document(), ParseRtf(notes));
+  NotesRichTextBox->document()->setModified(false);
+}
+
+std::string GeneNotesForm::TakeNotes() const {
+  if (!NotesRichTextBox->document()->isModified() && LooksLikeRtf(original_)) return original_;
+  return WriteRtf(RichTextConverter::FromDocument(*NotesRichTextBox->document()));
+}
+
+void GeneNotesForm::done(int result) {
+  // The box's text is taken however the window closes; only "&Close"
+  // accepts it.
+  notesText_ = TakeNotes();
+  notesAccepted_ = result == QDialog::Accepted;
+  QDialog::done(result);
+}
+
+void GeneNotesForm::showEvent(QShowEvent* event) {
+  if (!centred_) {
+    centred_ = true;
+    CentreWindow(*this);
+  }
+  QDialog::showEvent(event);
+}
+
+std::string GeneNotesForm::TableFullText() {
+  return "The caption table already holds " + PlainDecimal(CaptionTable::Capacity) +
+         " entries, the most it can hold, so these notes could not be kept.";
+}
+
+}  // namespace tessaly

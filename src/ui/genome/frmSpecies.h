@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "genome/GeneEditWindow.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace tessaly {
+
+// The genus gene's editor: the species and, read-only, the monikers of the
+// parents' genomes. Its header controls are disabled.
+class frmSpecies : public GeneEditWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmSpecies(EditorProtocol& protocol);
+
+  static constexpr int WidthTwips = 4770;
+  static constexpr int HeightTwips = 2895;
+
+  QGroupBox* speciesFrame = nullptr;
+  QComboBox* lstGenus = nullptr;
+  std::array<QLineEdit*, 2> txtFamily{};  // mother's, father's moniker
+  QLabel* noteLabel = nullptr;
+
+  // A moniker's bytes as shown: control bytes as their visible symbols, so
+  // that a zero byte neither vanishes nor ends the text.
+  static QString MonikerText(const std::string& moniker);
+
+ protected:
+  void SetKindControls(Gene& gene) override;
+  void GetKindControls(Gene& gene) override;
+
+ private:
+  // The texts shown for Mum and Dad: when a box still shows them, the
+  // moniker is kept byte for byte.
+  std::array<QString, 2> shownMonikers_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,172 @@
+#include "settings/frmOptions.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/Ansi.h"
+#include "app/AppContext.h"
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "app/Twips.h"
+#include "app/UserPrompts.h"
+#include "names/NameListFile.h"
+#include "settings/HelpController.h"
+
+namespace tessaly {
+
+namespace {
+
+QPointer<frmOptions>& TheDialog() {
+  static QPointer<frmOptions> dialog;
+  return dialog;
+}
+
+}  // namespace
+
+bool frmOptions::IsDefaultCaptionsSet(const std::string& value) {
+  const double number = ReadNameAsNumber(value);
+  if (!std::isfinite(number)) return false;
+  const double rounded = static_cast<double>(RoundHalfToEven(number));
+  return std::fmod(rounded, 2.0) != 0.0;
+}
+
+std::string frmOptions::RegistryErrorText() {
+  return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
+}
+
+frmOptions* frmOptions::Instance() { return TheDialog().data(); }
+
+frmOptions* frmOptions::ShowOptions(AppContext& context, QWidget* parent) {
+  QPointer<frmOptions>& dialog = TheDialog();
+  if (dialog.isNull()) {
+    dialog = new frmOptions(context, parent);
+    dialog->show();
+    CentreWindow(*dialog);
+  } else {
+    dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    dialog->show();
+  }
+  dialog->raise();
+  dialog->activateWindow();
+  return dialog;
+}
+
+frmOptions::frmOptions(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      context_(context) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Advanced Options"));
+  setProperty(HelpController::TopicProperty, QStringLiteral("options.html"));
+
+  auto* layout = new QVBoxLayout(this);
+
+  auto* general = new QGroupBox(QStringLiteral("General Options"), this);
+  auto* generalLayout = new QVBoxLayout(general);
+  DefaultCaptionsCheckBox = new QCheckBox(QStringLiteral("Use default caption files only"), general);
+  DefaultCaptionsCheckBox->setObjectName(QStringLiteral("DefaultCaptionsCheckBox"));
+  generalLayout->addWidget(DefaultCaptionsCheckBox);
+  generalLayout->addWidget(new QLabel(QStringLiteral("Current Genetics Drawer:"), general));
+  GeneticsDrawerLabel = new QLabel(general);
+  GeneticsDrawerLabel->setObjectName(QStringLiteral("GeneticsDrawerLabel"));
+  GeneticsDrawerLabel->setFrameShape(QFrame::StyledPanel);
+  GeneticsDrawerLabel->setTextFormat(Qt::PlainText);
+  GeneticsDrawerLabel->setMinimumWidth(320);
+  generalLayout->addWidget(GeneticsDrawerLabel);
+  ResetToRegistryButton = new QPushButton(QStringLiteral("&Reset to Kindlewood Setting"), general);
+  ResetToRegistryButton->setObjectName(QStringLiteral("ResetToRegistryButton"));
+  ResetToRegistryButton->setAutoDefault(false);
+  auto* resetRow = new QHBoxLayout();
+  resetRow->addWidget(ResetToRegistryButton);
+  resetRow->addStretch(1);
+  generalLayout->addLayout(resetRow);
+  layout->addWidget(general);
+
+  auto* keys = new QGroupBox(QStringLiteral("Registry keys for locating Kindlewood"), this);
+  auto* keysLayout = new QVBoxLayout(keys);
+  auto* form = new QFormLayout();
+  RegistryCompany = new QLineEdit(keys);
+  RegistryCompany->setObjectName(QStringLiteral("RegistryCompany"));
+  RegistryVersion = new QLineEdit(keys);
+  RegistryVersion->setObjectName(QStringLiteral("RegistryVersion"));
+  RegistryProduct = new QLineEdit(keys);
+  RegistryProduct->setObjectName(QStringLiteral("RegistryProduct"));
+  form->addRow(QStringLiteral("Company:"), RegistryCompany);
+  form->addRow(QStringLiteral("Version:"), RegistryVersion);
+  form->addRow(QStringLiteral("Product ID:"), RegistryProduct);
+  keysLayout->addLayout(form);
+  auto* warning = new QLabel(QStringLiteral("Press F1 now for an explanation of the above. DO NOT CHANGE THESE UNTIL "
+                                            "YOU ARE AWARE OF THEIR FUNCTION"),
+                             keys);
+  warning->setWordWrap(true);
+  QPalette red = warning->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  warning->setPalette(red);
+  keysLayout->addWidget(warning);
+  layout->addWidget(keys);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
+  CancelCommand->setAutoDefault(false);
+  CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
+  CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+  CloseCommand->setAutoDefault(false);
+  buttons->addWidget(CancelCommand);
+  buttons->addWidget(CloseCommand);
+  layout->addLayout(buttons);
+
+  connect(ResetToRegistryButton, &QPushButton::clicked, this, [this] { ResetToRegistry(); });
+  connect(CancelCommand, &QPushButton::clicked, this, &QWidget::close);
+  connect(CloseCommand, &QPushButton::clicked, this, [this] { Accept(); });
+
+  Load();
+  setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+void frmOptions::Load() {
+  const Preferences& prefs = context_.registry.prefs;
+  DefaultCaptionsCheckBox->setChecked(IsDefaultCaptionsSet(prefs.UseDefaultCaptions));
+  RegistryCompany->setText(FromAnsi(prefs.Company));
+  RegistryVersion->setText(FromAnsi(prefs.Version));
+  RegistryProduct->setText(FromAnsi(prefs.Product));
+  SetDrawer(context_.LastGenomeDirectory);
+}
+
+void frmOptions::SetDrawer(const std::string& directory) {
+  drawer_ = directory;
+  GeneticsDrawerLabel->setText(FromAnsi(directory));
+}
+
+void frmOptions::ResetToRegistry() {
+  // The key parts in memory, not the fields: typed changes count only after "&Close".
+  const std::string value = context_.registry.ReadInstallValue("Genetics Directory");
+  if (value == RegistryAccess::Error) {
+    context_.prompts.ShowError(RegistryErrorText());
+    SetDrawer(PathText(context_.AppDirectory));
+    return;
+  }
+  SetDrawer(value);
+}
+
+void frmOptions::Accept() {
+  Preferences& prefs = context_.registry.prefs;
+  prefs.UseDefaultCaptions = DefaultCaptionsCheckBox->isChecked() ? "1" : "0";
+  prefs.Company = ToAnsi(RegistryCompany->text());
+  prefs.Version = ToAnsi(RegistryVersion->text());
+  prefs.Product = ToAnsi(RegistryProduct->text());
+  context_.LastGenomeDirectory = drawer_;
+  close();
+}
+
+}  // namespace tessaly
