@@ -1,0 +1,44 @@
+#include "app/MainStatusBar.h"
+
+#include <QLabel>
+
+#include "app/Ansi.h"
+#include "app/StatusTexts.h"
+
+namespace tessaly {
+
+namespace {
+QLabel* MakePanel(const char* name, const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setMinimumWidth(1);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+}  // namespace
+
+MainStatusBar::MainStatusBar(QWidget* parent)
+    : QStatusBar(parent),
+      panel1_(MakePanel("StatusPanel1", StatusTexts::NoGenomeLoaded, this)),
+      panel2_(MakePanel("StatusPanel2", StatusTexts::NoSliderData, this)),
+      panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)) {
+  setObjectName(QStringLiteral("StatusBar"));
+  setSizeGripEnabled(false);
+  addWidget(panel1_, 3);
+  addWidget(panel2_, 4);
+  addWidget(panel3_, 2);
+}
+
+void MainStatusBar::SetFileStatus(const std::string& text) {
+  panel1_->setText(FromAnsi(StatusTexts::FileStatus(text)));
+}
+
+void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }
+
+QString MainStatusBar::Panel1Text() const { return panel1_->text(); }
+QString MainStatusBar::Panel2Text() const { return panel2_->text(); }
+QString MainStatusBar::Panel3Text() const { return panel3_->text(); }
+
+}  // namespace tessaly

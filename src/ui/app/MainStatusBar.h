@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStatusBar>
+#include <string>
+
+class QLabel;
+
+namespace tessaly {
+
+// The main window's three-panel status bar: the genome's file state, the
+// readout panel (sliders, caption mode, space remaining) and the help hint.
+class MainStatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  explicit MainStatusBar(QWidget* parent = nullptr);
+
+  // Panel 1, shortened to "..." and the last 20 characters when longer.
+  void SetFileStatus(const std::string& text);
+  void SetPanel2(const std::string& text);
+
+  QString Panel1Text() const;
+  QString Panel2Text() const;
+  QString Panel3Text() const;
+
+ private:
+  QLabel* panel1_;
+  QLabel* panel2_;
+  QLabel* panel3_;
+};
+
+}  // namespace tessaly

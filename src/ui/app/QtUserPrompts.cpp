@@ -1,0 +1,134 @@
+#include "app/QtUserPrompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "app/Ansi.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int WinOpenFileMustExist = 0x1000;  // 4096
+constexpr int WinOverwritePrompt = 0x2;
+
+QMessageBox::Icon IconOf(int code) {
+  switch (code & 0x70) {
+    case MessageCode::Stop: return QMessageBox::Critical;
+    case MessageCode::Question: return QMessageBox::Question;
+    case MessageCode::Exclamation: return QMessageBox::Warning;
+    case MessageCode::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// Paths are handed to the core as the file system's own bytes.
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+QWidget* QtUserPrompts::DialogParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active : QApplication::activeModalWidget();
+}
+
+int QtUserPrompts::ShowMessage(const std::string& text, int code) {
+  QMessageBox box(IconOf(code), QStringLiteral("Tessaly"), FromAnsi(text), QMessageBox::NoButton,
+                  DialogParent());
+  switch (code & 0x7) {
+    case 1:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case 2:
+      box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+      break;
+    case 3:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case 4:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case 5:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+  }
+  const int pressed = box.exec();
+  switch (pressed) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Abort: return 3;
+    case QMessageBox::Retry: return 4;
+    case QMessageBox::Ignore: return 5;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default:
+      // The box was closed without a button (Escape, close box): the
+      // dialog's escape answer, which is Cancel where there is one.
+      return (code & 0x7) == 0 ? Answer::Ok : Answer::Cancel;
+  }
+}
+
+std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+  bool accepted = false;
+  const QString answer = QInputDialog::getText(DialogParent(), FromAnsi(title), FromAnsi(prompt),
+                                               QLineEdit::Normal, FromAnsi(defaultText), &accepted);
+  if (!accepted) return {};
+  return ToAnsi(answer);
+}
+
+QString QtUserPrompts::QtFilter(const std::string& filter) {
+  const QStringList parts = FromAnsi(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the patterns from the parentheses of the description.
+    if (description.contains(QLatin1Char('(') + patterns + QLatin1Char(')'))) {
+      filters << description;
+    } else {
+      filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+  }
+  if (filters.isEmpty() && !parts.isEmpty() && !parts.front().isEmpty()) filters << parts.front();
+  return filters.join(QStringLiteral(";;"));
+}
+
+FileChoice QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(DialogParent(), FromAnsi(request.title),
+                     QFile::decodeName(QByteArray::fromStdString(request.initialDirectory)),
+                     QtFilter(request.filter));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (save) {
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & WinOverwritePrompt) == 0);
+  } else {
+    dialog.setFileMode((request.flags & WinOpenFileMustExist) != 0 ? QFileDialog::ExistingFile
+                                                                    : QFileDialog::AnyFile);
+  }
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromAnsi(request.defaultExtension));
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return {};
+  const QString path = QDir::toNativeSeparators(files.front());
+  FileChoice choice;
+  choice.fileName = PathBytes(path);
+  choice.fileTitle = PathBytes(QFileInfo(path).fileName());
+  return choice;
+}
+
+FileChoice QtUserPrompts::ChooseOpenFile(const FileDialogRequest& request) { return ChooseFile(request, false); }
+
+FileChoice QtUserPrompts::ChooseSaveFile(const FileDialogRequest& request) { return ChooseFile(request, true); }
+
+}  // namespace tessaly

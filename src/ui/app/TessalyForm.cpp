@@ -1,0 +1,246 @@
+#include "app/TessalyForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <functional>
+
+#include "analysis/GenotypePage.h"
+#include "app/Ansi.h"
+#include "app/AppContext.h"
+#include "app/CoverPage.h"
+#include "app/MainStatusBar.h"
+#include "app/StatusTexts.h"
+#include "app/Twips.h"
+#include "app/UserPrompts.h"
+#include "genome/CaptionStore.h"
+#include "genome/EditorProtocol.h"
+#include "genome/EditorWindows.h"
+#include "genome/GeneCommands.h"
+#include "genome/GeneListPage.h"
+#include "genome/GenomeCommands.h"
+#include "link/ExportPage.h"
+#include "names/ChemicalPage.h"
+#include "names/PosePage.h"
+#include "settings/AboutForm.h"
+#include "settings/HelpController.h"
+#include "settings/RegistryAccess.h"
+#include "settings/frmOptions.h"
+
+namespace tessaly {
+
+TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      status_(new MainStatusBar(this)),
+      tabs_(new QTabWidget(this)),
+      cover_(new CoverPage),
+      genotype_(new GenotypePage(context)),
+      geneList_(new GeneListPage(context)),
+      chemicals_(new ChemicalPage(context)),
+      poses_(new PosePage(context)),
+      export_(new ExportPage(context)) {
+  setObjectName(QStringLiteral("TessalyForm"));
+  setWindowTitle(QStringLiteral("Tessaly"));
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->addTab(cover_, QStringLiteral("Cover"));
+  tabs_->addTab(genotype_, QStringLiteral("Genotype"));
+  tabs_->addTab(geneList_, QStringLiteral("Gene Editor"));
+  tabs_->addTab(chemicals_, QStringLiteral("Biochemistry"));
+  tabs_->addTab(poses_, QStringLiteral("Poses"));
+  tabs_->addTab(export_, QStringLiteral("Export"));
+  tabs_->setCurrentIndex(CoverIndex);
+  setCentralWidget(tabs_);
+  setStatusBar(status_);
+
+  protocol_ = std::make_unique<EditorProtocol>(context_, *this);
+  RegisterBuiltEditorWindows(*protocol_);
+  document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *geneList_, *status_);
+  genes_ = std::make_unique<GeneCommands>(context_, *protocol_, *geneList_, *document_, this);
+  document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+
+  connect(cover_, &CoverPage::loadRequested, this, [this] { document_->LoadGenomeFile(); });
+  connect(geneList_, &GeneListPage::editRequested, this, [this] { genes_->Edit(); });
+  connect(geneList_, &GeneListPage::deleteRequested, this, [this] { genes_->Delete(); });
+  connect(geneList_, &GeneListPage::renameRequested, this, [this] { genes_->Rename(); });
+  connect(geneList_, &GeneListPage::newRequested, this, [this] { genes_->New(); });
+  connect(geneList_, &GeneListPage::listRebuilt, genotype_, &GenotypePage::RecomputeGeneticSummary);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == GenotypeIndex) genotype_->UpdateGeneticSummary();
+  });
+
+  BuildMenus();
+  setFixedSize(SizeFromTwips(7155, 6900).expandedTo(minimumSizeHint()));
+  Startup();
+}
+
+TessalyForm::~TessalyForm() = default;
+
+QString TessalyForm::VersionText() { return QStringLiteral("Version " TESSALY_VERSION_TEXT); }
+
+void TessalyForm::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
+                    std::function<void()> action) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    return item;
+  };
+  const QKeySequence none;
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("gappFile"));
+  add(file, "gappfNewGenome", "New Genome", none, [this] { NewGenomeCommand(); });
+  add(file, "gappfLoadGenome", "Load Genome", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { document_->LoadGenomeFile(); });
+  add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGenomeCommand(); });
+  file->addSeparator();
+  add(file, "gappfQuit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+
+  QMenu* advanced = menuBar()->addMenu(QStringLiteral("Advanced"));
+  advanced->setObjectName(QStringLiteral("gappAdvanced"));
+  add(advanced, "gappaMakeSpeciesCaptionFile", "Make species caption file", none, [this] { MakeSpeciesCaptionFile(); });
+  advanced->addSeparator();
+  add(advanced, "gappaSavePoseDescriptions", "Save Pose Descriptions", QKeySequence(Qt::CTRL | Qt::Key_P),
+      [this] { poses_->SavePoseDescriptions(); });
+  add(advanced, "gappaResetPoseNames", "Reset Pose Names", none, [this] { poses_->ResetPoseNames(); });
+  advanced->addSeparator();
+  add(advanced, "gappaSaveChemicalList", "Save Chemical List", QKeySequence(Qt::CTRL | Qt::Key_N),
+      [this] { chemicals_->SaveChemicalList(); });
+  add(advanced, "gappaResetChemicals", "Reset Chemicals", QKeySequence(Qt::CTRL | Qt::Key_E),
+      [this] { chemicals_->ResetChemicals(); });
+  add(advanced, "gappaInstallChemicalList", "Install Chemical List", QKeySequence(Qt::CTRL | Qt::Key_I),
+      [this] { chemicals_->InstallChemicalList(); });
+  advanced->addSeparator();
+  add(advanced, "gappaPlotChromosomeMap", "Plot Chromosome Map", none, [this] { PlotChromosomeMap(); });
+  add(advanced, "gappaAdvancedOptions", "Advanced Options", none, [this] { frmOptions::ShowOptions(context_, this); });
+
+  QMenu* window = menuBar()->addMenu(QStringLiteral("Window"));
+  window->setObjectName(QStringLiteral("gappWindow"));
+  add(window, "gappwCloseAllGeneWindows", "Close all Gene Windows", QKeySequence(Qt::CTRL | Qt::Key_A),
+      [this] { protocol_->CloseAllGeneWindows(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("gappHelp"));
+  add(help, "gapphContents", "Contents", none, [] { HelpController::ShowHelpContents(); });
+  help->addSeparator();
+  add(help, "gapphAbout", "About Tessaly", none, [this] { AboutForm::ShowAbout(this); });
+}
+
+void TessalyForm::Startup() {
+  UserPrompts& prompts = context_.prompts;
+  // The name lists, their pages and the egg-laying choices. The vocabulary
+  // tables are built into the program.
+  context_.chemicals.LoadChemicalList(context_.AppDirectory, prompts);
+  context_.poses.LoadPoseList(context_.AppDirectory, prompts);
+  context_.scripts.LoadScriptList(context_.AppDirectory, prompts);
+  chemicals_->FillChemicalListView();
+  chemicals_->ShowChemicalCount();
+  poses_->FillPoseListView();
+  poses_->ShowPoseCount();
+  export_->Startup();
+
+  ShowWelcome(*context_.settings, prompts);
+
+  context_.cascade = CascadeState{};
+  context_.chemicals.ChemicalListChanged = false;
+  context_.poses.PoseListChanged = false;
+  context_.scripts.ScriptListChanged = false;
+
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    HelpController::Install(*application, HelpFilePath(context_.AppDirectory));
+  }
+
+  context_.registry.ReadSettings();
+  context_.LastGenomeDirectory.clear();
+
+  CentreWindow(*this);
+  cover_->VersionLabel()->setText(VersionText());
+  context_.StartupComplete = true;
+}
+
+void TessalyForm::OpenWindowCountChanged() {
+  setWindowTitle(FromAnsi(StatusTexts::WindowCountCaption(context_.OpenWindowCount)));
+  document_->ShowSpaceRemaining(false);
+}
+
+void TessalyForm::RefreshGeneRow(Gene& gene) { geneList_->RefreshGeneRow(gene); }
+
+void TessalyForm::SetStatusPanel2(const std::string& text) { status_->SetPanel2(text); }
+
+void TessalyForm::SetFileStatus(const std::string& text) { status_->SetFileStatus(text); }
+
+void TessalyForm::NewGenomeCommand() {
+  if (document_->AbandonGenome()) document_->NewGenome();
+}
+
+void TessalyForm::SaveGenomeCommand() {
+  if (context_.genome.GeneCount == 0) {
+    context_.prompts.ShowError(DocumentText::NoGenomeToSave);
+    return;
+  }
+  document_->SaveGenomeFile();
+}
+
+void TessalyForm::MakeSpeciesCaptionFile() {
+  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+  store.appDirectory = context_.AppDirectory;
+  store.setStatusPanel2 = [this](const std::string& text) { status_->SetPanel2(text); };
+  store.MakeSpeciesCaptionFile();
+}
+
+void TessalyForm::PlotChromosomeMap() {
+  if (context_.genome.GeneCount == 0) {
+    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForMap);
+    return;
+  }
+  context_.prompts.ShowInfo(ShellText::MapNotAvailable);
+}
+
+bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {
+  if (!changed) return true;
+  const int answer = context_.prompts.AskUser(question, MessageCode::Ask);
+  if (answer == Answer::Yes) {
+    save();
+    return true;
+  }
+  return answer == Answer::No;
+}
+
+bool TessalyForm::RunCloseSequence() {
+  if (!context_.StartupComplete) return true;
+  if (context_.prompts.AskUser(ShellText::QuitQuestion, MessageCode::Ask) != Answer::Yes) return false;
+  const auto& dir = context_.AppDirectory;
+  UserPrompts& prompts = context_.prompts;
+  if (!OfferToSave(context_.chemicals.ChemicalListChanged, ShellText::ChemicalListChanged,
+                   [&] { context_.chemicals.SaveChemicalList(dir, prompts); })) {
+    return false;
+  }
+  if (!OfferToSave(context_.poses.PoseListChanged, ShellText::PoseListChanged,
+                   [&] { context_.poses.SavePoseList(dir, prompts); })) {
+    return false;
+  }
+  if (!OfferToSave(context_.scripts.ScriptListChanged, ShellText::ScriptListChanged,
+                   [&] { context_.scripts.SaveScriptList(dir, prompts); })) {
+    return false;
+  }
+  protocol_->CloseAllGeneWindows();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->close();
+  }
+  context_.registry.WriteSettings(prompts);
+  return true;
+}
+
+void TessalyForm::closeEvent(QCloseEvent* event) {
+  if (RunCloseSequence()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace tessaly

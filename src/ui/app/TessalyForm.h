@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "genome/EditorHost.h"
+
+class QAction;
+class QTabWidget;
+
+namespace tessaly {
+
+class AppContext;
+class ChemicalPage;
+class CoverPage;
+class EditorProtocol;
+class ExportPage;
+class GeneCommands;
+class GeneListPage;
+class GenomeCommands;
+class GenotypePage;
+class MainStatusBar;
+class PosePage;
+
+// The main window: six tab pages, the menus, the three-panel status bar,
+// the start-up sequence (run by the constructor, before the window is
+// shown) and the close sequence.
+class TessalyForm : public QMainWindow, public EditorHost {
+  Q_OBJECT
+
+ public:
+  enum Page { CoverIndex, GenotypeIndex, GeneEditorIndex, BiochemistryIndex, PosesIndex, ExportIndex };
+
+  explicit TessalyForm(AppContext& context, QWidget* parent = nullptr);
+  ~TessalyForm() override;
+
+  // EditorHost.
+  QWidget* MainWindow() override { return this; }
+  void OpenWindowCountChanged() override;
+  void RefreshGeneRow(Gene& gene) override;
+  void SetStatusPanel2(const std::string& text) override;
+
+  void SetFileStatus(const std::string& text);
+
+  AppContext& context() { return context_; }
+  QTabWidget* SSTab1() const { return tabs_; }
+  MainStatusBar* StatusPanels() const { return status_; }
+  CoverPage* Cover() const { return cover_; }
+  GenotypePage* Genotype() const { return genotype_; }
+  GeneListPage* GeneList() const { return geneList_; }
+  ChemicalPage* Chemicals() const { return chemicals_; }
+  PosePage* Poses() const { return poses_; }
+  ExportPage* Export() const { return export_; }
+  EditorProtocol& Protocol() { return *protocol_; }
+  GenomeCommands& Document() { return *document_; }
+  GeneCommands& Genes() { return *genes_; }
+
+  // The version text shown on the "Cover" page.
+  static QString VersionText();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void Startup();
+  bool RunCloseSequence();
+  // Asks about one changed list; false when the user cancelled.
+  bool OfferToSave(bool changed, const char* question, const std::function<void()>& save);
+
+  void NewGenomeCommand();
+  void SaveGenomeCommand();
+  void MakeSpeciesCaptionFile();
+  void PlotChromosomeMap();
+
+  AppContext& context_;
+  MainStatusBar* status_;
+  QTabWidget* tabs_;
+  CoverPage* cover_;
+  GenotypePage* genotype_;
+  GeneListPage* geneList_;
+  ChemicalPage* chemicals_;
+  PosePage* poses_;
+  ExportPage* export_;
+  std::unique_ptr<EditorProtocol> protocol_;
+  std::unique_ptr<GenomeCommands> document_;
+  std::unique_ptr<GeneCommands> genes_;
+};
+
+namespace ShellText {
+inline constexpr const char* QuitQuestion = "Are you sure you wish to quit?";
+inline constexpr const char* ChemicalListChanged = "The Chemical list has changed. Save changes?";
+inline constexpr const char* PoseListChanged = "The Pose list has changed. Save changes?";
+inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
+inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
+inline constexpr const char* MapNotAvailable = "The chromosome map is not available in this version of Tessaly.";
+}  // namespace ShellText
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+
+class QWidget;
+
+namespace tessaly {
+
+class AppContext;
+class EditorProtocol;
+class GeneListPage;
+class GenomeCommands;
+class NewGeneForm;
+
+// The gene commands of the "Gene Editor" page: edit, delete, rename, new,
+// and creating a gene from the new-gene dialog.
+class GeneCommands {
+ public:
+  GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList, GenomeCommands& document,
+               QWidget* dialogParent);
+
+  void Edit();
+  void Delete();
+  void Rename();
+  void New();
+  // Both create buttons of the dialog; true when a gene was made.
+  bool CreateFromDialog(int entry, bool closeAfter);
+
+  // The new-gene dialog while it is open.
+  NewGeneForm* NewGeneDialog() const { return newGeneForm_; }
+  void CloseNewGeneDialog();
+
+ private:
+  AppContext& context_;
+  EditorProtocol& protocol_;
+  GeneListPage& geneList_;
+  GenomeCommands& document_;
+  QWidget* dialogParent_;
+  QPointer<NewGeneForm> newGeneForm_;
+};
+
+namespace GeneCommandText {
+inline constexpr const char* NoGeneSelected = "No gene selected";
+inline constexpr const char* CannotDeleteGenus = "You cannot delete the species/sex gene";
+inline constexpr const char* CannotCreateGenus = "Cannot create second Genus gene";
+inline constexpr const char* NoValidGenome = "No valid genome initialised. Do you want me to do this for you?";
+}  // namespace GeneCommandText
+
+}  // namespace tessaly

@@ -1,0 +1,166 @@
+#include "genome/GeneListPage.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/Ansi.h"
+#include "app/AppContext.h"
+#include "app/Formatting.h"
+#include "app/UserPrompts.h"
+#include "genome/GeneDescription.h"
+#include "genome/GeneVocabulary.h"
+
+namespace tessaly {
+
+namespace {
+
+QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+std::string SexText(std::uint8_t mutability) {
+  if ((mutability & MutabilityBit::MaleOnly) != 0) return "m";
+  if ((mutability & MutabilityBit::FemaleOnly) != 0) return "f";
+  return "-";
+}
+
+}  // namespace
+
+GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), list_(new QTreeWidget(this)), popup_(new QMenu(this)) {
+  setObjectName(QStringLiteral("GeneEditorPage"));
+  list_->setObjectName(QStringLiteral("GeneListListView"));
+  list_->setColumnCount(ColumnCount);
+  list_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Gen #"), QStringLiteral("Switch On"),
+                          QStringLiteral("Sex"), QStringLiteral("Description"), QStringLiteral("Type")});
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSortingEnabled(false);
+  list_->header()->setSectionsClickable(true);
+  list_->header()->setSortIndicatorShown(true);
+  list_->header()->setSortIndicator(0, Qt::AscendingOrder);
+  list_->header()->setStretchLastSection(true);
+  const int widths[] = {40, 45, 70, 35, 200};
+  for (int c = 0; c < 5; ++c) list_->setColumnWidth(c, widths[c]);
+  list_->viewport()->installEventFilter(this);
+  connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { emit editRequested(); });
+
+  auto* edit = MakeButton("EditGeneCommand", "&Edit Gene", this);
+  auto* remove = MakeButton("DeleteGeneCommand", "&Delete Gene", this);
+  auto* rename = MakeButton("RenameGeneCommand", "&Rename Gene", this);
+  auto* create = MakeButton("NewGeneCommand", "&New Gene", this);
+  connect(edit, &QPushButton::clicked, this, &GeneListPage::editRequested);
+  connect(remove, &QPushButton::clicked, this, &GeneListPage::deleteRequested);
+  connect(rename, &QPushButton::clicked, this, &GeneListPage::renameRequested);
+  connect(create, &QPushButton::clicked, this, &GeneListPage::newRequested);
+
+  popup_->setObjectName(QStringLiteral("mnuGenePopUp"));
+  QAction* popEdit = popup_->addAction(QStringLiteral("&Edit"), this, &GeneListPage::editRequested);
+  popEdit->setObjectName(QStringLiteral("mnuGeneEdit"));
+  popup_->setDefaultAction(popEdit);
+  popup_->addAction(QStringLiteral("&Rename"), this, &GeneListPage::renameRequested)
+      ->setObjectName(QStringLiteral("mnuGeneRename"));
+  popup_->addAction(QStringLiteral("&Delete"), this, &GeneListPage::deleteRequested)
+      ->setObjectName(QStringLiteral("mnuGeneDelete"));
+  popup_->addSeparator();
+  popup_->addAction(QStringLiteral("&New Gene"), this, &GeneListPage::newRequested)
+      ->setObjectName(QStringLiteral("mnuGeneNew"));
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {edit, remove, rename, create}) buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
+}
+
+void GeneListPage::FillGeneRow(QTreeWidgetItem& row, int index) {
+  const Gene* gene = context_.genome.Slot(index);
+  if (gene == nullptr) return;
+  bool withDetail = true;
+  const DetailNames names{[this](int chemical) { return context_.chemicals.Name(chemical); },
+                          [this](int pose) { return context_.poses.Name(pose); }};
+  const std::size_t stage = gene->SwitchOn < GeneVocabulary::LifeStageNames.size()
+                                ? gene->SwitchOn
+                                : GeneVocabulary::LifeStageNames.size() - 1;
+  row.setText(0, FromAnsi(ZeroPadded(index, 3)));
+  row.setText(1, FromAnsi(WithLeadingBlank(gene->Generation)));
+  row.setText(2, QString::fromLatin1(GeneVocabulary::LifeStageNames[stage]));
+  row.setText(3, FromAnsi(SexText(gene->Mutability)));
+  row.setText(4, FromAnsi(context_.captions.GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID)));
+  row.setText(5, FromAnsi(DescribeGene(*gene, withDetail, names)));
+}
+
+void GeneListPage::RefreshGeneList() {
+  list_->setUpdatesEnabled(false);
+  list_->clear();
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(context_.genome.GeneCount);
+  for (int i = 0; i < context_.genome.GeneCount; ++i) {
+    auto* row = new QTreeWidgetItem;
+    FillGeneRow(*row, i);
+    rows.append(row);
+  }
+  list_->addTopLevelItems(rows);
+  list_->sortItems(sortColumn_, Qt::AscendingOrder);
+  list_->setUpdatesEnabled(true);
+  emit listRebuilt();
+}
+
+void GeneListPage::RefreshGeneRow(Gene& gene) {
+  context_.SummaryStale = true;
+  const QString key = FromAnsi(ZeroPadded(gene.Numeric_ID, 3));
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list_->topLevelItem(i);
+    if (row->text(0) == key) {
+      FillGeneRow(*row, gene.Numeric_ID);
+      return;
+    }
+  }
+  context_.prompts.ShowError("Error finding gene key " + ToAnsi(key) + ". Possible fatal error.");
+}
+
+void GeneListPage::AddGeneRow(int index) {
+  auto* row = new QTreeWidgetItem;
+  FillGeneRow(*row, index);
+  list_->addTopLevelItem(row);
+  list_->sortItems(sortColumn_, Qt::AscendingOrder);
+}
+
+int GeneListPage::SelectedGeneIndex() const {
+  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+  if (selected.isEmpty()) return -1;
+  bool ok = false;
+  const int index = selected.front()->text(0).toInt(&ok);
+  return ok ? index : -1;
+}
+
+void GeneListPage::SortByColumn(int column) {
+  if (column < 0 || column >= ColumnCount) return;
+  sortColumn_ = column;
+  list_->header()->setSortIndicator(column, Qt::AscendingOrder);
+  list_->sortItems(column, Qt::AscendingOrder);
+}
+
+bool GeneListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    popup_->popup(QCursor::pos());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tessaly

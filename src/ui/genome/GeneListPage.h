@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tessaly {
+
+class AppContext;
+class Gene;
+
+// The "Gene Editor" page: one row per gene slot and the four gene command
+// buttons. A row finds its gene through the number in its first column, so
+// sorting never breaks the link.
+class GeneListPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int ColumnCount = 6;
+
+  GeneListPage(AppContext& context, QWidget* parent = nullptr);
+
+  // Rebuilds every row, sorted by the current sort column, then announces
+  // listRebuilt() (the genetic summary is recomputed from it).
+  void RefreshGeneList();
+  // Rewrites the row of one gene; marks the summary stale.
+  void RefreshGeneRow(Gene& gene);
+  // Adds the row of the gene in slot `index` at its sorted place.
+  void AddGeneRow(int index);
+  // The number in the first column of the selected row, or -1.
+  int SelectedGeneIndex() const;
+
+  // The column rows are sorted by (0 until a header is clicked).
+  int SortColumn() const { return sortColumn_; }
+  void SortByColumn(int column);
+
+  QTreeWidget* GeneListListView() const { return list_; }
+  QMenu* GenePopUpMenu() const { return popup_; }
+
+ signals:
+  void editRequested();
+  void deleteRequested();
+  void renameRequested();
+  void newRequested();
+  void listRebuilt();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillGeneRow(QTreeWidgetItem& row, int index);
+
+  AppContext& context_;
+  QTreeWidget* list_;
+  QMenu* popup_;
+  int sortColumn_ = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,224 @@
+#include "genome/GenomeCommands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/AppContext.h"
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "app/MainStatusBar.h"
+#include "app/ProcessingForm.h"
+#include "app/StatusTexts.h"
+#include "app/UserPrompts.h"
+#include "genome/CaptionStore.h"
+#include "genome/EditorProtocol.h"
+#include "genome/GeneFactory.h"
+#include "genome/GeneListPage.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace DocumentText {
+
+std::string RegistryDefaulting() {
+  return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
+}
+
+std::string CantFindFile(const std::string& path) { return "Can't find file '" + path + "'"; }
+
+std::string FileTooLong() {
+  return "File exceeds maximum length for genome (" + WithLeadingBlank(Genome::ImageSize - 1) + " bytes)" +
+         CrLf + "Operation aborted";
+}
+
+std::string ErrorOpeningFile(const std::string& path) { return std::string("Error opening file:") + CrLf + path; }
+
+std::string ErrorReadingFile(const std::string& path) { return "Error reading genome file '" + path + "'"; }
+
+}  // namespace DocumentText
+
+namespace {
+
+// The file's directory with its trailing separator: the chosen path
+// without the file's own name.
+std::string DirectoryOf(const FileChoice& choice) {
+  const std::string& name = choice.fileName;
+  const std::string& title = choice.fileTitle;
+  if (name.size() >= title.size() && name.compare(name.size() - title.size(), title.size(), title) == 0) {
+    return name.substr(0, name.size() - title.size());
+  }
+  return PathText(PathFromText(name).parent_path()) + static_cast<char>(fs::path::preferred_separator);
+}
+
+bool Cancelled(const FileChoice& choice) {
+  return choice.fileTitle.empty() || choice.fileName.empty() || choice.fileName == "*.gen";
+}
+
+}  // namespace
+
+GenomeCommands::GenomeCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
+                               MainStatusBar& status)
+    : context_(context), protocol_(protocol), geneList_(geneList), status_(status) {}
+
+std::string GenomeCommands::InitialDirectory() {
+  if (!context_.LastGenomeDirectory.empty()) return context_.LastGenomeDirectory;
+  const std::string value = context_.registry.ReadInstallValue("Genetics Directory");
+  if (value == RegistryAccess::Error) {
+    context_.prompts.ShowError(DocumentText::RegistryDefaulting());
+    return PathText(context_.AppDirectory);
+  }
+  std::string directory;
+  for (char c : value) {
+    if (static_cast<unsigned char>(c) < 32) break;
+    directory.push_back(c);
+  }
+  return directory;
+}
+
+bool GenomeCommands::AbandonGenome() {
+  Genome& genome = context_.genome;
+  if (genome.GeneCount > 1 &&
+      context_.prompts.AskUser(DocumentText::AbandonQuestion, MessageCode::Ask) != Answer::Yes) {
+    return false;
+  }
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    Gene* gene = genome.Slot(i);
+    if (gene != nullptr && gene->IsOpen) protocol_.CloseView(*gene);
+  }
+  genome.Clear();
+  context_.captions.Clear();
+  if (closeDocumentWindows) closeDocumentWindows();
+  return true;
+}
+
+bool GenomeCommands::LoadGenomeFile() {
+  if (!AbandonGenome()) return false;
+  geneList_.RefreshGeneList();
+  ShowSpaceRemaining(false);
+  status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
+
+  FileDialogRequest request;
+  request.initialDirectory = InitialDirectory();
+  request.defaultExtension = DocumentText::GenomeExtension;
+  request.filter = DocumentText::GenomeFilter;
+  request.title = DocumentText::OpenTitle;
+  request.flags = DocumentText::OpenFlags;
+  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
+  if (Cancelled(choice)) return false;
+  context_.LastGenomeDirectory = DirectoryOf(choice);
+
+  const std::string& path = choice.fileName;
+  const fs::path file = PathFromText(path);
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    context_.prompts.ShowError(DocumentText::CantFindFile(path));
+    return false;
+  }
+  const ReadResult read = ReadWholeFile(file, Genome::ImageSize);
+  if (read.tooLong) {
+    context_.prompts.ShowError(DocumentText::FileTooLong());
+    return false;
+  }
+  if (read.error) {
+    context_.prompts.ShowRunError(read.error.number, read.error.description, DocumentText::ErrorReadingFile(path));
+    return false;
+  }
+
+  {
+    ProcessingForm busy(geneList_.window());
+    Genome& genome = context_.genome;
+    genome.LoadImage(read.bytes.data(), read.bytes.size());
+    busy.ShowBusy();
+    status_.SetFileStatus(StatusTexts::Processing);
+    genome.ParseGenome(context_.prompts, &busy);
+    LoadCaptions(path);
+    if (busy.isVisible()) {
+      busy.SetProgress(0);
+      ProcessingForm::ProcessPendingEvents();
+      ProcessingForm::ProcessPendingEvents();
+    }
+    geneList_.RefreshGeneList();
+  }
+  status_.SetFileStatus(path);
+  ShowSpaceRemaining(false);
+  return true;
+}
+
+void GenomeCommands::LoadCaptions(const std::string& path) {
+  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+  store.appDirectory = context_.AppDirectory;
+  store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
+  if (!context_.registry.prefs.ForcesDefaultCaptions()) {
+    status_.SetPanel2(DocumentText::NormalCaptions);
+    store.LoadGenomeCaptions(path);
+  } else {
+    status_.SetPanel2(DocumentText::ForcingDefaultCaptions);
+    store.LoadSpeciesCaptions();
+  }
+}
+
+void GenomeCommands::SaveCaptions(const std::string& path) {
+  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+  store.appDirectory = context_.AppDirectory;
+  store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
+  if (!context_.registry.prefs.ForcesDefaultCaptions()) {
+    status_.SetPanel2(DocumentText::NormalCaptions);
+    store.SaveGenomeCaptions(path);
+  } else {
+    status_.SetPanel2(DocumentText::ForcingDefaultCaptions);
+    store.SaveSpeciesCaptions();
+  }
+}
+
+void GenomeCommands::SaveGenomeFile() {
+  FileDialogRequest request;
+  request.initialDirectory = InitialDirectory();
+  request.defaultExtension = DocumentText::GenomeExtension;
+  request.filter = DocumentText::GenomeFilter;
+  request.title = DocumentText::SaveTitle;
+  request.flags = DocumentText::SaveFlags;
+  const FileChoice choice = context_.prompts.ChooseSaveFile(request);
+  if (Cancelled(choice)) return;
+  context_.LastGenomeDirectory = DirectoryOf(choice);
+  const std::string& path = choice.fileName;
+
+  Genome& genome = context_.genome;
+  if (!genome.SerialiseGenome()) {
+    // A genome that does not fit the image is never written cut short.
+    context_.prompts.ShowError(GenomeText::TooLargeToSave(genome.SerialisedSize()));
+    return;
+  }
+  const Bytes image(genome.GenomeImage.begin(), genome.GenomeImage.end());
+  if (WriteFileAtomically(PathFromText(path), image)) {
+    context_.prompts.ShowInfo(DocumentText::ErrorOpeningFile(path));
+    return;
+  }
+  SaveCaptions(path);
+  context_.poses.SavePoseList(context_.AppDirectory, context_.prompts);
+  context_.chemicals.SaveChemicalList(context_.AppDirectory, context_.prompts);
+  status_.SetFileStatus(path);
+  ShowSpaceRemaining(false);
+}
+
+void GenomeCommands::NewGenome() {
+  Gene* gene = CreateNewGenome(context_.genome, context_.captions, context_.prompts);
+  if (gene != nullptr) protocol_.OpenView(*gene);
+  context_.breakdown.Reset();
+  geneList_.RefreshGeneList();
+  status_.SetFileStatus(StatusTexts::UnnamedGenome);
+}
+
+void GenomeCommands::ShowSpaceRemaining(bool recompute) {
+  Genome& genome = context_.genome;
+  int length = genome.ImageLength;
+  if (recompute && genome.GeneCount > 0 && !genome.SerialiseGenome()) {
+    // Too large for the image: show the size it has.
+    length = genome.SerialisedSize();
+  } else if (recompute) {
+    length = genome.ImageLength;
+  }
+  status_.SetPanel2(StatusTexts::SpaceRemaining(length));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,143 @@
+#include "link/ExportPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Ansi.h"
+#include "app/AppContext.h"
+#include "app/UserPrompts.h"
+#include "names/NameListView.h"
+
+namespace tessaly {
+
+namespace {
+
+QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  if (name != nullptr) label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+ExportPage::ExportPage(AppContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      scriptList_(new NameListView("ScriptListView", {QStringLiteral("Item"), QStringLiteral("Macro Script"),
+                                                      QStringLiteral("Result")})),
+      scriptStatus_(MakeLabel("ScriptStatusLabel", "<un-defined>", this)),
+      sexCombo_(new QComboBox(this)),
+      eggColourCombo_(new QComboBox(this)),
+      virginBirth_(new QCheckBox(QStringLiteral("&Virgin birth (No other parent)"), this)),
+      parentMoniker_(new QLineEdit(QStringLiteral("EVE_"), this)),
+      injectStatus_(MakeLabel("InjectStatusLabel", "Idle", this)),
+      popup_(new QMenu(this)) {
+  setObjectName(QStringLiteral("ExportPage"));
+  scriptList_->setColumnWidth(0, 120);
+  scriptList_->setColumnWidth(1, 200);
+
+  // Scriptorium.
+  auto* oneShot = new QLineEdit(this);
+  oneShot->setObjectName(QStringLiteral("TestScriptText"));
+  auto* inject = MakeButton("TestScriptCommand", "&Inject", this);
+  auto* add = MakeButton("AddAutoScriptCommand", "&Add Command", this);
+  auto* remove = MakeButton("RemoveAutoScriptCommand", "&Remove Command", this);
+  auto* run = MakeButton("UpdateScriptCommand", "&Run Selected Macro", this);
+  connect(inject, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
+  connect(run, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
+  connect(add, &QPushButton::clicked, this, [this] { NotAvailable(CommandNotAvailable); });
+  connect(remove, &QPushButton::clicked, this, [this] { NotAvailable(CommandNotAvailable); });
+
+  popup_->setObjectName(QStringLiteral("mnuAutoScriptPopUp"));
+  QAction* popRun = popup_->addAction(QStringLiteral("&Run this macro"), this, [this] { NotAvailable(LinkNotAvailable); });
+  popRun->setObjectName(QStringLiteral("mnuAutoScriptRun"));
+  popup_->setDefaultAction(popRun);
+  popup_->addAction(QStringLiteral("&Delete this macro"), this, [this] { NotAvailable(CommandNotAvailable); })
+      ->setObjectName(QStringLiteral("mnuAutoScriptDelete"));
+  scriptList_->SetPopUpMenu(popup_);
+
+  auto* scriptorium = new QGroupBox(QStringLiteral("Scriptorium -- Advanced use only"), this);
+  auto* oneShotRow = new QHBoxLayout;
+  oneShotRow->addWidget(MakeLabel(nullptr, "One Shot:", scriptorium));
+  oneShotRow->addWidget(oneShot, 1);
+  oneShotRow->addWidget(inject);
+  auto* scriptButtons = new QHBoxLayout;
+  for (QPushButton* b : {add, remove, run}) scriptButtons->addWidget(b);
+  auto* scriptLayout = new QVBoxLayout(scriptorium);
+  scriptLayout->addLayout(oneShotRow);
+  scriptLayout->addWidget(MakeLabel(nullptr, "AutoScripts:", scriptorium));
+  scriptLayout->addWidget(scriptList_, 1);
+  scriptLayout->addLayout(scriptButtons);
+  scriptLayout->addWidget(scriptStatus_);
+
+  // Interface Control.
+  sexCombo_->setObjectName(QStringLiteral("SexCombo"));
+  sexCombo_->addItems({QStringLiteral("Either"), QStringLiteral("Male"), QStringLiteral("Female")});
+  eggColourCombo_->setObjectName(QStringLiteral("EggColourCombo"));
+  eggColourCombo_->addItems({QStringLiteral("Light blue swirly"), QStringLiteral("Light green speckled"),
+                             QStringLiteral("Green"), QStringLiteral("Purple speckled"),
+                             QStringLiteral("Red with yellow bits"), QStringLiteral("Light blue spotty")});
+  virginBirth_->setObjectName(QStringLiteral("VirginBirthCheck"));
+  virginBirth_->setChecked(true);
+  parentMoniker_->setObjectName(QStringLiteral("ParentMoniker"));
+  parentMoniker_->setEnabled(false);
+  connect(virginBirth_, &QCheckBox::clicked, this, [this](bool checked) { parentMoniker_->setEnabled(!checked); });
+  auto* layEgg = MakeButton("ExportMeCommand", "&Lay Egg", this);
+  auto* removeCreature = MakeButton("RemoveSelectedTrelCommand", "Remove Selected Trel", this);
+  connect(layEgg, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
+  connect(removeCreature, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
+  // The text box the link uses; never shown.
+  auto* dde = new QLineEdit(this);
+  dde->setObjectName(QStringLiteral("DDE"));
+  dde->setVisible(false);
+
+  auto* control = new QGroupBox(QStringLiteral("Interface Control"), this);
+  auto* grid = new QGridLayout(control);
+  grid->addWidget(MakeLabel(nullptr, "Sex:", control), 0, 0);
+  grid->addWidget(sexCombo_, 0, 1);
+  grid->addWidget(MakeLabel(nullptr, "Egg Graphic:", control), 0, 2);
+  grid->addWidget(eggColourCombo_, 0, 3);
+  grid->addWidget(virginBirth_, 1, 0, 1, 2);
+  grid->addWidget(parentMoniker_, 1, 2);
+  grid->addWidget(MakeLabel(nullptr, "(Gene Moniker for non-virgin births)", control), 1, 3);
+  grid->addWidget(layEgg, 2, 0, 1, 2);
+  grid->addWidget(removeCreature, 2, 2, 1, 2);
+  grid->addWidget(injectStatus_, 3, 0, 1, 4);
+  grid->addWidget(dde, 4, 0);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(scriptorium, 3);
+  layout->addWidget(control, 2);
+}
+
+void ExportPage::Startup() {
+  eggPosition_ = 0;
+  FillScriptListView();
+  ShowScriptCount();
+  sexCombo_->setCurrentIndex(0);
+  eggColourCombo_->setCurrentIndex(1);
+}
+
+void ExportPage::FillScriptListView() { scriptList_->Fill(context_.scripts.Rows()); }
+
+void ExportPage::ShowScriptCount() { scriptStatus_->setText(FromAnsi(context_.scripts.CountText())); }
+
+void ExportPage::NotAvailable(const char* text) { context_.prompts.ShowInfo(text); }
+
+}  // namespace tessaly
