@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -40,6 +42,23 @@ GeneNotesForm::GeneNotesForm(QWidget* parent)
   buttons->addWidget(GeneNotesCancel);
   buttons->addWidget(GeneNotesClose);
   layout->addLayout(buttons);
+
+  // The usual keys of a rich-text box switch bold, italic and underline.
+  auto addToggle = [this](QKeySequence keys, auto toggle) {
+    auto* shortcut = new QShortcut(keys, NotesRichTextBox, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, toggle] {
+      QTextCharFormat format;
+      toggle(format, NotesRichTextBox->currentCharFormat());
+      NotesRichTextBox->mergeCurrentCharFormat(format);
+    });
+  };
+  addToggle(QKeySequence::Bold, [](QTextCharFormat& f, const QTextCharFormat& now) {
+    f.setFontWeight(now.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+  });
+  addToggle(QKeySequence::Italic,
+            [](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontItalic(!now.fontItalic()); });
+  addToggle(QKeySequence::Underline,
+            [](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontUnderline(!now.fontUnderline()); });
 
   connect(GeneNotesCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(GeneNotesClose, &QPushButton::clicked, this, &QDialog::accept);
