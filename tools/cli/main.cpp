@@ -1,6 +1,51 @@
+// tessaly-cli: genome, caption-file and name-list tool over the editor's core,
+// for scripts and tests.
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fputs("tessaly-cli: not built yet\n", stderr);
-  return 2;
+#include "CaptionsCommand.h"
+#include "Command.h"
+#include "DumpCommand.h"
+#include "NamesCommand.h"
+#include "NewCommand.h"
+#include "ProgramDirectory.h"
+#include "RoundtripCommand.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage:\n"
+    "  tessaly-cli new OUT.gen\n"
+    "  tessaly-cli roundtrip IN.gen OUT.gen\n"
+    "  tessaly-cli dump [--json] IN.gen\n"
+    "  tessaly-cli captions FILE.gno\n"
+    "  tessaly-cli names FILE --entries N\n"
+    "exit status: 0 done; 1 the genome's parse stopped early or it could not be saved;\n"
+    "             2 nothing loaded (missing, too long or damaged input, bad arguments)\n";
+
+std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name, const char* argv0) {
+  using namespace tessaly::cli;
+  if (name == "new") return std::make_unique<NewCommand>();
+  if (name == "roundtrip") return std::make_unique<RoundtripCommand>();
+  if (name == "dump") return std::make_unique<DumpCommand>(ProgramDirectory::Find(argv0));
+  if (name == "captions") return std::make_unique<CaptionsCommand>();
+  if (name == "names") return std::make_unique<NamesCommand>();
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using tessaly::cli::ExitStatus::BadArguments;
+  using tessaly::cli::ExitStatus::Failed;
+  std::unique_ptr<tessaly::cli::Command> command = argc >= 2 ? MakeCommand(argv[1], argv[0]) : nullptr;
+  int status = BadArguments;
+  if (command) status = command->Run(std::vector<std::string>(argv + 2, argv + argc));
+  if (status == BadArguments) {
+    std::fputs(Usage, stderr);
+    return Failed;
+  }
+  return status;
 }

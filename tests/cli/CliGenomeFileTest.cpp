@@ -1,0 +1,148 @@
+// tessaly-cli new and roundtrip: what is written, what is reported, and the
+// exit status.
+#include <optional>
+
+#include "CliFixture.h"
+#include "genome/Genome.h"
+
+namespace tessaly::clitest {
+namespace {
+
+using NewCommandTest = CliFixture;
+using RoundtripTest = CliFixture;
+using ArgumentsTest = CliFixture;
+
+TEST_F(NewCommandTest, WritesTheGenusRecordAndGendPaddedWithZeros) {
+  const CliResult r = Run({"new", Path("new.gen")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const ByteVector expected = GenomeFile(Cat({B("gene"), {2, 1, 1, 0, 0, 0}, {0}, B("EVE_ADAM")}));
+  EXPECT_EQ(ReadBytes(dir / "new.gen"), expected);
+}
+
+TEST_F(NewCommandTest, UnwritableDirectoryReportsAndFails) {
+  const CliResult r = Run({"new", Path("no-such-dir/new.gen")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Error opening file:\n" + Path("no-such-dir/new.gen") + "\n");
+  EXPECT_FALSE(fs::exists(dir / "no-such-dir"));
+}
+
+TEST_F(RoundtripTest, SampleGenomeIsWrittenBackByteForByte) {
+  const std::string sample = std::string(TESSALY_SAMPLES_DIR) + "/sample-creature.gen";
+  const CliResult r = Run({"roundtrip", sample, Path("out.gen")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const ByteVector original = ReadBytes(sample);
+  ASSERT_EQ(original.size(), 20001u);
+  EXPECT_EQ(ReadBytes(dir / "out.gen"), original);
+}
+
+ByteVector HalfLivesRecord() { return Record(1, 3, 0, 0, 0, 0, ByteVector(256, 0)); }
+
+// 75 half-lives genes and a genus gene, then a half-lives gene that the
+// 20001-byte image cuts off.
+ByteVector GenomeCutInsideGene76() {
+  ByteVector file;
+  for (int i = 0; i < 75; ++i) file = Cat({file, HalfLivesRecord()});
+  file = Cat({file, GenusRecord(), HalfLivesRecord()});
+  file.resize(20001);
+  return file;
+}
+
+ByteVector GenesBeforeTheCut() {
+  ByteVector records;
+  for (int i = 0; i < 75; ++i) records = Cat({records, HalfLivesRecord()});
+  return GenomeFile(Cat({records, GenusRecord()}));
+}
+
+ByteVector GenusRecords(int count) {
+  ByteVector records;
+  for (int i = 0; i < count; ++i) records = Cat({records, GenusRecord(i % 256)});
+  return records;
+}
+
+TEST_F(RoundtripTest, LoadOutcomesGiveTheirStatusMessagesAndOutput) {
+  struct Case {
+    const char* name;
+    std::optional<ByteVector> input;  // nullopt: IN does not exist
+    int status;
+    std::string err;                  // "IN" stands for IN's path
+    std::optional<ByteVector> out;    // nullopt: OUT keeps its previous content
+  };
+  const std::string noSave = "No genome to save!\n";
+  const std::string zeroMarker = "Invalid Genome. Expected 'gene', found '" + std::string(4, '\0') + "'\n";
+  const Case cases[] = {
+      {"clean genus-only genome", GenomeFile(GenusRecord()), 0, "", GenomeFile(GenusRecord())},
+      {"type 5 folds to 2, switch-on 9 to 2, mutability 255 masked to 31",
+       GenomeFile(Record(5, 1, 1, 0, 9, 255, Cat({{0}, B("EVE_ADAM")}))), 0,
+       " 2 genetic error(s) were corrected automatically\n",
+       GenomeFile(Record(2, 1, 1, 0, 2, 31, Cat({{0}, B("EVE_ADAM")})))},
+      {"short file without gend reads zeros as a bad marker", GenusRecord(), 1,
+       zeroMarker, GenomeFile(GenusRecord())},
+      {"bad marker after one gene", Cat({GenusRecord(), B("junk")}), 1,
+       "Invalid Genome. Expected 'gene', found 'junk'\n", GenomeFile(GenusRecord())},
+      {"unknown kind as first gene writes nothing", GenomeFile(Record(1, 9, 0, 0, 0, 0, {})), 1,
+       "Error: trying to create a gene of type 1 and subtype 9 when no such type or subtype is known to me!\n" +
+           noSave,
+       std::nullopt},
+      {"empty file", ByteVector{}, 1,
+       zeroMarker + noSave, std::nullopt},
+      {"image ends inside a gene", GenomeCutInsideGene76(), 1, GenomeText::EndsInsideGene(76) + "\n",
+       GenesBeforeTheCut()},
+      {"more genes than slots", GenomeFile(GenusRecords(Genome::SlotCount + 1)), 1,
+       GenomeText::TooManyGenes() + "\n", GenomeFile(GenusRecords(Genome::SlotCount))},
+      {"file of 20002 bytes", ByteVector(20002, 0), 2,
+       "File exceeds maximum length for genome ( 20000 bytes)\nOperation aborted\n", std::nullopt},
+      {"missing file", std::nullopt, 2, "Can't find file 'IN'\n", std::nullopt},
+  };
+  const ByteVector previous = B("previous content");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string in = Path("in.gen");
+    fs::remove(in);
+    if (c.input) WriteBytes(in, *c.input);
+    WriteBytes(dir / "out.gen", previous);
+
+    const CliResult r = Run({"roundtrip", in, Path("out.gen")});
+    EXPECT_EQ(r.status, c.status);
+    std::string err = c.err;
+    if (const auto at = err.find("'IN'"); at != std::string::npos) err.replace(at + 1, 2, in);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(ReadBytes(dir / "out.gen"), c.out ? *c.out : previous);
+  }
+}
+
+TEST_F(ArgumentsTest, BadArgumentsPrintTheUsageAndFail) {
+  WriteBytes(dir / "list", {});
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"new"},
+      {"new", Path("a.gen"), Path("b.gen")},
+      {"roundtrip", Path("a.gen")},
+      {"dump"},
+      {"dump", "--json"},
+      {"dump", Path("a.gen"), Path("b.gen")},
+      {"captions"},
+      {"names", Path("list")},
+      {"names", Path("list"), "--entries"},
+      {"names", Path("list"), "--entries", "0"},
+      {"names", Path("list"), "--entries", "-3"},
+      {"names", Path("list"), "--entries", "3x"},
+      {"names", Path("list"), "--entries", "3", "extra"},
+  };
+  for (const auto& args : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("usage:", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(dir / "a.gen"));
+}
+
+}  // namespace
+}  // namespace tessaly::clitest

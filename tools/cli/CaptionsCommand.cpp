@@ -1,0 +1,47 @@
+#include "CaptionsCommand.h"
+
+#include "JsonWriter.h"
+#include "StderrPrompts.h"
+#include "app/FileIO.h"
+#include "genome/CaptionFile.h"
+#include "genome/CaptionTable.h"
+
+namespace tessaly::cli {
+
+int CaptionsCommand::Run(const std::vector<std::string>& args) {
+  if (args.size() != 1) return ExitStatus::BadArguments;
+  StderrPrompts prompts;
+  CaptionTable table;
+  if (const IoError error = CaptionFile::Read(PathFromText(args[0]), table)) {
+    prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + args[0] + "'");
+    return ExitStatus::Failed;
+  }
+
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("count");
+  json.Number(table.Count());
+  json.Key("entries");
+  json.BeginArray();
+  for (int i = 0; i < table.Count(); ++i) {
+    const CaptionTable::Entry& entry = table.At(i);
+    json.BeginObject();
+    json.Key("type");
+    json.Number(entry.type);
+    json.Key("subtype");
+    json.Number(entry.subtype);
+    json.Key("id");
+    json.Number(entry.id);
+    json.Key("caption");
+    json.String(entry.caption);
+    json.Key("notes");
+    json.String(entry.notes);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  WriteStdout(json.Text());
+  return ExitStatus::Ok;
+}
+
+}  // namespace tessaly::cli

@@ -1,0 +1,176 @@
+#include "DumpCommand.h"
+
+#include <system_error>
+
+#include "GenomeFileLoader.h"
+#include "JsonWriter.h"
+#include "MemberJsonVisitor.h"
+#include "StderrPrompts.h"
+#include "app/FileIO.h"
+#include "app/Formatting.h"
+#include "genome/CaptionFile.h"
+#include "genome/CaptionTable.h"
+#include "genome/GeneDescription.h"
+#include "genome/GeneTypeRegistry.h"
+#include "genome/GeneVocabulary.h"
+#include "genome/Genome.h"
+#include "names/ChemicalNameList.h"
+#include "names/PoseNameList.h"
+
+namespace tessaly::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Prompts that show nothing: a program directory without chemicals.txt or
+// posename.txt simply gives the numeric substitutes.
+class QuietPrompts : public StderrPrompts {
+ public:
+  int ShowMessage(const std::string&, int) override { return Answer::Cancel; }
+};
+
+// Loads a name list's file only when it exists; its read errors are shown.
+template <typename List, typename Loader>
+void LoadIfPresent(List& list, Loader load, const fs::path& directory, const char* fileName) {
+  std::error_code error;
+  if (fs::exists(FindIgnoringCase(directory, fileName), error)) {
+    StderrPrompts prompts;
+    (list.*load)(directory, prompts);
+  } else {
+    QuietPrompts quiet;
+    (list.*load)(directory, quiet);
+  }
+}
+
+std::string SexText(std::uint8_t mutability) {
+  if (mutability & MutabilityBit::MaleOnly) return "m";
+  if (mutability & MutabilityBit::FemaleOnly) return "f";
+  return "-";
+}
+
+}  // namespace
+
+int DumpCommand::Run(const std::vector<std::string>& args) {
+  bool json = false;
+  std::string path;
+  bool havePath = false;
+  for (const std::string& arg : args) {
+    if (arg == "--json" && !json) {
+      json = true;
+    } else if (!havePath) {
+      path = arg;
+      havePath = true;
+    } else {
+      return ExitStatus::BadArguments;
+    }
+  }
+  if (!havePath) return ExitStatus::BadArguments;
+
+  StderrPrompts prompts;
+  Genome genome;
+  const LoadStatus status = GenomeFileLoader(prompts).Load(path, genome);
+  if (status == LoadStatus::NotLoaded) return ExitStatus::Failed;
+
+  if (json) {
+    WriteStdout(JsonText(genome, prompts));
+  } else {
+    CaptionTable captions;
+    if (!LoadCaptions(path, captions, prompts)) return ExitStatus::Failed;
+    WriteStdout(GeneListText(genome, captions));
+  }
+  return status == LoadStatus::Complete ? ExitStatus::Ok : ExitStatus::Stopped;
+}
+
+bool DumpCommand::LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts) {
+  const std::string extension = ".gen";
+  if (genomePath.size() < extension.size() ||
+      genomePath.compare(genomePath.size() - extension.size(), extension.size(), extension) != 0) {
+    return true;
+  }
+  const std::string captionPath = genomePath.substr(0, genomePath.size() - extension.size()) + ".gno";
+  std::error_code existsError;
+  if (!fs::exists(PathFromText(captionPath), existsError)) return true;
+  if (const IoError error = CaptionFile::Read(PathFromText(captionPath), captions)) {
+    prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + captionPath + "'");
+    return false;
+  }
+  return true;
+}
+
+std::string DumpCommand::GeneListText(const Genome& genome, const CaptionTable& captions) const {
+  ChemicalNameList chemicals;
+  PoseNameList poses;
+  LoadIfPresent(chemicals, &ChemicalNameList::LoadChemicalList, programDirectory_, "chemicals.txt");
+  LoadIfPresent(poses, &PoseNameList::LoadPoseList, programDirectory_, "posename.txt");
+  DetailNames names;
+  names.chemical = [&chemicals](int number) { return chemicals.Name(number); };
+  names.pose = [&poses](int number) { return poses.Name(number); };
+
+  std::string text;
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene& gene = *genome.Slot(i);
+    bool withDetail = true;
+    const std::size_t stage = gene.SwitchOn < GeneVocabulary::LifeStageNames.size()
+                                  ? gene.SwitchOn
+                                  : GeneVocabulary::LifeStageNames.size() - 1;
+    text += ZeroPadded(gene.Numeric_ID, 3);
+    text += '\t';
+    text += WithLeadingBlank(gene.Generation);
+    text += '\t';
+    text += GeneVocabulary::LifeStageNames[stage];
+    text += '\t';
+    text += SexText(gene.Mutability);
+    text += '\t';
+    text += captions.GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID);
+    text += '\t';
+    text += DescribeGene(gene, withDetail, names);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string DumpCommand::JsonText(const Genome& genome, const StderrPrompts& prompts) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("corrections");
+  json.Number(genome.CorrectionCount);
+  json.Key("messages");
+  json.BeginArray();
+  for (const std::string& message : prompts.messages) json.String(message);
+  json.EndArray();
+  json.Key("genes");
+  json.BeginArray();
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    Gene& gene = *genome.Slot(i);
+    const GeneKind* kind = GeneTypeRegistry::Find(gene.GeneType, gene.GeneSubType);
+    json.BeginObject();
+    json.Key("slot");
+    json.Number(gene.Numeric_ID);
+    json.Key("type");
+    json.Number(gene.GeneType);
+    json.Key("subtype");
+    json.Number(gene.GeneSubType);
+    json.Key("kind");
+    json.String(kind != nullptr ? kind->displayName : "");
+    json.Key("ID");
+    json.Number(gene.ID);
+    json.Key("Generation");
+    json.Number(gene.Generation);
+    json.Key("SwitchOn");
+    json.Number(gene.SwitchOn);
+    json.Key("Mutability");
+    json.Number(gene.Mutability);
+    json.Key("members");
+    json.BeginObject();
+    MemberJsonVisitor members(json);
+    gene.VisitMembers(members);
+    json.EndObject();
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
+}
+
+}  // namespace tessaly::cli

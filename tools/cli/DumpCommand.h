@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Command.h"
+
+namespace tessaly {
+class CaptionTable;
+class Genome;
+}  // namespace tessaly
+
+namespace tessaly::cli {
+
+class StderrPrompts;
+
+// tessaly-cli dump [--json] IN.gen: the genes of a genome, either as the
+// six columns of the gene list (one tab-separated line per gene) or as JSON
+// with every header and payload member.
+class DumpCommand : public Command {
+ public:
+  explicit DumpCommand(std::filesystem::path programDirectory) : programDirectory_(std::move(programDirectory)) {}
+
+  int Run(const std::vector<std::string>& args) override;
+
+ private:
+  // Reads IN's ".gno" file when there is one; false (message shown) when it
+  // exists but cannot be read.
+  static bool LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts);
+  std::string GeneListText(const Genome& genome, const CaptionTable& captions) const;
+  static std::string JsonText(const Genome& genome, const StderrPrompts& prompts);
+
+  std::filesystem::path programDirectory_;
+};
+
+}  // namespace tessaly::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+class Genome;
+class UserPrompts;
+}  // namespace tessaly
+
+namespace tessaly::cli {
+
+enum class LoadStatus {
+  Complete,   // the parse reached "gend"
+  Stopped,    // the parse stopped early; the genes before the stop are kept
+  NotLoaded,  // no file was read (missing, too long, unreadable)
+};
+
+// Reads a genome file into the genome the way "Load Genome" does after its
+// file dialog: the existence and length checks, the whole file into the
+// image, then the parse. Messages go to the prompts.
+class GenomeFileLoader {
+ public:
+  explicit GenomeFileLoader(UserPrompts& prompts) : prompts_(prompts) {}
+
+  LoadStatus Load(const std::string& path, Genome& genome);
+
+  static std::string MissingFileText(const std::string& path);
+  static std::string TooLongText();
+
+ private:
+  UserPrompts& prompts_;
+};
+
+}  // namespace tessaly::cli
