@@ -76,7 +76,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     const QString shown = url.toLocalFile();
     for (int row = 0; row < contentsList->count(); ++row) {
       if (contentsList->item(row)->data(Qt::UserRole).toString() == shown) {
-        const QSignalBlocker block(contentsList);
+        const QSignalBlocker quiet(contentsList);
         contentsList->setCurrentRow(row);
         return;
       }
@@ -104,7 +104,7 @@ QString HelpWindow::CurrentFile() const {
 
 void HelpWindow::LoadContents(const QString& contentsFile) {
   contentsFile_ = contentsFile;
-  const QSignalBlocker block(contentsList);
+  const QSignalBlocker quiet(contentsList);
   contentsList->clear();
   auto* contents = new QListWidgetItem(QStringLiteral("Contents"), contentsList);
   contents->setData(Qt::UserRole, contentsFile);
@@ -141,7 +141,7 @@ void HelpWindow::LoadContents(const QString& contentsFile) {
 
 void HelpWindow::ShowMissing(const QString& contentsFile) {
   contentsFile_.clear();
-  const QSignalBlocker block(contentsList);
+  const QSignalBlocker quiet(contentsList);
   contentsList->clear();
   browser->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>").arg(contentsFile.toHtmlEscaped()));
 }

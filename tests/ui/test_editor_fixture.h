@@ -1,0 +1,131 @@
+#pragma once
+
+// A small world for the editor window tests: an AppContext with scripted
+// prompts and in-memory settings, a fake main window host, and a plain
+// editor window kind that adds one control of its own.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "genome/EditorHost.h"
+#include "genome/EditorProtocol.h"
+#include "genome/EditorWindows.h"
+#include "genome/GeneEditWindow.h"
+#include "genome/GeneTypeRegistry.h"
+#include "settings/InstallRegistry.h"
+#include "settings/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+namespace tessaly::testing {
+
+class MemorySettingsStore : public SettingsStore {
+ public:
+  std::map<std::string, std::string> values;
+  std::string Read(const std::string& application, const std::string& section, const std::string& key,
+                   const std::string& defaultValue) override {
+    const auto it = values.find(application + "|" + section + "|" + key);
+    return it == values.end() ? defaultValue : it->second;
+  }
+  IoError Write(const std::string& application, const std::string& section, const std::string& key,
+                const std::string& value) override {
+    values[application + "|" + section + "|" + key] = value;
+    return {};
+  }
+};
+
+class MemoryInstallRegistry : public InstallRegistry {
+ public:
+  std::map<std::string, std::string> values;  // "<key path>|<value name>"
+  std::vector<std::string> queriedKeys;
+  std::optional<std::string> QueryValue(const std::string& keyPath, const std::string& valueName) override {
+    queriedKeys.push_back(keyPath);
+    const auto it = values.find(keyPath + "|" + valueName);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+class FakeHost : public EditorHost {
+ public:
+  FakeHost() {
+    main.setGeometry(150, 90, 477, 300);
+    main.show();
+  }
+  QWidget main;
+  int countChanges = 0;
+  std::vector<Gene*> refreshedRows;
+  std::string panel2;
+
+  QWidget* MainWindow() override { return &main; }
+  void OpenWindowCountChanged() override { ++countChanges; }
+  void RefreshGeneRow(Gene& gene) override { refreshedRows.push_back(&gene); }
+  void SetStatusPanel2(const std::string& text) override { panel2 = text; }
+};
+
+// A gene kind's window with one control of its own (a text box showing the
+// gene's generation), as later kinds are built.
+class PlainGeneWindow : public GeneEditWindow {
+ public:
+  explicit PlainGeneWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4770, 2895) {
+    idBox = new QLineEdit(this);
+    KindLayout()->addWidget(idBox);
+  }
+  QLineEdit* idBox = nullptr;
+  int setCalls = 0;
+  int getCalls = 0;
+
+ protected:
+  void SetKindControls(Gene& gene) override {
+    ++setCalls;
+    idBox->setText(QString::number(gene.Generation));
+  }
+  void GetKindControls(Gene& gene) override {
+    ++getCalls;
+    gene.Generation = static_cast<std::uint8_t>(idBox->text().toInt());
+  }
+};
+
+struct EditorWorld {
+  ScriptedPrompts prompts;
+  MemoryInstallRegistry* registry = nullptr;
+  std::unique_ptr<AppContext> context;
+  FakeHost host;
+  std::unique_ptr<EditorProtocol> protocol;
+
+  EditorWorld() {
+    auto registryOwned = std::make_unique<MemoryInstallRegistry>();
+    registry = registryOwned.get();
+    context = std::make_unique<AppContext>(prompts, std::make_unique<MemorySettingsStore>(), std::move(registryOwned),
+                                           std::filesystem::path("/tessaly-app"));
+    protocol = std::make_unique<EditorProtocol>(*context, host);
+    RegisterBuiltEditorWindows(*protocol);
+    // Brain lobes get the plain window; every other kind but the genus has none.
+    protocol->RegisterWindow(0, 0, [](AppContext&, EditorProtocol& p) -> GeneEditWindow* {
+      return new PlainGeneWindow(p);
+    });
+  }
+
+  ~EditorWorld() {
+    protocol.reset();
+    FlushDeletes();
+  }
+
+  Gene& Add(int type, int subtype) {
+    Gene* gene = context->genome.AddGene(GeneTypeRegistry::MakeGene(type, subtype));
+    return *gene;
+  }
+
+  static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  static GeneEditWindow* Window(const Gene& gene) { return EditorProtocol::WindowOf(gene); }
+};
+
+}  // namespace tessaly::testing
