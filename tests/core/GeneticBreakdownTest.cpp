@@ -61,7 +61,8 @@ TEST(GeneticBreakdown, MutationsAreTheDistanceFromTheReferenceCount) {
   for (const Case& c : cases) {
     Genome genome;
     for (int i = 0; i < c.receptors; ++i) Add(genome, 1, 0);
-    const BreakdownRow& row = Row(Summarise(genome), "Chemical Receptors");
+    const GeneticSummary summary = Summarise(genome);
+    const BreakdownRow& row = Row(summary, "Chemical Receptors");
     EXPECT_EQ(row.totalPresent, c.present);
     EXPECT_EQ(row.mutationsFromTemplate, c.mutations);
   }
