@@ -84,6 +84,8 @@ void RichTextConverter::FillDocument(QTextDocument& document, const RichTextDocu
 
 RichTextDocument RichTextConverter::FromDocument(const QTextDocument& document) {
   RichTextDocument model;
+  // A document always has a block; an empty one holds no paragraph.
+  if (document.isEmpty()) return model;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     model.paragraphs.emplace_back();
     for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
