@@ -34,9 +34,10 @@ QPointer<frmOptions>& TheDialog() {
 
 bool frmOptions::IsDefaultCaptionsSet(const std::string& value) {
   const double number = ReadNameAsNumber(value);
-  if (!std::isfinite(number)) return false;
-  const double rounded = static_cast<double>(RoundHalfToEven(number));
-  return std::fmod(rounded, 2.0) != 0.0;
+  // Every double this large is an even whole number (and would not fit the
+  // rounding's integer).
+  if (!std::isfinite(number) || std::fabs(number) >= 9007199254740992.0) return false;
+  return RoundHalfToEven(number) % 2 != 0;
 }
 
 std::string frmOptions::RegistryErrorText() {
