@@ -45,6 +45,28 @@ std::optional<QString> MatchIgnoringCase(const QStringList& names, const QString
   return std::nullopt;
 }
 
+// The value under the groups from `depth` on. Groups and value names match
+// without regard to case; when several spellings of a group exist, each is
+// searched.
+std::optional<std::string> FindValue(QSettings& settings, const QStringList& groups, qsizetype depth,
+                                     const QString& key) {
+  if (depth == groups.size()) {
+    const std::optional<QString> stored = MatchIgnoringCase(settings.childKeys(), key);
+    if (!stored) return std::nullopt;
+    const QVariant value = settings.value(*stored);
+    if (!value.isValid()) return std::nullopt;
+    return EncodeAnsi(VariantText(value));
+  }
+  for (const QString& group : settings.childGroups()) {
+    if (group.compare(groups[depth], Qt::CaseInsensitive) != 0) continue;
+    settings.beginGroup(group);
+    std::optional<std::string> found = FindValue(settings, groups, depth + 1, key);
+    settings.endGroup();
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
 IoError ErrorOf(const QSettings& settings) {
   switch (settings.status()) {
     case QSettings::NoError:
@@ -75,16 +97,7 @@ std::optional<std::string> IniInstallRegistry::QueryValue(const std::string& key
 
   QSettings settings(file, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return std::nullopt;
-  for (const QString& group : *groups) {
-    const std::optional<QString> stored = MatchIgnoringCase(settings.childGroups(), group);
-    if (!stored) return std::nullopt;
-    settings.beginGroup(*stored);
-  }
-  const std::optional<QString> key = MatchIgnoringCase(settings.childKeys(), KeyOf(valueName));
-  if (!key) return std::nullopt;
-  const QVariant value = settings.value(*key);
-  if (!value.isValid()) return std::nullopt;
-  return EncodeAnsi(VariantText(value));
+  return FindValue(settings, *groups, 0, KeyOf(valueName));
 }
 
 IoError IniInstallRegistry::SetValue(const std::string& keyPath, const std::string& valueName,
