@@ -109,6 +109,8 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
   return true;
 }
 
+NewGeneForm* GeneCommands::NewGeneDialog() const { return newGeneForm_; }
+
 void GeneCommands::CloseNewGeneDialog() {
   if (newGeneForm_ == nullptr) return;
   NewGeneForm* form = newGeneForm_;

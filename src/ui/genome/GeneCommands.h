@@ -27,7 +27,7 @@ class GeneCommands {
   bool CreateFromDialog(int entry, bool closeAfter);
 
   // The new-gene dialog while it is open.
-  NewGeneForm* NewGeneDialog() const { return newGeneForm_; }
+  NewGeneForm* NewGeneDialog() const;
   void CloseNewGeneDialog();
 
  private:
