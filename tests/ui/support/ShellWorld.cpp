@@ -38,6 +38,8 @@ ShellWorld::ShellWorld(bool installed) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.string()));
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config.string()));
   if (installed) SetSetting("Installed", "yes");
+  // Kindlewood is "installed": its genetics directory is the genome directory.
+  SetGeneticsDirectory(PathText(genomeDirectory) + "/");
 }
 
 ShellWorld::~ShellWorld() {
@@ -73,6 +75,8 @@ void ShellWorld::SetSetting(const std::string& key, const std::string& value) co
 void ShellWorld::SetGeneticsDirectory(const std::string& directory) const {
   IniInstallRegistry().SetValue("Software\\Quorrel\\Kindlewood\\1.0", "Genetics Directory", directory);
 }
+
+void ShellWorld::RemoveRegistry() const { fs::remove(registryFile); }
 
 void ShellWorld::ChooseOpen(const fs::path& path) {
   prompts.openChoices.push_back({PathText(path), PathText(path.filename())});

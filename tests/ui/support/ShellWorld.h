@@ -46,8 +46,11 @@ class ShellWorld {
   // The preference as stored (application "Tessaly", section "Preferences").
   std::string Setting(const std::string& key, const std::string& fallback = "<missing>") const;
   void SetSetting(const std::string& key, const std::string& value) const;
-  // Kindlewood's "Genetics Directory" entry under the default key.
+  // Kindlewood's "Genetics Directory" entry under the default key (the
+  // world starts with genomeDirectory there).
   void SetGeneticsDirectory(const std::string& directory) const;
+  // Kindlewood is not installed: no registry entries at all.
+  void RemoveRegistry() const;
 
   // Scripts the open / save dialog to choose this file.
   void ChooseOpen(const std::filesystem::path& path);
