@@ -1,0 +1,404 @@
+// The gene list and the gene commands: row texts, sorting and the link
+// from a row to its gene, delete, rename, and the new-gene dialog.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/Ansi.h"
+#include "app/Formatting.h"
+#include "app/MainStatusBar.h"
+#include "app/StatusTexts.h"
+#include "app/TessalyForm.h"
+#include "app/UserPrompts.h"
+#include "genes/biochemistry/clsReceptor.h"
+#include "genome/EditorProtocol.h"
+#include "genome/GeneCommands.h"
+#include "genome/GeneEditWindow.h"
+#include "genome/GeneListPage.h"
+#include "genome/GeneTypeRegistry.h"
+#include "genome/GenomeCommands.h"
+#include "genome/NewGeneForm.h"
+#include "support/ShellWorld.h"
+
+using namespace tessaly;
+using tessaly::testing::ShellWorld;
+
+namespace {
+
+QString Q(const std::string& s) { return FromAnsi(s); }
+
+// An editor window with no controls of its own, so every kind can be opened.
+class BareWindow : public GeneEditWindow {
+ public:
+  explicit BareWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4755, 2565) {}
+
+ protected:
+  void SetKindControls(Gene&) override {}
+  void GetKindControls(Gene&) override {}
+};
+
+// The main window on a genome with a genus gene and the given extra genes,
+// each (type, subtype, ID), captioned "<slot> caption".
+struct ListWorld {
+  ShellWorld world;
+  TessalyForm* form = nullptr;
+
+  explicit ListWorld(const std::vector<std::array<int, 3>>& genes) {
+    form = &world.Start();
+    form->show();
+    form->SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
+      if (kind.type == 2 && kind.subtype == 1) continue;
+      form->Protocol().RegisterWindow(kind.type, kind.subtype,
+                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new BareWindow(p); });
+    }
+    world.Trigger("gappfNewGenome");
+    world.Trigger("gappwCloseAllGeneWindows");
+    for (const auto& g : genes) {
+      Gene* gene = context().genome.AddGene(GeneTypeRegistry::MakeGene(g[0], g[1]));
+      gene->ID = static_cast<std::uint8_t>(g[2]);
+      context().captions.SetGeneCaption(g[0], g[1], g[2], ZeroPadded(gene->Numeric_ID, 3) + " caption");
+    }
+    list().RefreshGeneList();
+  }
+
+  AppContext& context() { return world.context(); }
+  GeneListPage& list() { return *form->GeneList(); }
+  QTreeWidget* view() { return list().GeneListListView(); }
+  QStringList Column(int column) {
+    QStringList texts;
+    for (int i = 0; i < view()->topLevelItemCount(); ++i) texts << view()->topLevelItem(i)->text(column);
+    return texts;
+  }
+  QTreeWidgetItem* Row(const QString& number) {
+    for (int i = 0; i < view()->topLevelItemCount(); ++i) {
+      if (view()->topLevelItem(i)->text(0) == number) return view()->topLevelItem(i);
+    }
+    return nullptr;
+  }
+  void Select(const QString& number) { view()->setCurrentItem(Row(number)); }
+  Gene* Slot(int i) { return context().genome.Slot(i); }
+};
+
+}  // namespace
+
+class GeneListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rowsShowTheSixColumns();
+  void sortingByTypeKeepsTheRowToGeneLink();
+  void sortColumnSurvivesRebuilds();
+  void popUpMenuOffersTheCommandsWithEditAsDefault();
+  void commandsNeedASelectedRow_data();
+  void commandsNeedASelectedRow();
+  void deleteRenumbersTheGenesAfterIt();
+  void deleteRefusesTheGenusAndAsksFirst();
+  void deleteBlanksOnlyASharedCaption_data();
+  void deleteBlanksOnlyASharedCaption();
+  void closingTheWindowOfADeletedGene();
+  void renameSetsTheCaptionAndAlwaysRewritesTheRow();
+  void newGeneWithoutAGenomeOffersANewGenome();
+  void newGeneDialogCreatesGenesOfTheChosenKind();
+  void newGeneDialogRefusesTheGenusAndSurvivesACancelledName();
+};
+
+void GeneListTest::rowsShowTheSixColumns() {
+  ListWorld w({{1, 0, 4}, {0, 0, 0}, {2, 7, 0}});
+  auto* receptor = static_cast<clsReceptor*>(w.Slot(1));
+  receptor->Chem = 3;
+  w.context().chemicals.Names[3] = "Glucose";
+  receptor->Generation = 7;
+  receptor->SwitchOn = 3;
+  receptor->Mutability = 24;  // both sex bits: listed as male-only
+  w.Slot(2)->Mutability = 16;
+  w.context().captions.SetGeneCaption(2, 7, 0, "");
+  w.context().genome.AddGene(GeneTypeRegistry::MakeGene(1, 3));  // no caption at all
+  w.list().RefreshGeneList();
+
+  QCOMPARE(w.Column(0), (QStringList{"000", "001", "002", "003", "004"}));
+  QCOMPARE(w.Column(1), (QStringList{" 0", " 7", " 0", " 0", " 0"}));
+  QCOMPARE(w.Column(2), (QStringList{"Embryo", "Adolescence", "Embryo", "Embryo", "Embryo"}));
+  QCOMPARE(w.Column(3), (QStringList{"-", "m", "f", "-", "-"}));
+  QCOMPARE(w.Column(4), (QStringList{"001 Header Gene", "001 caption", "002 caption", "", "<no caption>"}));
+  QCOMPARE(w.Column(5), (QStringList{"Creature: Genus", "Biochemistry: Chemical Receptor (Glucose)", "Brain: Lobe",
+                                     "Creature: Pigment Bleed", "Biochemistry: Chemical Half-Life"}));
+  QVERIFY(w.view()->editTriggers() == QAbstractItemView::NoEditTriggers);
+}
+
+void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {
+  ListWorld w({{2, 3, 0}, {0, 0, 0}, {1, 2, 0}, {2, 0, 0}});
+  QHeaderView* header = w.view()->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(5) + 5, header->height() / 2));
+  QCOMPARE(w.list().SortColumn(), 5);
+  QCOMPARE(w.Column(5), (QStringList{"Biochemistry: Chemical Reaction", "Brain: Lobe", "Creature: Genus",
+                                     "Creature: Pose (0)", "Creature: Stimulus"}));
+  QCOMPARE(w.Column(0), (QStringList{"003", "002", "000", "001", "004"}));
+
+  // The first row is gene 3 (the reaction), not gene 0.
+  QTreeWidgetItem* first = w.view()->topLevelItem(0);
+  const QRect rect = w.view()->visualItemRect(first);
+  // A double-click starts with a press on the same row.
+  QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
+  QVERIFY(w.Slot(3)->IsOpen);
+  QCOMPARE(w.context().OpenWindowCount, 1);
+  QVERIFY(!w.Slot(0)->IsOpen);
+
+  // A second click on the same header keeps the order ascending.
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(5) + 5, header->height() / 2));
+  QCOMPARE(w.Column(0), (QStringList{"003", "002", "000", "001", "004"}));
+}
+
+void GeneListTest::sortColumnSurvivesRebuilds() {
+  ListWorld w({{2, 3, 0}, {0, 0, 0}, {1, 2, 0}});
+  w.list().SortByColumn(5);
+  w.list().RefreshGeneList();
+  QCOMPARE(w.Column(0), (QStringList{"003", "002", "000", "001"}));
+  w.list().SortByColumn(0);
+  QCOMPARE(w.Column(0), (QStringList{"000", "001", "002", "003"}));
+}
+
+void GeneListTest::popUpMenuOffersTheCommandsWithEditAsDefault() {
+  ListWorld w({});
+  QMenu* popup = w.list().GenePopUpMenu();
+  QStringList items;
+  for (QAction* a : popup->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  QCOMPARE(items, (QStringList{"&Edit", "&Rename", "&Delete", "-", "&New Gene"}));
+  QCOMPARE(popup->defaultAction()->text(), QStringLiteral("&Edit"));
+
+  w.Select(QStringLiteral("000"));
+  QTest::mouseRelease(w.view()->viewport(), Qt::RightButton, {}, w.view()->visualItemRect(w.Row("000")).center());
+  QVERIFY(popup->isVisible());
+  popup->hide();
+  popup->defaultAction()->trigger();
+  QVERIFY(w.Slot(0)->IsOpen);
+}
+
+void GeneListTest::commandsNeedASelectedRow_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("edit") << QStringLiteral("EditGeneCommand");
+  QTest::newRow("delete") << QStringLiteral("DeleteGeneCommand");
+  QTest::newRow("rename") << QStringLiteral("RenameGeneCommand");
+}
+
+void GeneListTest::commandsNeedASelectedRow() {
+  QFETCH(QString, button);
+  ListWorld w({{0, 0, 0}});
+  w.view()->clearSelection();
+  w.form->findChild<QPushButton*>(button)->click();
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"No gene selected"});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
+  QVERIFY(w.world.prompts.inputPrompts.empty());
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+}
+
+void GeneListTest::deleteRenumbersTheGenesAfterIt() {
+  ListWorld w({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}, {0, 0, 6}, {0, 0, 7}, {0, 0, 8}});
+  std::vector<Gene*> before;
+  for (int i = 0; i < 10; ++i) before.push_back(w.Slot(i));
+  w.list().SortByColumn(4);
+  w.Select(QStringLiteral("003"));
+  w.world.prompts.answers = {Answer::Yes};
+  w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
+
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Permanently delete gene '003 caption'?"});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Ask);
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{9});
+  for (int i = 3; i < 9; ++i) {
+    QCOMPARE(w.Slot(i), before[static_cast<std::size_t>(i) + 1]);
+    QCOMPARE(int(w.Slot(i)->Numeric_ID), i);
+  }
+  QCOMPARE(w.view()->topLevelItemCount(), 9);
+  QCOMPARE(w.Row("003")->text(4), QStringLiteral("004 caption"));  // gene 4 is now number 3
+  QVERIFY(w.Row("009") == nullptr);
+  QVERIFY(w.context().detachedGenes.empty());
+}
+
+void GeneListTest::deleteRefusesTheGenusAndAsksFirst() {
+  ListWorld w({{0, 0, 0}});
+  w.Select(QStringLiteral("000"));
+  w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"You cannot delete the species/sex gene"});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Stop);
+
+  for (int answer : {Answer::No, Answer::Cancel}) {
+    w.Select(QStringLiteral("001"));
+    w.world.prompts.answers = {answer};
+    w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
+    QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+  }
+}
+
+void GeneListTest::deleteBlanksOnlyASharedCaption_data() {
+  QTest::addColumn<int>("otherId");
+  QTest::addColumn<QString>("captionAfter");
+  QTest::addColumn<QString>("notesAfter");
+  QTest::newRow("shared key") << 0 << QString() << QString();
+  QTest::newRow("unique key") << 1 << QStringLiteral("the lobe") << QStringLiteral("{\\rtf1 notes}");
+}
+
+void GeneListTest::deleteBlanksOnlyASharedCaption() {
+  QFETCH(int, otherId);
+  QFETCH(QString, captionAfter);
+  QFETCH(QString, notesAfter);
+  ListWorld w({{0, 0, 0}, {0, 0, otherId}});
+  CaptionTable& captions = w.context().captions;
+  captions.SetGeneCaption(0, 0, 0, "the lobe");
+  captions.SetGeneNotes(0, 0, 0, "{\\rtf1 notes}");
+  w.Select(QStringLiteral("001"));
+  w.world.prompts.answers = {Answer::Yes};
+  w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+  QCOMPARE(Q(captions.GetGeneCaption(0, 0, 0)), captionAfter);
+  QCOMPARE(Q(captions.GetGeneNotes(0, 0, 0)), notesAfter);
+  QVERIFY(captions.Find(0, 0, 0) >= 0);  // the entry itself stays
+}
+
+void GeneListTest::closingTheWindowOfADeletedGene() {
+  ListWorld w({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {1, 0, 0}});
+  Gene* deleted = w.Slot(2);
+  w.form->Protocol().OpenView(*deleted);
+  w.Select(QStringLiteral("002"));
+  w.world.prompts.answers = {Answer::Yes};
+  w.form->Genes().Delete();
+  QVERIFY(deleted->IsOpen);
+  QCOMPARE(w.context().detachedGenes.size(), std::size_t{1});
+
+  // Gene 3 moved into slot 2; closing the old window rewrites row "002"
+  // with the gene now in that slot.
+  w.Slot(2)->Generation = 42;
+  EditorProtocol::WindowOf(*deleted)->btnOk->click();
+  QVERIFY(w.world.prompts.messages.size() == 1);
+  QCOMPARE(w.Row("002")->text(1), QStringLiteral(" 42"));
+  QVERIFY(w.context().SummaryStale);
+
+  // The last gene's window: its number has no row any more.
+  Gene* last = w.Slot(3);
+  w.form->Protocol().OpenView(*last);
+  w.Select(QStringLiteral("003"));
+  w.world.prompts.answers = {Answer::Yes};
+  w.form->Genes().Delete();
+  w.world.prompts.messages.clear();
+  EditorProtocol::WindowOf(*last)->btnOk->click();
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Error finding gene key 003. Possible fatal error."});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Stop);
+  ShellWorld::FlushDeletes();
+}
+
+void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
+  ListWorld w({{0, 0, 0}});
+  w.Select(QStringLiteral("001"));
+  w.world.prompts.inputs = {"Visual cortex"};
+  w.form->findChild<QPushButton*>(QStringLiteral("RenameGeneCommand"))->click();
+  QCOMPARE(w.world.prompts.inputPrompts, std::vector<std::string>{"Rename Gene '001 caption'"});
+  QCOMPARE(w.world.prompts.inputTitles, std::vector<std::string>{"Rename Gene"});
+  QCOMPARE(w.world.prompts.inputDefaults, std::vector<std::string>{"001 caption"});
+  QCOMPARE(w.Row("001")->text(4), QStringLiteral("Visual cortex"));
+  QCOMPARE(w.context().captions.GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
+  QVERIFY(w.context().SummaryStale);
+
+  // Cancel changes no caption but still marks the summary stale and
+  // rewrites the row.
+  w.context().SummaryStale = false;
+  w.Slot(1)->SwitchOn = 4;
+  w.form->Genes().Rename();
+  QCOMPARE(w.context().captions.GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
+  QVERIFY(w.context().SummaryStale);
+  QCOMPARE(w.Row("001")->text(2), QStringLiteral("Adult"));
+  QVERIFY(w.world.prompts.messages.empty());
+}
+
+void GeneListTest::newGeneWithoutAGenomeOffersANewGenome() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.prompts.answers = {Answer::No};
+  form.findChild<QPushButton*>(QStringLiteral("NewGeneCommand"))->click();
+  QCOMPARE(world.prompts.Texts(),
+           std::vector<std::string>{"No valid genome initialised. Do you want me to do this for you?"});
+  QCOMPARE(world.context().genome.GeneCount, std::int16_t{0});
+
+  world.prompts.answers = {Answer::Yes};
+  form.Genes().New();
+  QCOMPARE(world.context().genome.GeneCount, std::int16_t{1});
+  QVERIFY(world.context().genome.Slot(0)->IsOpen);
+  QVERIFY(form.Genes().NewGeneDialog() == nullptr);
+  QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("Un-named Genome"));
+}
+
+void GeneListTest::newGeneDialogCreatesGenesOfTheChosenKind() {
+  ListWorld w({{0, 0, 0}});
+  w.form->Genes().New();
+  NewGeneForm* dialog = w.form->Genes().NewGeneDialog();
+  QVERIFY(dialog != nullptr && dialog->isVisible());
+  QCOMPARE(dialog->windowTitle(), QStringLiteral("New Gene"));
+  QComboBox* kinds = dialog->GeneTypeCombo();
+  QCOMPARE(kinds->count(), 14);
+  QCOMPARE(kinds->currentIndex(), 0);
+  QCOMPARE(kinds->itemText(5), QStringLiteral("Chemical Initial Concentrations"));
+
+  // "&Create": a second lobe gets the lowest free ID (1) and its editor.
+  w.world.prompts.inputs = {"Second lobe"};
+  dialog->findChild<QPushButton*>(QStringLiteral("btnCreateGene"))->click();
+  QCOMPARE(w.world.prompts.inputTitles, std::vector<std::string>{"Name Gene"});
+  QCOMPARE(w.world.prompts.inputPrompts,
+           std::vector<std::string>{
+               "Enter a caption for new Brain Lobe gene or press 'Ok' for default name '<no caption> - Brain Lobe'"});
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{3});
+  Gene* created = w.Slot(2);
+  QCOMPARE(int(created->ID), 1);
+  QVERIFY(created->IsOpen);
+  QCOMPARE(w.Row("002")->text(4), QStringLiteral("001 Second lobe - Brain Lobe"));
+  QCOMPARE(w.view()->topLevelItemCount(), 3);
+  QVERIFY(w.context().SummaryStale);
+  QCOMPARE(w.form->StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(w.context().genome.ImageLength)));
+  QVERIFY(dialog->isVisible());
+
+  // "C&reate and Close" with a pose: the row lands at its sorted place.
+  w.list().SortByColumn(5);
+  kinds->setCurrentIndex(9);
+  w.world.prompts.inputs = {"Sitting"};
+  dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{4});
+  QCOMPARE(w.Column(0), (QStringList{"001", "002", "000", "003"}));
+  QVERIFY(w.form->Genes().NewGeneDialog() == nullptr);
+  ShellWorld::FlushDeletes();
+}
+
+void GeneListTest::newGeneDialogRefusesTheGenusAndSurvivesACancelledName() {
+  ListWorld w({});
+  w.form->Genes().New();
+  NewGeneForm* dialog = w.form->Genes().NewGeneDialog();
+  dialog->GeneTypeCombo()->setCurrentIndex(NewGeneForm::GenusEntry);
+  dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Cannot create second Genus gene"});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
+  QVERIFY(w.world.prompts.inputPrompts.empty());
+
+  // Cancel in "Name Gene": no gene, no row, the dialog stays open.
+  dialog->GeneTypeCombo()->setCurrentIndex(3);
+  dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
+  QCOMPARE(w.world.prompts.inputPrompts.size(), std::size_t{1});
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{1});
+  QCOMPARE(w.view()->topLevelItemCount(), 1);
+  QVERIFY(w.form->Genes().NewGeneDialog() == dialog);
+  QVERIFY(dialog->isVisible());
+
+  QVERIFY(!w.form->Genes().CreateFromDialog(14, false));
+  QCOMPARE(w.world.prompts.Texts().back(), std::string("Can't create a gene of type 14"));
+
+  // Abandoning the genome closes the dialog.
+  w.world.Trigger("gappfNewGenome");
+  QVERIFY(w.form->Genes().NewGeneDialog() == nullptr);
+  ShellWorld::FlushDeletes();
+}
+
+QTEST_MAIN(GeneListTest)
+#include "test_genelist.moc"
