@@ -1,0 +1,189 @@
+// The Qt message boxes, input boxes and file dialogs behind UserPrompts.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/QtUserPrompts.h"
+
+using namespace tessaly;
+
+namespace {
+
+// Runs `act` on the next modal dialog once it is up.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      WhenModal(act);
+      return;
+    }
+    act(modal);
+  });
+}
+
+}  // namespace
+
+class PromptsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxesFollowTheirCode_data();
+  void messageBoxesFollowTheirCode();
+  void closingAQuestionWithoutAButtonIsCancel();
+  void inputBoxReturnsTheTextOrNothing();
+  void filtersBecomeQtFilters_data();
+  void filtersBecomeQtFilters();
+  void openDialogReturnsPathAndFileName();
+  void saveDialogAddsTheDefaultExtension();
+};
+
+void PromptsTest::messageBoxesFollowTheirCode_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<int>("buttons");
+  QTest::addColumn<int>("press");
+  QTest::addColumn<int>("result");
+  QTest::newRow("error") << 16 << int(QMessageBox::Critical) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << 1;
+  QTest::newRow("warning") << 48 << int(QMessageBox::Warning) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << 1;
+  QTest::newRow("info") << 64 << int(QMessageBox::Information) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << 1;
+  const int ync = int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QTest::newRow("question yes") << 35 << int(QMessageBox::Question) << ync << int(QMessageBox::Yes) << 6;
+  QTest::newRow("question no") << 35 << int(QMessageBox::Question) << ync << int(QMessageBox::No) << 7;
+  QTest::newRow("question cancel") << 35 << int(QMessageBox::Question) << ync << int(QMessageBox::Cancel) << 2;
+}
+
+void PromptsTest::messageBoxesFollowTheirCode() {
+  QFETCH(int, code);
+  QFETCH(int, icon);
+  QFETCH(int, buttons);
+  QFETCH(int, press);
+  QFETCH(int, result);
+  QtUserPrompts prompts;
+  QString title;
+  QString text;
+  int shownIcon = -1;
+  int shownButtons = -1;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    shownIcon = int(box->icon());
+    shownButtons = int(box->standardButtons());
+    box->button(QMessageBox::StandardButton(press))->click();
+  });
+  // Bytes above 127 are Windows-1252 characters.
+  QCOMPARE(prompts.ShowMessage("Caf\xE9 \x93quoted\x94\r\nline two", code), result);
+  QCOMPARE(title, QStringLiteral("Tessaly"));
+  QCOMPARE(text, QStringLiteral(u"Caf\u00e9 \u201cquoted\u201d\r\nline two"));
+  QCOMPARE(shownIcon, icon);
+  QCOMPARE(shownButtons, buttons);
+}
+
+void PromptsTest::closingAQuestionWithoutAButtonIsCancel() {
+  QtUserPrompts prompts;
+  WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  QCOMPARE(prompts.ShowMessage("Sure?", 35), 2);
+}
+
+void PromptsTest::inputBoxReturnsTheTextOrNothing() {
+  QtUserPrompts prompts;
+  QString title;
+  QString label;
+  QString shownDefault;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QInputDialog*>(modal);
+    title = dialog->windowTitle();
+    label = dialog->labelText();
+    shownDefault = dialog->textValue();
+    dialog->setTextValue(QStringLiteral(u"Na\u00efve"));
+    dialog->accept();
+  });
+  QCOMPARE(prompts.InputBox("Rename Gene 'x'", "Rename Gene", "x"), std::string("Na\xEFve"));
+  QCOMPARE(title, QStringLiteral("Rename Gene"));
+  QCOMPARE(label, QStringLiteral("Rename Gene 'x'"));
+  QCOMPARE(shownDefault, QStringLiteral("x"));
+
+  WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  QCOMPARE(prompts.InputBox("Prompt", "Title", "default"), std::string());
+}
+
+void PromptsTest::filtersBecomeQtFilters_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("qt");
+  QTest::newRow("genome") << QStringLiteral("Splendra (*.gen)|*.gen") << QStringLiteral("Splendra (*.gen)");
+  QTest::newRow("pattern not in the description")
+      << QStringLiteral("Genomes|*.gen;*.GEN") << QStringLiteral("Genomes (*.gen *.GEN)");
+  QTest::newRow("two filters") << QStringLiteral("Splendra (*.gen)|*.gen|All files|*.*")
+                               << QStringLiteral("Splendra (*.gen);;All files (*.*)");
+}
+
+void PromptsTest::filtersBecomeQtFilters() {
+  QFETCH(QString, filter);
+  QFETCH(QString, qt);
+  QCOMPARE(QtUserPrompts::QtFilter(filter.toStdString()), qt);
+}
+
+void PromptsTest::openDialogReturnsPathAndFileName() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("norn.gen"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  QtUserPrompts prompts;
+  QString title;
+  QStringList filters;
+  QString directory;
+  bool mustExist = false;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters();
+    directory = dialog->directory().absolutePath();
+    mustExist = dialog->fileMode() == QFileDialog::ExistingFile;
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  FileDialogRequest request{dir.path().toStdString(), "gen", "Splendra (*.gen)|*.gen", "Open Genome File", 4104};
+  const FileChoice choice = prompts.ChooseOpenFile(request);
+  QCOMPARE(QString::fromStdString(choice.fileName), path);
+  QCOMPARE(choice.fileTitle, std::string("norn.gen"));
+  QCOMPARE(title, QStringLiteral("Open Genome File"));
+  QCOMPARE(filters, QStringList{QStringLiteral("Splendra (*.gen)")});
+  QCOMPARE(directory, QDir(dir.path()).absolutePath());
+  QVERIFY(mustExist);
+
+  WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  const FileChoice cancelled = prompts.ChooseOpenFile(request);
+  QVERIFY(cancelled.fileName.empty() && cancelled.fileTitle.empty());
+}
+
+void PromptsTest::saveDialogAddsTheDefaultExtension() {
+  QTemporaryDir dir;
+  QtUserPrompts prompts;
+  bool confirmsOverwrite = false;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("baby"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  FileDialogRequest request{dir.path().toStdString(), "gen", "Splendra (*.gen)|*.gen", "Save Genome File As", 2058};
+  const FileChoice choice = prompts.ChooseSaveFile(request);
+  QCOMPARE(QString::fromStdString(choice.fileName), dir.filePath(QStringLiteral("baby.gen")));
+  QCOMPARE(choice.fileTitle, std::string("baby.gen"));
+  QVERIFY(confirmsOverwrite);
+}
+
+QTEST_MAIN(PromptsTest)
+#include "test_main_prompts.moc"
