@@ -51,9 +51,9 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   list_->header()->setSectionsClickable(true);
   list_->header()->setSortIndicatorShown(true);
   list_->header()->setSortIndicator(0, Qt::AscendingOrder);
-  list_->header()->setStretchLastSection(true);
-  const int widths[] = {40, 45, 70, 35, 200};
-  for (int c = 0; c < 5; ++c) list_->setColumnWidth(c, widths[c]);
+  list_->header()->setStretchLastSection(false);
+  const int widths[] = {40, 45, 85, 35, 170, 280};
+  for (int c = 0; c < ColumnCount; ++c) list_->setColumnWidth(c, widths[c]);
   list_->viewport()->installEventFilter(this);
   connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { emit editRequested(); });
