@@ -18,6 +18,7 @@
 #include "genome/EditorProtocol.h"
 #include "genome/Gene.h"
 #include "genome/GeneVocabulary.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -48,6 +49,7 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
       protocol_(protocol),
       widthTwips_(widthTwips),
       heightTwips_(heightTwips) {
+  setProperty(HelpController::TopicProperty, QStringLiteral("editing.html"));
   mainLayout_ = new QVBoxLayout(this);
   mainLayout_->setContentsMargins(4, 4, 4, 4);
   mainLayout_->setSpacing(4);

@@ -12,6 +12,7 @@
 #include "app/Twips.h"
 #include "genome/CaptionTable.h"
 #include "genome/RichTextConverter.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -19,6 +20,7 @@ GeneNotesForm::GeneNotesForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Gene Notes"));
+  setProperty(HelpController::TopicProperty, QStringLiteral("captions.html"));
   setModal(true);
 
   auto* layout = new QVBoxLayout(this);
