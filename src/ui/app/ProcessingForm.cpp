@@ -42,7 +42,6 @@ ProcessingForm* ProcessingForm::Current() { return current_; }
 
 void ProcessingForm::ShowBusy() {
   show();
-  raise();
   ProcessPendingEvents();
 }
 

@@ -1,0 +1,174 @@
+// Start-up of the main window against an empty Qt Widgets window, and
+// loading a 501-gene genome into the gene list. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen tessaly_ui_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWidget>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/FileIO.h"
+#include "app/TessalyForm.h"
+#include "genome/GeneListPage.h"
+#include "genome/GeneTypeRegistry.h"
+#include "genome/GenomeCommands.h"
+#include "settings/InstallRegistry.h"
+#include "settings/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+namespace fs = std::filesystem;
+using namespace tessaly;
+
+namespace {
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::string Read(const std::string&, const std::string&, const std::string& key, const std::string& fallback) override {
+    const auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+  }
+  IoError Write(const std::string&, const std::string&, const std::string& key, const std::string& value) override {
+    values_[key] = value;
+    return {};
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+class FixedRegistry : public InstallRegistry {
+ public:
+  explicit FixedRegistry(std::string directory) : directory_(std::move(directory)) {}
+  std::optional<std::string> QueryValue(const std::string&, const std::string&) override { return directory_; }
+
+ private:
+  std::string directory_;
+};
+
+// A program directory with the shipped data, and a genome directory.
+struct Files {
+  QTemporaryDir temp;
+  fs::path program;
+  fs::path genomes;
+  Files() {
+    program = fs::path(temp.path().toStdString()) / "program";
+    genomes = fs::path(temp.path().toStdString()) / "genomes";
+    fs::copy(TESSALY_SOURCE_DATA_DIR, program, fs::copy_options::recursive);
+    fs::create_directories(genomes);
+  }
+};
+
+Files& SharedFiles() {
+  static Files files;
+  return files;
+}
+
+std::unique_ptr<AppContext> MakeContext(testing::ScriptedPrompts& prompts) {
+  auto settings = std::make_unique<MemorySettings>();
+  settings->Write("Tessaly", "Preferences", "Installed", "yes");
+  return std::make_unique<AppContext>(prompts, std::move(settings),
+                                      std::make_unique<FixedRegistry>(PathText(SharedFiles().genomes) + "/"),
+                                      SharedFiles().program);
+}
+
+// A genome file of 501 genes of every kind but the brain lobe, in turn
+// (lobes are too large for 501 of them to fit the image).
+fs::path FullGenomeFile() {
+  const fs::path path = SharedFiles().genomes / "full.gen";
+  if (fs::exists(path)) return path;
+  Genome genome;
+  int next = 0;
+  while (!genome.IsFull()) {
+    const GeneKind& kind = GeneTypeRegistry::Kinds()[static_cast<std::size_t>(1 + next++ % 13)];
+    Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(kind.type, kind.subtype));
+    gene->ID = static_cast<std::uint8_t>(genome.GeneCount % 256);
+  }
+  if (!genome.SerialiseGenome()) throw std::runtime_error("501 genes do not fit the image");
+  WriteFileAtomically(path, Bytes(genome.GenomeImage.begin(), genome.GenomeImage.end()));
+  return path;
+}
+
+void EmptyWindowShown(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.resize(477, 460);
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.isVisible());
+    state.PauseTiming();
+    window.close();
+    state.ResumeTiming();
+  }
+}
+
+void MainWindowShown(benchmark::State& state) {
+  for (auto _ : state) {
+    testing::ScriptedPrompts prompts;
+    auto context = MakeContext(prompts);
+    TessalyForm form(*context);
+    form.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(form.isVisible());
+    state.PauseTiming();
+    context->StartupComplete = false;
+    form.close();
+    state.ResumeTiming();
+  }
+}
+
+// The whole "Load Genome" command for a 501-gene file: read, parse,
+// captions, gene list and genetic summary.
+void LoadFullGenome(benchmark::State& state) {
+  testing::ScriptedPrompts prompts;
+  auto context = MakeContext(prompts);
+  TessalyForm form(*context);
+  form.show();
+  const fs::path path = FullGenomeFile();
+  for (auto _ : state) {
+    prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
+    prompts.answers.push_back(6);  // abandon the genome loaded last time
+    if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+  }
+  state.counters["genes"] = context->genome.GeneCount;
+  context->StartupComplete = false;
+}
+
+// Rebuilding the gene list alone (with its genetic summary) for 501 genes.
+void RefreshFullGeneList(benchmark::State& state) {
+  testing::ScriptedPrompts prompts;
+  auto context = MakeContext(prompts);
+  TessalyForm form(*context);
+  form.show();
+  const fs::path path = FullGenomeFile();
+  prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
+  form.Document().LoadGenomeFile();
+  for (auto _ : state) {
+    form.GeneList()->RefreshGeneList();
+    QCoreApplication::processEvents();
+  }
+  state.counters["rows"] = form.GeneList()->GeneListListView()->topLevelItemCount();
+  context->StartupComplete = false;
+}
+
+}  // namespace
+
+BENCHMARK(EmptyWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(LoadFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(RefreshFullGeneList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
