@@ -31,7 +31,7 @@ printf '[Software]\nQuorrel\\Kindlewood\\1.0\\Genetics%%20Directory=%s/\n' "$roo
 focus() {
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1)
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   sleep 0.4
 }
 

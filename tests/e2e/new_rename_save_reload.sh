@@ -43,7 +43,7 @@ fail() {
 focus() {
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1) || fail "no window '$1'"
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   sleep 0.4
   echo "$id"
 }
