@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,11 @@ class Gene {
 
   // Length of the payload in bytes.
   virtual int PayloadLength() const = 0;
+
+  // Every load makes and releases genes by the hundred; freed gene blocks
+  // are kept per size and reused instead of going back to the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
  protected:
   Gene() = default;

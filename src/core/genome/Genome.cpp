@@ -1,6 +1,7 @@
 #include "genome/Genome.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
@@ -36,68 +37,79 @@ void Genome::Clear() {
   ImageLength = 0;
 }
 
-std::uint8_t Genome::ReadCheckedByte(int min, int max) {
-  if (ReadCursor < 0 || ReadCursor >= ImageSize) {
-    // Past the image: nothing is read; the parse notices and stops.
-    readPastEnd_ = true;
-    return static_cast<std::uint8_t>(min);
-  }
-  const int b = GenomeImage[static_cast<std::size_t>(ReadCursor)];
-  ++ReadCursor;
-  if (b >= min && b <= max) return static_cast<std::uint8_t>(b);
+std::uint8_t Genome::Fold(int b, int min, int max) {
   ++CorrectionCount;
   return static_cast<std::uint8_t>(min + b % (max - min + 1));
 }
 
+std::uint8_t Genome::ReadPastImage(int min) {
+  // Past the image: nothing is read; the parse notices and stops.
+  readPastEnd_ = true;
+  return static_cast<std::uint8_t>(min);
+}
+
+void Genome::ReadBytes(std::uint8_t* values, std::size_t count) {
+  const std::size_t available =
+      ReadCursor >= 0 && ReadCursor < ImageSize ? static_cast<std::size_t>(ImageSize - ReadCursor) : 0;
+  const std::size_t n = std::min(count, available);
+  std::copy_n(GenomeImage.begin() + ReadCursor, n, values);
+  ReadCursor = static_cast<std::int16_t>(ReadCursor + static_cast<int>(n));
+  for (std::size_t i = n; i < count; ++i) values[i] = ReadPastImage(0);
+}
+
 std::string Genome::ReadToken() {
-  std::string token;
-  for (int i = 0; i < 4; ++i) token.push_back(static_cast<char>(ReadCheckedByte(0, 255)));
-  return token;
+  std::uint8_t bytes[4];
+  ReadBytes(bytes, 4);
+  return std::string(bytes, bytes + 4);
 }
 
 void Genome::ReadByteRun(SVRule& rule) {
   if (!rule) rule = SVRuleBytes{};
-  for (auto& b : *rule) b = ReadCheckedByte(0, 255);
+  ReadBytes(rule->data(), rule->size());
 }
 
-void Genome::AppendByte(std::uint8_t value) {
-  ++serialisedSize_;
-  if (ImageLength >= ImageSize) {
+void Genome::AppendBytes(const std::uint8_t* values, std::size_t count) {
+  const std::size_t room =
+      ImageLength >= 0 && ImageLength < ImageSize ? static_cast<std::size_t>(ImageSize - ImageLength) : 0;
+  const std::size_t n = std::min(count, room);
+  std::copy_n(values, n, GenomeImage.begin() + ImageLength);
+  ImageLength = static_cast<std::int16_t>(ImageLength + static_cast<int>(n));
+  if (n < count) {
     overflowed_ = true;
-    return;
+    bytesPastImage_ += static_cast<int>(count - n);
   }
-  GenomeImage[static_cast<std::size_t>(ImageLength++)] = value;
 }
 
 void Genome::AppendText(const std::string& text) {
-  for (char c : text) AppendByte(static_cast<std::uint8_t>(c));
+  AppendBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 void Genome::AppendByteRun(const SVRule& rule) {
-  for (int i = 0; i < 8; ++i) AppendByte(rule ? (*rule)[static_cast<std::size_t>(i)] : 0);
+  static constexpr SVRuleBytes Unset{};
+  AppendBytes(rule ? rule->data() : Unset.data(), Unset.size());
 }
 
 void Genome::WriteGeneHeader(const Gene& gene) {
-  AppendText("gene");
-  AppendByte(gene.GeneType);
-  AppendByte(gene.GeneSubType);
-  AppendByte(gene.ID);
-  AppendByte(gene.Generation);
-  AppendByte(gene.SwitchOn);
-  AppendByte(gene.Mutability);
+  const std::uint8_t header[10] = {'g', 'e', 'n', 'e', gene.GeneType, gene.GeneSubType, gene.ID,
+                                   gene.Generation, gene.SwitchOn, gene.Mutability};
+  AppendBytes(header, sizeof header);
 }
 
 void Genome::LoadImage(const std::uint8_t* bytes, std::size_t count) {
-  GenomeImage.fill(0);
   const std::size_t n = std::min<std::size_t>(count, ImageSize);
-  if (n > 0) std::copy(bytes, bytes + n, GenomeImage.begin());
-  ImageLength = 0;
-  for (int i = ImageSize - 2; i >= 0; --i) {
-    if (GenomeImage[static_cast<std::size_t>(i)] != 0) {
-      ImageLength = static_cast<std::int16_t>(i + 1);
-      break;
-    }
+  if (n > 0) std::copy_n(bytes, n, GenomeImage.begin());
+  std::fill(GenomeImage.begin() + static_cast<std::ptrdiff_t>(n), GenomeImage.end(), std::uint8_t{0});
+  // One past the last non-zero byte of indices 0..19999, skipping the zero
+  // tail eight bytes at a time.
+  int end = ImageSize - 1;
+  while (end >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, GenomeImage.data() + end - 8, sizeof word);
+    if (word != 0) break;
+    end -= 8;
   }
+  while (end > 0 && GenomeImage[static_cast<std::size_t>(end) - 1] == 0) --end;
+  ImageLength = static_cast<std::int16_t>(end);
 }
 
 ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) {
@@ -111,14 +123,15 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
     if (progress != nullptr) {
       progress->GeneReached(ImageLength > 0 ? std::min(ReadCursor * 90 / ImageLength, 90) : 0);
     }
-    const std::string token = ReadToken();
+    std::uint8_t token[4];
+    ReadBytes(token, 4);
     if (readPastEnd_) {
       prompts.ShowError(GenomeText::EndsInsideGene(GeneCount));
       return ParseOutcome::Stopped;
     }
-    if (token == "gend") break;
-    if (token != "gene") {
-      prompts.ShowError(GenomeText::BadMarker(token));
+    if (std::memcmp(token, "gend", 4) == 0) break;
+    if (std::memcmp(token, "gene", 4) != 0) {
+      prompts.ShowError(GenomeText::BadMarker(std::string(token, token + 4)));
       return ParseOutcome::Stopped;
     }
     if (IsFull()) {
@@ -153,7 +166,7 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
 
 bool Genome::SerialiseGenome() {
   overflowed_ = false;
-  serialisedSize_ = 0;
+  bytesPastImage_ = 0;
   if (GeneCount == 0) return true;
   ImageLength = 0;
   for (int i = 0; i < GeneCount; ++i) GeneSlots[static_cast<std::size_t>(i)]->GetMembers(*this);

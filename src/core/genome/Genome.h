@@ -62,21 +62,40 @@ class Genome {
   void Clear();
 
   // --- Reading primitives ---
-  std::uint8_t ReadCheckedByte(int min, int max);
+  // Reads the byte at ReadCursor; a byte outside min..max is folded into
+  // range and counted in CorrectionCount.
+  std::uint8_t ReadCheckedByte(int min, int max) {
+    if (ReadCursor >= 0 && ReadCursor < ImageSize) [[likely]] {
+      const int b = GenomeImage[static_cast<std::size_t>(ReadCursor++)];
+      if (b >= min && b <= max) [[likely]] return static_cast<std::uint8_t>(b);
+      return Fold(b, min, max);
+    }
+    return ReadPastImage(min);
+  }
+  // Reads `count` bytes with the full range 0..255 (never folded).
+  void ReadBytes(std::uint8_t* values, std::size_t count);
   std::string ReadToken();
   void ReadByteRun(SVRule& rule);
   // True once a read went past the end of the image.
   bool ReadPastEnd() const { return readPastEnd_; }
 
   // --- Writing primitives ---
-  void AppendByte(std::uint8_t value);
+  void AppendByte(std::uint8_t value) {
+    if (ImageLength >= 0 && ImageLength < ImageSize) [[likely]] {
+      GenomeImage[static_cast<std::size_t>(ImageLength++)] = value;
+      return;
+    }
+    overflowed_ = true;
+    ++bytesPastImage_;
+  }
+  void AppendBytes(const std::uint8_t* values, std::size_t count);
   void AppendText(const std::string& text);
   void AppendByteRun(const SVRule& rule);
   void WriteGeneHeader(const Gene& gene);
   // True when the last serialisation needed more than the image holds.
   bool Overflowed() const { return overflowed_; }
   // Bytes the last serialisation needed (may exceed ImageSize).
-  int SerialisedSize() const { return serialisedSize_; }
+  int SerialisedSize() const { return ImageLength + bytesPastImage_; }
 
   // Loads file bytes into the image (at most ImageSize of them; the rest of
   // the image becomes zero) and sets ImageLength to one past the last
@@ -92,9 +111,12 @@ class Genome {
   bool SerialiseGenome();
 
  private:
+  std::uint8_t Fold(int b, int min, int max);
+  std::uint8_t ReadPastImage(int min);
+
   bool readPastEnd_ = false;
   bool overflowed_ = false;
-  int serialisedSize_ = 0;
+  int bytesPastImage_ = 0;
 };
 
 // The texts of the genome codec's messages.

@@ -13,11 +13,11 @@ clsHalfLives::clsHalfLives() {
 }
 
 void clsHalfLives::SetMembers(Genome& g) {
-  for (auto& value : HalfLife) value = g.ReadCheckedByte(0, 255);
+  g.ReadBytes(HalfLife.data(), HalfLife.size());
 }
 
 void clsHalfLives::WritePayload(Genome& g) {
-  for (std::uint8_t value : HalfLife) g.AppendByte(value);
+  g.AppendBytes(HalfLife.data(), HalfLife.size());
 }
 
 void clsHalfLives::VisitMembers(MemberVisitor& v) { v.ByteArray("HalfLife", HalfLife.data(), HalfLife.size()); }
