@@ -102,6 +102,7 @@ class GeneListTest : public QObject {
   void deleteBlanksOnlyASharedCaption_data();
   void deleteBlanksOnlyASharedCaption();
   void closingTheWindowOfADeletedGene();
+  void abandoningClosesTheWindowOfADeletedGene();
   void renameSetsTheCaptionAndAlwaysRewritesTheRow();
   void newGeneWithoutAGenomeOffersANewGenome();
   void newGeneDialogCreatesGenesOfTheChosenKind();
@@ -290,6 +291,28 @@ void GeneListTest::closingTheWindowOfADeletedGene() {
   EditorProtocol::WindowOf(*last)->btnOk->click();
   QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Error finding gene key 003. Possible fatal error."});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Stop);
+  ShellWorld::FlushDeletes();
+}
+
+void GeneListTest::abandoningClosesTheWindowOfADeletedGene() {
+  ListWorld w({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
+  Gene* deleted = w.Slot(2);
+  w.form->Protocol().OpenView(*deleted);
+  w.Select(QStringLiteral("002"));
+  w.world.prompts.answers = {Answer::Yes};
+  w.form->Genes().Delete();
+  QCOMPARE(w.context().detachedGenes.size(), std::size_t{1});
+
+  // "New Genome" abandons the genome the deleted gene came from: its window
+  // goes with it and never touches the new genome's list.
+  w.world.prompts.messages.clear();
+  w.world.prompts.answers = {Answer::Yes};
+  w.world.Trigger("gappfNewGenome");
+  QVERIFY(w.context().detachedGenes.empty());
+  QCOMPARE(w.context().genome.GeneCount, std::int16_t{1});
+  QCOMPARE(w.context().OpenWindowCount, 1);  // the new genus editor only
+  QCOMPARE(w.world.prompts.Texts(),
+           std::vector<std::string>{"This operation will abandon the existing genome. Sure?"});
   ShellWorld::FlushDeletes();
 }
 

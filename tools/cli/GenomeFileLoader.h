@@ -24,9 +24,6 @@ class GenomeFileLoader {
 
   LoadStatus Load(const std::string& path, Genome& genome);
 
-  static std::string MissingFileText(const std::string& path);
-  static std::string TooLongText();
-
  private:
   UserPrompts& prompts_;
 };

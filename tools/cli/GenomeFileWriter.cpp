@@ -1,10 +1,9 @@
 #include "GenomeFileWriter.h"
 
 #include "Command.h"
-#include "app/FileIO.h"
-#include "app/Formatting.h"
 #include "app/UserPrompts.h"
 #include "genome/Genome.h"
+#include "genome/GenomeFile.h"
 
 namespace tessaly::cli {
 
@@ -13,16 +12,9 @@ int GenomeFileWriter::Write(Genome& genome, const std::string& path) {
     prompts_.ShowError("No genome to save!");
     return ExitStatus::Stopped;
   }
-  if (!genome.SerialiseGenome()) {
-    prompts_.ShowError(GenomeText::TooLargeToSave(genome.SerialisedSize()));
-    return ExitStatus::Stopped;
-  }
-  const Bytes bytes(genome.GenomeImage.begin(), genome.GenomeImage.end());
-  if (const IoError error = WriteFileAtomically(PathFromText(path), bytes)) {
-    prompts_.ShowInfo(std::string("Error opening file:") + CrLf + path);
-    return ExitStatus::Failed;
-  }
-  return ExitStatus::Ok;
+  if (GenomeFile::Write(path, genome, prompts_)) return ExitStatus::Ok;
+  // Too large for the image is a limit of the genome; anything else is the file.
+  return genome.Overflowed() ? ExitStatus::Stopped : ExitStatus::Failed;
 }
 
 }  // namespace tessaly::cli

@@ -14,6 +14,7 @@
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
+#include "genome/GenomeFile.h"
 
 namespace tessaly {
 
@@ -24,17 +25,6 @@ namespace DocumentText {
 std::string RegistryDefaulting() {
   return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
 }
-
-std::string CantFindFile(const std::string& path) { return "Can't find file '" + path + "'"; }
-
-std::string FileTooLong() {
-  return "File exceeds maximum length for genome (" + WithLeadingBlank(Genome::ImageSize - 1) + " bytes)" +
-         CrLf + "Operation aborted";
-}
-
-std::string ErrorOpeningFile(const std::string& path) { return std::string("Error opening file:") + CrLf + path; }
-
-std::string ErrorReadingFile(const std::string& path) { return "Error reading genome file '" + path + "'"; }
 
 }  // namespace DocumentText
 
@@ -82,10 +72,9 @@ bool GenomeCommands::AbandonGenome() {
       context_.prompts.AskUser(DocumentText::AbandonQuestion, MessageCode::Ask) != Answer::Yes) {
     return false;
   }
-  for (int i = 0; i < genome.GeneCount; ++i) {
-    Gene* gene = genome.Slot(i);
-    if (gene != nullptr && gene->IsOpen) protocol_.CloseView(*gene);
-  }
+  // Every editor window goes, including those of genes deleted while open:
+  // they belong to the genome being abandoned.
+  protocol_.CloseAllGeneWindows();
   genome.Clear();
   context_.captions.Clear();
   if (closeDocumentWindows) closeDocumentWindows();
@@ -109,26 +98,13 @@ bool GenomeCommands::LoadGenomeFile() {
   context_.LastGenomeDirectory = DirectoryOf(choice);
 
   const std::string& path = choice.fileName;
-  const fs::path file = PathFromText(path);
-  std::error_code error;
-  if (!fs::exists(file, error)) {
-    context_.prompts.ShowError(DocumentText::CantFindFile(path));
-    return false;
-  }
-  const ReadResult read = ReadWholeFile(file, Genome::ImageSize);
-  if (read.tooLong) {
-    context_.prompts.ShowError(DocumentText::FileTooLong());
-    return false;
-  }
-  if (read.error) {
-    context_.prompts.ShowRunError(read.error.number, read.error.description, DocumentText::ErrorReadingFile(path));
-    return false;
-  }
+  Bytes bytes;
+  if (!GenomeFile::Read(path, bytes, context_.prompts)) return false;
 
   {
     ProcessingForm busy(geneList_.window());
     Genome& genome = context_.genome;
-    genome.LoadImage(read.bytes.data(), read.bytes.size());
+    genome.LoadImage(bytes.data(), bytes.size());
     busy.ShowBusy();
     status_.SetFileStatus(StatusTexts::Processing);
     genome.ParseGenome(context_.prompts, &busy);
@@ -183,17 +159,8 @@ void GenomeCommands::SaveGenomeFile() {
   context_.LastGenomeDirectory = DirectoryOf(choice);
   const std::string& path = choice.fileName;
 
-  Genome& genome = context_.genome;
-  if (!genome.SerialiseGenome()) {
-    // A genome that does not fit the image is never written cut short.
-    context_.prompts.ShowError(GenomeText::TooLargeToSave(genome.SerialisedSize()));
-    return;
-  }
-  const Bytes image(genome.GenomeImage.begin(), genome.GenomeImage.end());
-  if (WriteFileAtomically(PathFromText(path), image)) {
-    context_.prompts.ShowInfo(DocumentText::ErrorOpeningFile(path));
-    return;
-  }
+  // A genome too large for the image is never written cut short.
+  if (!GenomeFile::Write(path, context_.genome, context_.prompts)) return;
   SaveCaptions(path);
   context_.poses.SavePoseList(context_.AppDirectory, context_.prompts);
   context_.chemicals.SaveChemicalList(context_.AppDirectory, context_.prompts);

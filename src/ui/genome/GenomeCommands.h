@@ -58,10 +58,6 @@ inline constexpr const char* ForcingDefaultCaptions = "(FORCING DEFAULT CAPTIONS
 inline constexpr const char* AbandonQuestion = "This operation will abandon the existing genome. Sure?";
 inline constexpr const char* NoGenomeToSave = "No genome to save!";
 std::string RegistryDefaulting();
-std::string CantFindFile(const std::string& path);
-std::string FileTooLong();
-std::string ErrorOpeningFile(const std::string& path);
-std::string ErrorReadingFile(const std::string& path);
 }  // namespace DocumentText
 
 }  // namespace tessaly
