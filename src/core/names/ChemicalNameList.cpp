@@ -14,9 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* ListFileName = "chemicals.txt";
-constexpr const char* ListFileWriteName = "Chemicals.txt";
-constexpr const char* DefaultFileName = "chemicals.def";
+constexpr NameListFiles Files{"chemicals.txt",
+                              "Chemicals.txt",
+                              "chemicals.def",
+                              "Could not find 'chemicals.txt', using numeric substitutes.",
+                              "Error reading chemical list",
+                              "Error saving chemical names",
+                              "Error resetting chemicals to defaults\n\rData may have been lost."};
 constexpr const char* InstallFileName = "allchemicals.str";
 constexpr const char* BackupFileName = "chemicals.bak";
 
@@ -38,42 +42,17 @@ void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompt
   Names[0] = "<none>";
   for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 
-  const fs::path path = FindIgnoringCase(appDirectory, ListFileName);
-  std::error_code existsError;
-  if (!fs::exists(path, existsError)) {
-    prompts.ShowWarning("Could not find 'chemicals.txt', using numeric substitutes.");
-    return;
-  }
-  const NameListContents contents = ReadNameListFile(path, EntryCount);
-  for (std::size_t i = 0; i < contents.first.size() && i < Names.size(); ++i) Names[i] = contents.first[i];
-  for (std::size_t i = 0; i < contents.second.size() && i < Descriptions.size(); ++i) {
-    Descriptions[i] = contents.second[i];
-  }
-  if (contents.error) {
-    prompts.ShowRunError(contents.error.number, contents.error.description, "Error reading chemical list");
-  }
+  LoadNameList(appDirectory, Files, Names, Descriptions, prompts);
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  const fs::path path = NameListWritePath(appDirectory, ListFileName, ListFileWriteName);
-  const IoError error = WriteNameListFile(path, {Names.begin(), Names.end()},
-                                          {Descriptions.begin(), Descriptions.end()});
-  if (error) {
-    prompts.ShowRunError(error.number, error.description, "Error saving chemical names");
-    return false;
-  }
+  if (!SaveNameList(appDirectory, Files, Names, Descriptions, prompts)) return false;
   ChemicalListChanged = false;
   return true;
 }
 
 std::vector<ListRow> ChemicalNameList::Rows() const {
-  std::vector<ListRow> rows;
-  rows.reserve(ChemicalCount);
-  for (int i = 0; i < ChemicalCount; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    rows.push_back({WithLeadingBlank(i), Names[slot], Descriptions[slot]});
-  }
-  return rows;
+  return NumberedRows(Names, Descriptions, ChemicalCount);
 }
 
 std::string ChemicalNameList::CountText() const {
@@ -230,14 +209,7 @@ bool ChemicalNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts)
                       MessageCode::Ask) != Answer::Yes) {
     return false;
   }
-  IoError error = RemoveFileIfPresent(FindIgnoringCase(appDirectory, ListFileName));
-  if (!error) {
-    error = CopyFileAtomically(FindIgnoringCase(appDirectory, DefaultFileName), appDirectory / ListFileName);
-  }
-  if (error) {
-    prompts.ShowRunError(error.number, error.description,
-                         std::string("Error resetting chemicals to defaults") + LfCr + "Data may have been lost.");
-  }
+  ResetNameListFile(appDirectory, Files, prompts);
   LoadChemicalList(appDirectory, prompts);
   return true;
 }

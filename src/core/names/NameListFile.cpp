@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/Formatting.h"
+#include "app/UserPrompts.h"
 
 namespace tessaly {
 
@@ -208,5 +209,49 @@ double ReadNameAsNumber(const std::string& name) {
 }
 
 bool IsFreeChemicalSlot(const std::string& name) { return ReadNameAsNumber(name) > 0.0; }
+
+void LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                  std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts) {
+  const std::filesystem::path path = FindIgnoringCase(appDirectory, files.readName);
+  std::error_code existsError;
+  if (!std::filesystem::exists(path, existsError)) {
+    prompts.ShowWarning(files.missingWarning);
+    return;
+  }
+  const NameListContents contents = ReadNameListFile(path, static_cast<int>(first.size()));
+  std::copy_n(contents.first.begin(), std::min(contents.first.size(), first.size()), first.begin());
+  std::copy_n(contents.second.begin(), std::min(contents.second.size(), second.size()), second.begin());
+  if (contents.error) prompts.ShowRunError(contents.error.number, contents.error.description, files.readErrorText);
+}
+
+bool SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                  std::span<const std::string> first, std::span<const std::string> second, UserPrompts& prompts) {
+  const std::filesystem::path path = NameListWritePath(appDirectory, files.readName, files.writeName);
+  const IoError error = WriteNameListFile(path, {first.begin(), first.end()}, {second.begin(), second.end()});
+  if (error) {
+    prompts.ShowRunError(error.number, error.description, files.saveErrorText);
+    return false;
+  }
+  return true;
+}
+
+void ResetNameListFile(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts) {
+  IoError error = RemoveFileIfPresent(FindIgnoringCase(appDirectory, files.readName));
+  if (!error) {
+    error = CopyFileAtomically(FindIgnoringCase(appDirectory, files.defaultName), appDirectory / files.readName);
+  }
+  if (error) prompts.ShowRunError(error.number, error.description, files.resetErrorText);
+}
+
+std::vector<ListRow> NumberedRows(std::span<const std::string> names, std::span<const std::string> descriptions,
+                                  int count) {
+  std::vector<ListRow> rows;
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    rows.push_back({WithLeadingBlank(i), names[slot], descriptions[slot]});
+  }
+  return rows;
+}
 
 }  // namespace tessaly

@@ -3,12 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/FileIO.h"
+#include "names/ListRow.h"
 
 namespace tessaly {
+
+class UserPrompts;
 
 // The name-list file layout shared by the chemical, pose and macro lists:
 // N ListStrings of the first column, then N of the second. A ListString is
@@ -49,5 +53,34 @@ double ReadNameAsNumber(const std::string& name);
 
 // A chemical (or pose) slot is free when its name reads as a number above 0.
 bool IsFreeChemicalSlot(const std::string& name);
+
+// One list file of the program directory and the texts of its messages.
+struct NameListFiles {
+  const char* readName;          // looked up ignoring case
+  const char* writeName;         // the spelling a new file is created with
+  const char* defaultName;       // the shipped defaults, or nullptr
+  const char* missingWarning;    // shown when the file is missing
+  const char* readErrorText;     // leading text of a read error
+  const char* saveErrorText;     // leading text of a save error
+  const char* resetErrorText;    // leading text of a failed reset
+};
+
+// Reads the list file into the two columns (entries beyond the file keep
+// their values); a missing file shows the warning, a damaged one the read
+// error, and what was read stays.
+void LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                  std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts);
+
+// Writes the two columns; a failure shows the save error. True on success.
+bool SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                  std::span<const std::string> first, std::span<const std::string> second, UserPrompts& prompts);
+
+// Replaces the list file with the shipped defaults; a failure shows the
+// reset error.
+void ResetNameListFile(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts);
+
+// Rows numbered 0..count-1 (the number with its leading blank), name and description.
+std::vector<ListRow> NumberedRows(std::span<const std::string> names, std::span<const std::string> descriptions,
+                                  int count);
 
 }  // namespace tessaly

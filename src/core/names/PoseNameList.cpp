@@ -13,9 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* ListFileName = "posename.txt";
-constexpr const char* ListFileWriteName = "PoseName.txt";
-constexpr const char* DefaultFileName = "posename.def";
+// The missing-file warning names the file "posenames.txt", as it always has.
+constexpr NameListFiles Files{"posename.txt",
+                              "PoseName.txt",
+                              "posename.def",
+                              "Could not find 'posenames.txt', using numeric substitutes.",
+                              "Error reading pose names",
+                              "Error saving pose names",
+                              "Error resetting pose descriptions to defaults\n\rData may have been lost."};
 
 constexpr const char* NothingSelected = "Nothing selected";
 
@@ -30,42 +35,17 @@ PoseNameList::PoseNameList() {
 void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) {
   for (int i = 0; i < PoseCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 
-  const fs::path path = FindIgnoringCase(appDirectory, ListFileName);
-  std::error_code existsError;
-  if (!fs::exists(path, existsError)) {
-    prompts.ShowWarning("Could not find 'posenames.txt', using numeric substitutes.");
-    return;
-  }
-  const NameListContents contents = ReadNameListFile(path, EntryCount);
-  for (std::size_t i = 0; i < contents.first.size() && i < Names.size(); ++i) Names[i] = contents.first[i];
-  for (std::size_t i = 0; i < contents.second.size() && i < Descriptions.size(); ++i) {
-    Descriptions[i] = contents.second[i];
-  }
-  if (contents.error) {
-    prompts.ShowRunError(contents.error.number, contents.error.description, "Error reading pose names");
-  }
+  LoadNameList(appDirectory, Files, Names, Descriptions, prompts);
 }
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  const fs::path path = NameListWritePath(appDirectory, ListFileName, ListFileWriteName);
-  const IoError error = WriteNameListFile(path, {Names.begin(), Names.end()},
-                                          {Descriptions.begin(), Descriptions.end()});
-  if (error) {
-    prompts.ShowRunError(error.number, error.description, "Error saving pose names");
-    return false;
-  }
+  if (!SaveNameList(appDirectory, Files, Names, Descriptions, prompts)) return false;
   PoseListChanged = false;
   return true;
 }
 
 std::vector<ListRow> PoseNameList::Rows() const {
-  std::vector<ListRow> rows;
-  rows.reserve(PoseCount);
-  for (int i = 0; i < PoseCount; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    rows.push_back({WithLeadingBlank(i), Names[slot], Descriptions[slot]});
-  }
-  return rows;
+  return NumberedRows(Names, Descriptions, PoseCount);
 }
 
 std::string PoseNameList::CountText() const {
@@ -142,15 +122,7 @@ bool PoseNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
                       MessageCode::Ask) != Answer::Yes) {
     return false;
   }
-  IoError error = RemoveFileIfPresent(FindIgnoringCase(appDirectory, ListFileName));
-  if (!error) {
-    error = CopyFileAtomically(FindIgnoringCase(appDirectory, DefaultFileName), appDirectory / ListFileName);
-  }
-  if (error) {
-    prompts.ShowRunError(error.number, error.description,
-                         std::string("Error resetting pose descriptions to defaults") + LfCr +
-                             "Data may have been lost.");
-  }
+  ResetNameListFile(appDirectory, Files, prompts);
   LoadPoseList(appDirectory, prompts);
   return true;
 }

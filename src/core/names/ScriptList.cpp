@@ -13,8 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Read and written under the same name.
-constexpr const char* ListFileName = "scriptnames.txt";
+// Read and written under the same name; there are no shipped defaults.
+constexpr NameListFiles Files{"scriptnames.txt",
+                              "scriptnames.txt",
+                              nullptr,
+                              "Could not find 'scriptnames.txt'--no autoscripts loaded",
+                              "Error reading script names",
+                              "Error saving script names",
+                              nullptr};
 
 }  // namespace
 
@@ -28,27 +34,11 @@ void ScriptList::LoadScriptList(const fs::path& appDirectory, UserPrompts& promp
     Results[static_cast<std::size_t>(i)].clear();
   }
 
-  const fs::path path = FindIgnoringCase(appDirectory, ListFileName);
-  std::error_code existsError;
-  if (!fs::exists(path, existsError)) {
-    prompts.ShowWarning("Could not find 'scriptnames.txt'--no autoscripts loaded");
-    return;
-  }
-  const NameListContents contents = ReadNameListFile(path, EntryCount);
-  for (std::size_t i = 0; i < contents.first.size() && i < Names.size(); ++i) Names[i] = contents.first[i];
-  for (std::size_t i = 0; i < contents.second.size() && i < Macros.size(); ++i) Macros[i] = contents.second[i];
-  if (contents.error) {
-    prompts.ShowRunError(contents.error.number, contents.error.description, "Error reading script names");
-  }
+  LoadNameList(appDirectory, Files, Names, Macros, prompts);
 }
 
 bool ScriptList::SaveScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
-  const fs::path path = NameListWritePath(appDirectory, ListFileName, ListFileName);
-  const IoError error = WriteNameListFile(path, {Names.begin(), Names.end()}, {Macros.begin(), Macros.end()});
-  if (error) {
-    prompts.ShowRunError(error.number, error.description, "Error saving script names");
-    return false;
-  }
+  if (!SaveNameList(appDirectory, Files, Names, Macros, prompts)) return false;
   ScriptListChanged = false;
   return true;
 }
