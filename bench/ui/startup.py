@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Whole-process start-up of Tessaly against an empty Qt Widgets window.
+
+Runs tessaly_startup_probe in both modes, alternately, many times, and prints
+the median wall time of each and their ratio (goal: at most 1.5).
+
+  bench/ui/startup.py BUILD_DIR [RUNS]
+
+The platform is taken from QT_QPA_PLATFORM (run under xvfb-run for a real
+X display, or with QT_QPA_PLATFORM=offscreen).
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run(probe, mode):
+    start = time.perf_counter()
+    result = subprocess.run([probe, mode], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"{mode} start failed with status {result.returncode}")
+    return elapsed
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    probe = os.path.join(build, "bin", "tessaly_startup_probe")
+    times = {"empty": [], "editor": []}
+    for mode in times:  # warm the file cache
+        run(probe, mode)
+    for _ in range(runs):
+        for mode in times:
+            times[mode].append(run(probe, mode))
+    empty = statistics.median(times["empty"]) * 1000
+    editor = statistics.median(times["editor"]) * 1000
+    print(f"platform {os.environ.get('QT_QPA_PLATFORM', 'default')}, {runs} runs each")
+    print(f"empty Qt Widgets window: {empty:.1f} ms (median)")
+    print(f"Tessaly main window:     {editor:.1f} ms (median)")
+    print(f"ratio: {editor / empty:.2f} (goal <= 1.5)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,72 @@
+// One start of the program, for timing start-up as a whole process:
+//   tessaly_startup_probe empty   - QApplication and an empty shown window
+//   tessaly_startup_probe editor  - QApplication and Tessaly's main window
+// Each shows its window, lets the event loop run once and exits, so the
+// difference between the two is what Tessaly's own start-up costs.
+// bench/ui/startup.py runs both many times and compares them.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/FileIO.h"
+#include "app/TessalyForm.h"
+#include "settings/AppDirectoryLocator.h"
+#include "settings/InstallRegistry.h"
+#include "settings/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace tessaly;
+
+namespace {
+
+// Preferences in memory, with the first-run welcome already shown.
+class MemorySettings : public SettingsStore {
+ public:
+  MemorySettings() { values_["Installed"] = "yes"; }
+  std::string Read(const std::string&, const std::string&, const std::string& key, const std::string& fallback) override {
+    const auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+  }
+  IoError Write(const std::string&, const std::string&, const std::string& key, const std::string& value) override {
+    values_[key] = value;
+    return {};
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+class NoRegistry : public InstallRegistry {
+ public:
+  std::optional<std::string> QueryValue(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
+  QApplication application(argc, argv);
+  // The quit is queued only once the window is shown: start-up may run
+  // pending events itself, and must not swallow it.
+  if (!editor) {
+    QWidget window;
+    window.show();
+    QTimer::singleShot(0, &application, &QApplication::quit);
+    return application.exec();
+  }
+  testing::ScriptedPrompts prompts;
+  AppContext context(prompts, std::make_unique<MemorySettings>(), std::make_unique<NoRegistry>(),
+                     LocateAppDirectory(QApplication::applicationDirPath()));
+  TessalyForm form(context);
+  form.show();
+  // A message box during start-up would have stopped a real start.
+  if (!prompts.messages.empty()) return 3;
+  prompts.answers = {Answer::Yes};  // "Are you sure you wish to quit?"
+  QTimer::singleShot(0, &application, &QApplication::quit);
+  return application.exec();
+}
