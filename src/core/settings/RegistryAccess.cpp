@@ -79,6 +79,10 @@ std::string RegistryAccess::ReadInstallValue(const std::string& valueName) {
   return zero == std::string::npos ? *value : value->substr(0, zero);
 }
 
+std::string RegistryAccess::DefaultingText() {
+  return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
+}
+
 std::string RegistryAccess::NormaliseDirectory(const std::string& text, char separator) {
   std::string directory = UpToFirstControl(text);
   if (directory.empty() || directory.back() != separator) directory += separator;

@@ -38,6 +38,9 @@ class RegistryAccess {
   std::string ReadInstallValue(const std::string& valueName);
 
   static constexpr const char* Error = "<<ERROR>>";
+  // Told when the genetics directory cannot be looked up and the program
+  // directory is used instead.
+  static std::string DefaultingText();
   // Cut at the first control character; make sure it ends with the
   // separator (the native one unless told otherwise).
   static std::string NormaliseDirectory(

@@ -20,14 +20,6 @@ namespace tessaly {
 
 namespace fs = std::filesystem;
 
-namespace DocumentText {
-
-std::string RegistryDefaulting() {
-  return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
-}
-
-}  // namespace DocumentText
-
 namespace {
 
 // The file's directory with its trailing separator: the chosen path
@@ -55,7 +47,7 @@ std::string GenomeCommands::InitialDirectory() {
   if (!context_.LastGenomeDirectory.empty()) return context_.LastGenomeDirectory;
   const std::string value = context_.registry.ReadInstallValue("Genetics Directory");
   if (value == RegistryAccess::Error) {
-    context_.prompts.ShowError(DocumentText::RegistryDefaulting());
+    context_.prompts.ShowError(RegistryAccess::DefaultingText());
     return PathText(context_.AppDirectory);
   }
   std::string directory;

@@ -57,7 +57,6 @@ inline constexpr const char* NormalCaptions = "(Normal Captions)";
 inline constexpr const char* ForcingDefaultCaptions = "(FORCING DEFAULT CAPTIONS)";
 inline constexpr const char* AbandonQuestion = "This operation will abandon the existing genome. Sure?";
 inline constexpr const char* NoGenomeToSave = "No genome to save!";
-std::string RegistryDefaulting();
 }  // namespace DocumentText
 
 }  // namespace tessaly

@@ -40,10 +40,6 @@ bool frmOptions::IsDefaultCaptionsSet(const std::string& value) {
   return RoundHalfToEven(number) % 2 != 0;
 }
 
-std::string frmOptions::RegistryErrorText() {
-  return std::string("Error reading registry key -- defaulting") + CrLf + "to current directory.";
-}
-
 frmOptions* frmOptions::Instance() { return TheDialog().data(); }
 
 frmOptions* frmOptions::ShowOptions(AppContext& context, QWidget* parent) {
@@ -153,7 +149,7 @@ void frmOptions::ResetToRegistry() {
   // The key parts in memory, not the fields: typed changes count only after "&Close".
   const std::string value = context_.registry.ReadInstallValue("Genetics Directory");
   if (value == RegistryAccess::Error) {
-    context_.prompts.ShowError(RegistryErrorText());
+    context_.prompts.ShowError(RegistryAccess::DefaultingText());
     SetDrawer(PathText(context_.AppDirectory));
     return;
   }

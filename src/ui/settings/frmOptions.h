@@ -36,7 +36,6 @@ class frmOptions : public QWidget {
   // Whether a "Use Default Captions" value shows as checked: read as a
   // number, rounded to a whole number, odd.
   static bool IsDefaultCaptionsSet(const std::string& value);
-  static std::string RegistryErrorText();
 
  private:
   frmOptions(AppContext& context, QWidget* parent);
