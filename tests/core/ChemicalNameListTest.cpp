@@ -17,40 +17,17 @@
 #include "settings/InstallRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "settings/SettingsStore.h"
+#include "support/ScratchFiles.h"
 #include "support/ScriptedPrompts.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("tsl-ch-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::WriteBytes;
 
 std::vector<std::string> DirectoryEntries(const fs::path& directory) {
   std::vector<std::string> names;

@@ -12,40 +12,17 @@
 #include "app/UserPrompts.h"
 #include "names/NameListFile.h"
 #include "names/ScriptList.h"
+#include "support/ScratchFiles.h"
 #include "support/ScriptedPrompts.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("tsl-scr-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::WriteBytes;
 
 // A scriptnames file with macros in slots 1 and 4 (the rest unused) and
 // something in the hidden slot 20.
