@@ -86,6 +86,23 @@ bool AskNameAndCaption(int slot, UserPrompts& prompts, std::string& name, std::s
 
 }  // namespace
 
+bool ChemicalNameList::IsNamedChemical(int slot, const char* zeroText, const char* freeText,
+                                       UserPrompts& prompts) const {
+  if (!IsChemical(slot)) {
+    prompts.ShowWarning(NothingSelected);
+    return false;
+  }
+  if (slot == 0) {
+    prompts.ShowError(zeroText);
+    return false;
+  }
+  if (IsFreeChemicalSlot(Names[static_cast<std::size_t>(slot)])) {
+    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + freeText);
+    return false;
+  }
+  return true;
+}
+
 bool ChemicalNameList::Add(UserPrompts& prompts) {
   int slot = -1;
   for (int i = 1; i < ChemicalCount; ++i) {
@@ -130,19 +147,8 @@ bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
 }
 
 bool ChemicalNameList::EditDescription(int slot, UserPrompts& prompts) {
-  if (!IsChemical(slot)) {
-    prompts.ShowWarning(NothingSelected);
-    return false;
-  }
-  if (slot == 0) {
-    prompts.ShowError("You cannot edit the description for chemical 0");
-    return false;
-  }
+  if (!IsNamedChemical(slot, "You cannot edit the description for chemical 0", " is empty and the caption cannot be edited", prompts)) return false;
   const auto index = static_cast<std::size_t>(slot);
-  if (IsFreeChemicalSlot(Names[index])) {
-    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is empty and the caption cannot be edited");
-    return false;
-  }
   const std::string answer = prompts.InputBox("Edit Caption '" + Descriptions[index] + "'", "Edit Chemical Caption",
                                               Descriptions[index]);
   if (answer.empty()) return false;
@@ -152,19 +158,8 @@ bool ChemicalNameList::EditDescription(int slot, UserPrompts& prompts) {
 }
 
 bool ChemicalNameList::Rename(int slot, UserPrompts& prompts) {
-  if (!IsChemical(slot)) {
-    prompts.ShowWarning(NothingSelected);
-    return false;
-  }
-  if (slot == 0) {
-    prompts.ShowError("You cannot rename chemical 0");
-    return false;
-  }
+  if (!IsNamedChemical(slot, "You cannot rename chemical 0", " is empty and cannot be renamed", prompts)) return false;
   const auto index = static_cast<std::size_t>(slot);
-  if (IsFreeChemicalSlot(Names[index])) {
-    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is empty and cannot be renamed");
-    return false;
-  }
   const std::string answer = prompts.InputBox("Rename Chemical '" + Names[index] + "'", "Rename Chemical", Names[index]);
   if (answer.empty()) return false;
   Names[index] = answer;
@@ -173,19 +168,8 @@ bool ChemicalNameList::Rename(int slot, UserPrompts& prompts) {
 }
 
 bool ChemicalNameList::Delete(int slot, UserPrompts& prompts) {
-  if (!IsChemical(slot)) {
-    prompts.ShowWarning(NothingSelected);
-    return false;
-  }
-  if (slot == 0) {
-    prompts.ShowError("You cannot delete chemical 0");
-    return false;
-  }
+  if (!IsNamedChemical(slot, "You cannot delete chemical 0", " is already deleted", prompts)) return false;
   const auto index = static_cast<std::size_t>(slot);
-  if (IsFreeChemicalSlot(Names[index])) {
-    prompts.ShowError("Chemical" + WithLeadingBlank(slot) + " is already deleted");
-    return false;
-  }
   if (prompts.AskUser("Are you sure you wish to delete '" + Names[index] + "'?", MessageCode::Ask) != Answer::Yes) {
     return false;
   }

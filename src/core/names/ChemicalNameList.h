@@ -57,6 +57,10 @@ class ChemicalNameList {
   int OverlongInstallName() const;
   // The bytes of allchemicals.str; empty when a name does not fit.
   std::vector<std::uint8_t> InstallFileBytes() const;
+ private:
+  // Refuses, with the command's own texts, a missing selection, chemical 0
+  // and a free slot.
+  bool IsNamedChemical(int slot, const char* zeroText, const char* freeText, UserPrompts& prompts) const;
 };
 
 }  // namespace tessaly
