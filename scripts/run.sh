@@ -6,11 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 jobs=${TESSALY_JOBS:-2}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_UI=ON
 cmake --build build -j"$jobs"
 
-if [[ -x build/bin/tessaly ]]; then
-  exec build/bin/tessaly "$@"
-fi
-# The editor is not part of this build: show what the command-line tool does.
-build/bin/tessaly-cli || true
+exec build/bin/tessaly "$@"
