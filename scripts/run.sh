@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 
 jobs=${TESSALY_JOBS:-2}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_UI=ON
-cmake --build build -j"$jobs"
+cmake --build build -j"$jobs" --target tessaly tessaly-cli
 
 exec build/bin/tessaly "$@"
