@@ -14,18 +14,13 @@
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneVocabulary.h"
 
 namespace tessaly {
 
 namespace {
-
-QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
 
 std::string SexText(std::uint8_t mutability) {
   if ((mutability & MutabilityBit::MaleOnly) != 0) return "m";

@@ -9,10 +9,18 @@
 #include <utility>
 
 #include "app/Twips.h"
+#include "app/Widgets.h"
 
 namespace tessaly {
 
 namespace {
+
+// Buttons of this dialog do not take Return as their own.
+QPushButton* MakeDialogButton(const char* name, const char* caption, QWidget* parent) {
+  QPushButton* button = MakeButton(name, caption, parent);
+  button->setAutoDefault(false);
+  return button;
+}
 
 constexpr std::array<const char*, 14> Entries{
     "Brain Lobe", "Chemical Receptor", "Chemical Emitter", "Chemical Reaction", "Chemical Half-Lives",
@@ -21,13 +29,6 @@ constexpr std::array<const char*, 14> Entries{
 
 constexpr std::array<std::pair<int, int>, 14> Kinds{{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0},
                                                      {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}}};
-
-QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -48,9 +49,9 @@ NewGeneForm::NewGeneForm(QWidget* parent)
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addWidget(combo_);
 
-  auto* cancel = MakeButton("btnCancel", "C&ancel", this);
-  auto* create = MakeButton("btnCreateGene", "&Create", this);
-  auto* createAndClose = MakeButton("btnCreateAndClose", "C&reate and Close", this);
+  auto* cancel = MakeDialogButton("btnCancel", "C&ancel", this);
+  auto* create = MakeDialogButton("btnCreateGene", "&Create", this);
+  auto* createAndClose = MakeDialogButton("btnCreateAndClose", "C&reate and Close", this);
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
   connect(create, &QPushButton::clicked, this, [this] { emit createRequested(combo_->currentIndex(), false); });
   connect(createAndClose, &QPushButton::clicked, this,

@@ -15,17 +15,12 @@
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
 
 namespace {
-
-QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
 
 QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);

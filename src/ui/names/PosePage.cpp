@@ -10,17 +10,10 @@
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
+#include "app/Widgets.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
-
-namespace {
-QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-}  // namespace
 
 PosePage::PosePage(AppContext& context, QWidget* parent)
     : QWidget(parent),
