@@ -19,23 +19,17 @@ int CaptionsCommand::Run(const std::vector<std::string>& args) {
 
   JsonWriter json;
   json.BeginObject();
-  json.Key("count");
-  json.Number(table.Count());
+  json.Field("count", table.Count());
   json.Key("entries");
   json.BeginArray();
   for (int i = 0; i < table.Count(); ++i) {
     const CaptionTable::Entry& entry = table.At(i);
     json.BeginObject();
-    json.Key("type");
-    json.Number(entry.type);
-    json.Key("subtype");
-    json.Number(entry.subtype);
-    json.Key("id");
-    json.Number(entry.id);
-    json.Key("caption");
-    json.String(entry.caption);
-    json.Key("notes");
-    json.String(entry.notes);
+    json.Field("type", entry.type);
+    json.Field("subtype", entry.subtype);
+    json.Field("id", entry.id);
+    json.Field("caption", entry.caption);
+    json.Field("notes", entry.notes);
     json.EndObject();
   }
   json.EndArray();

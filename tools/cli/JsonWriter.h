@@ -23,6 +23,16 @@ class JsonWriter {
   void Null();
   void String(const std::string& bytes);
 
+  // A member of the current object: its name, then its value.
+  void Field(const std::string& name, long long value) {
+    Key(name);
+    Number(value);
+  }
+  void Field(const std::string& name, const std::string& bytes) {
+    Key(name);
+    String(bytes);
+  }
+
   // The text written so far, followed by a line feed once the outermost
   // value is complete.
   const std::string& Text() const { return text_; }

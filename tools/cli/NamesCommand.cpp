@@ -54,12 +54,9 @@ int NamesCommand::Run(const std::vector<std::string>& args) {
   json.BeginArray();
   for (std::size_t i = 0; i < contents.first.size(); ++i) {
     json.BeginObject();
-    json.Key("index");
-    json.Number(static_cast<long long>(i));
-    json.Key("first");
-    json.String(contents.first[i]);
-    json.Key("second");
-    json.String(i < contents.second.size() ? contents.second[i] : std::string());
+    json.Field("index", static_cast<long long>(i));
+    json.Field("first", contents.first[i]);
+    json.Field("second", i < contents.second.size() ? contents.second[i] : std::string());
     json.Key("free");
     json.Bool(IsFreeChemicalSlot(contents.first[i]));
     json.EndObject();
