@@ -24,14 +24,6 @@ using tessaly::Genome;
 using tessaly::GeneTypeRegistry;
 using Image = std::vector<std::uint8_t>;
 
-class SilentPrompts : public tessaly::UserPrompts {
- public:
-  int ShowMessage(const std::string&, int) override { return tessaly::Answer::Cancel; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-  tessaly::FileChoice ChooseOpenFile(const tessaly::FileDialogRequest&) override { return {}; }
-  tessaly::FileChoice ChooseSaveFile(const tessaly::FileDialogRequest&) override { return {}; }
-};
-
 // Fills every payload member with random bytes, so the image is not all
 // default values.
 class RandomMembers : public tessaly::MemberVisitor {
@@ -57,12 +49,14 @@ class RandomMembers : public tessaly::MemberVisitor {
 // Serialises the genes, then reads and writes the image once more so every
 // byte is in range: the image a saved genome would have.
 Image CanonicalImage(Genome& genome) {
-  if (!genome.SerialiseGenome()) std::abort();
+  const tessaly::GenomeImageResult first = genome.SerialiseGenome();
+  if (!first.fits) std::abort();
   Genome again;
-  SilentPrompts prompts;
-  again.LoadImage(genome.GenomeImage.data(), genome.GenomeImage.size());
-  if (again.ParseGenome(prompts) != tessaly::ParseOutcome::Complete || !again.SerialiseGenome()) std::abort();
-  return Image(again.GenomeImage.begin(), again.GenomeImage.end());
+  again.LoadImage(first.image.data(), first.image.size());
+  if (again.ParseGenome().outcome != tessaly::ParseOutcome::Complete) std::abort();
+  const tessaly::GenomeImageResult second = again.SerialiseGenome();
+  if (!second.fits) std::abort();
+  return Image(second.image.begin(), second.image.end());
 }
 
 void AddRandomGene(Genome& genome, int type, int subtype, std::mt19937& random) {
@@ -168,19 +162,20 @@ void BM_Checksum(benchmark::State& state) {
 BENCHMARK(BM_Checksum);
 
 void ParseAndSerialise(benchmark::State& state, const Image& image) {
-  SilentPrompts prompts;
   Genome genome;
+  tessaly::GenomeImageResult written;
   ChecksumSeconds();
   for (auto _ : state) {
     genome.LoadImage(image.data(), image.size());
-    if (genome.ParseGenome(prompts) != tessaly::ParseOutcome::Complete) state.SkipWithError("parse stopped");
-    if (!genome.SerialiseGenome()) state.SkipWithError("serialise overflowed");
-    benchmark::DoNotOptimize(genome.GenomeImage.data());
+    if (genome.ParseGenome().outcome != tessaly::ParseOutcome::Complete) state.SkipWithError("parse stopped");
+    written = genome.SerialiseGenome();
+    if (!written.fits) state.SkipWithError("serialise overflowed");
+    benchmark::DoNotOptimize(written.image.data());
     benchmark::ClobberMemory();
   }
-  if (!std::equal(image.begin(), image.end(), genome.GenomeImage.begin())) state.SkipWithError("not byte-identical");
+  if (!std::equal(image.begin(), image.end(), written.image.begin())) state.SkipWithError("not byte-identical");
   state.counters["genes"] = genome.GeneCount;
-  state.counters["bytes"] = genome.ImageLength;
+  state.counters["bytes"] = written.length;
   ReportRatio(state);
 }
 
@@ -192,12 +187,11 @@ BENCHMARK(BM_ParseSerialise_MaximalImage);
 
 void BM_ParseOnly_FullSlots(benchmark::State& state) {
   const Image& image = FullSlotsImage();
-  SilentPrompts prompts;
   Genome genome;
   ChecksumSeconds();
   for (auto _ : state) {
     genome.LoadImage(image.data(), image.size());
-    benchmark::DoNotOptimize(genome.ParseGenome(prompts));
+    benchmark::DoNotOptimize(genome.ParseGenome());
   }
   ReportRatio(state);
 }
@@ -205,10 +199,9 @@ BENCHMARK(BM_ParseOnly_FullSlots);
 
 void BM_SerialiseOnly_FullSlots(benchmark::State& state) {
   const Image& image = FullSlotsImage();
-  SilentPrompts prompts;
   Genome genome;
   genome.LoadImage(image.data(), image.size());
-  genome.ParseGenome(prompts);
+  genome.ParseGenome();
   ChecksumSeconds();
   for (auto _ : state) {
     benchmark::DoNotOptimize(genome.SerialiseGenome());

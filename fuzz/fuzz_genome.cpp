@@ -6,30 +6,30 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "SilentPrompts.h"
 #include "genome/Genome.h"
 
 using tessaly::Genome;
 using tessaly::ParseOutcome;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  SilentPrompts prompts;
   Genome genome;
   genome.LoadImage(data, size);
-  genome.ParseGenome(prompts);
+  genome.ParseGenome();
   FUZZ_CHECK(genome.GeneCount >= 0 && genome.GeneCount <= Genome::SlotCount);
   if (genome.GeneCount == 0) return 0;
 
   // Genes keep the length they were read with, so what was read always fits.
-  FUZZ_CHECK(genome.SerialiseGenome());
-  FUZZ_CHECK(genome.ImageLength <= Genome::ImageSize);
+  const tessaly::GenomeImageResult first = genome.SerialiseGenome();
+  FUZZ_CHECK(first.fits);
+  FUZZ_CHECK(first.length == genome.SerialisedLength());
 
   Genome again;
-  again.LoadImage(genome.GenomeImage.data(), genome.GenomeImage.size());
-  FUZZ_CHECK(again.ParseGenome(prompts) == ParseOutcome::Complete);
+  again.LoadImage(first.image.data(), first.image.size());
+  FUZZ_CHECK(again.ParseGenome().outcome == ParseOutcome::Complete);
   FUZZ_CHECK(again.CorrectionCount == 0);
   FUZZ_CHECK(again.GeneCount == genome.GeneCount);
-  FUZZ_CHECK(again.SerialiseGenome());
-  FUZZ_CHECK(std::equal(genome.GenomeImage.begin(), genome.GenomeImage.end(), again.GenomeImage.begin()));
+  const tessaly::GenomeImageResult second = again.SerialiseGenome();
+  FUZZ_CHECK(second.fits);
+  FUZZ_CHECK(first.image == second.image);
   return 0;
 }

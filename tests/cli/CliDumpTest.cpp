@@ -86,8 +86,9 @@ ByteVector DetailGenome() {
   static_cast<clsInject*>(add(1, 4))->Chem = 3;
   static_cast<clsPose*>(add(2, 3))->pose = 5;
   add(1, 2);
-  EXPECT_TRUE(genome.SerialiseGenome());
-  return ByteVector(genome.GenomeImage.begin(), genome.GenomeImage.end());
+  const GenomeImageResult written = genome.SerialiseGenome();
+  EXPECT_TRUE(written.fits);
+  return ByteVector(written.image.begin(), written.image.end());
 }
 
 TEST_F(DumpTextTest, TypeColumnNamesChemicalsAndPosesFromTheProgramDirectory) {

@@ -193,11 +193,12 @@ TEST(CreateNewGenome, MakesTheGenusGeneWithIdOneAndTheHeaderCaption) {
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_TRUE(prompts.inputPrompts.empty());
 
-  ASSERT_TRUE(genome.SerialiseGenome());
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
   const std::uint8_t expected[] = {0x67, 0x65, 0x6E, 0x65, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x45,
                                    0x56, 0x45, 0x5F, 0x41, 0x44, 0x41, 0x4D, 0x67, 0x65, 0x6E, 0x64};
-  EXPECT_EQ(genome.ImageLength, 23);
-  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), genome.GenomeImage.begin()));
+  EXPECT_EQ(written.length, 23);
+  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), written.image.begin()));
 }
 
 TEST(DescribeGene, TypeAndSubtypeNamesWithDetailOnlyForChemicalsAndPoses) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "genome/Gene.h"
+#include "app/UserPrompts.h"
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly::testing {
@@ -36,11 +38,24 @@ inline ByteList Concat(std::initializer_list<ByteList> parts) {
 
 inline void Load(Genome& genome, const ByteList& bytes) { genome.LoadImage(bytes.data(), bytes.size()); }
 
+// The record a gene writes: its ten header bytes and its payload.
+inline ByteList GeneBytes(const Gene& gene) {
+  GenomeWriter writer;
+  writer.WriteGene(gene);
+  return ByteList(writer.image().begin(), writer.image().begin() + writer.Length());
+}
+
 // The payload a gene writes (its bytes after the ten header bytes).
-inline ByteList PayloadOf(Gene& gene) {
-  Genome scratch;
-  gene.GetMembers(scratch);
-  return ByteList(scratch.GenomeImage.begin() + 10, scratch.GenomeImage.begin() + scratch.ImageLength);
+inline ByteList PayloadOf(const Gene& gene) {
+  const ByteList record = GeneBytes(gene);
+  return ByteList(record.begin() + 10, record.end());
+}
+
+// Parses the genome's image and shows the parse's messages.
+inline ParseOutcome Parse(Genome& genome, UserPrompts& prompts, ParseProgress* progress = nullptr) {
+  ParseResult result = genome.ParseGenome(progress);
+  prompts.Show(result.messages);
+  return result.outcome;
 }
 
 // Every payload member of a gene by name. Single bytes and byte arrays are

@@ -40,7 +40,7 @@ const Kind kAllKinds[] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}
 // Parses one record followed by "gend" and returns the gene (owned by genome).
 Gene* ParseOne(Genome& genome, ScriptedPrompts& prompts, int type, int subtype, const ByteList& payload) {
   testing::Load(genome, testing::Concat({testing::Record(type, subtype, payload), testing::kGend}));
-  if (genome.ParseGenome(prompts) != ParseOutcome::Complete) return nullptr;
+  if (testing::Parse(genome, prompts) != ParseOutcome::Complete) return nullptr;
   return genome.Slot(0);
 }
 
@@ -80,9 +80,8 @@ TEST(NewGenePayload, EachKindWritesItsDefaults) {
     gene->Generation = 3;
     gene->SwitchOn = 4;
     gene->Mutability = 21;
-    Genome scratch;
-    gene->GetMembers(scratch);
-    const ByteList header(scratch.GenomeImage.begin(), scratch.GenomeImage.begin() + 10);
+    const ByteList record = testing::GeneBytes(*gene);
+    const ByteList header(record.begin(), record.begin() + 10);
     EXPECT_EQ(header, (ByteList{'g', 'e', 'n', 'e', static_cast<std::uint8_t>(c.kind.type),
                                 static_cast<std::uint8_t>(c.kind.subtype), 7, 3, 4, 21}));
     EXPECT_EQ(testing::PayloadOf(*gene), c.payload);
@@ -96,8 +95,6 @@ TEST(NewGenePayload, OnlyTheGenusClearsItsOwnHeaderAndEveryKindStartsAtZero) {
     EXPECT_EQ(gene->Generation, 0);
     EXPECT_EQ(gene->SwitchOn, 0);
     EXPECT_EQ(gene->Mutability, 0);
-    EXPECT_FALSE(gene->IsOpen);
-    EXPECT_EQ(gene->View, nullptr);
   }
 }
 
@@ -231,7 +228,7 @@ TEST(PayloadCodec, PoseCharactersFoldIntoTheAlphabet) {
   EXPECT_EQ(genome.CorrectionCount, 3);
 }
 
-TEST(PayloadCodec, PoseStringOfAnotherLengthIsPaddedOrCutInTheGene) {
+TEST(PayloadCodec, PoseStringOfAnotherLengthIsWrittenPaddedOrCut) {
   struct Case {
     std::string typed;
     std::string written;
@@ -247,7 +244,9 @@ TEST(PayloadCodec, PoseStringOfAnotherLengthIsPaddedOrCutInTheGene) {
     pose.PoseString = c.typed;
     const ByteList payload = testing::PayloadOf(pose);
     EXPECT_EQ(std::string(payload.begin() + 1, payload.end()), c.written);
-    EXPECT_EQ(pose.PoseString, c.written);
+    EXPECT_EQ(clsPose::PaddedPoseString(c.typed), c.written);
+    // Writing never changes the gene.
+    EXPECT_EQ(pose.PoseString, c.typed);
   }
 }
 

@@ -170,7 +170,7 @@ TEST(GeneticBreakdown, CountingReportsProgressUpToNinety) {
   EXPECT_EQ(breakdown.Count(GeneticBreakdown::Receptors), 4);
 
   // Each computation starts from zero.
-  genome.RemoveGene(0);
+  genome.TakeGene(0);
   breakdown.CountGeneKinds(genome);
   EXPECT_EQ(breakdown.Count(GeneticBreakdown::Receptors), 3);
   breakdown.Reset();

@@ -8,7 +8,6 @@
 #include "genes/biochemistry/clsInject.h"
 #include "genes/biochemistry/clsReceptor.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GeneView.h"
 #include "genome/Genome.h"
 #include "genome/clsSpecies.h"
 #include "support/ScriptedPrompts.h"
@@ -72,11 +71,13 @@ TEST(ParseGenome, SampleRoundTripsByteForByte) {
   Genome genome;
   ScriptedPrompts prompts;
   genome.LoadImage(bytes.data(), bytes.size());
-  EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+  EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(genome.GeneCount, 322);
-  ASSERT_TRUE(genome.SerialiseGenome());
-  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), genome.GenomeImage.begin()));
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), written.image.begin()));
+  EXPECT_EQ(genome.SerialisedLength(), written.length);
 }
 
 TEST(SerialiseGenome, NewGenomeWritesTheGenusRecordThenGend) {
@@ -84,12 +85,13 @@ TEST(SerialiseGenome, NewGenomeWritesTheGenusRecordThenGend) {
   auto gene = GeneTypeRegistry::MakeGene(2, 1);
   gene->ID = 1;
   genome.AddGene(std::move(gene));
-  ASSERT_TRUE(genome.SerialiseGenome());
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
   const std::uint8_t expected[] = {0x67, 0x65, 0x6E, 0x65, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x45,
                                    0x56, 0x45, 0x5F, 0x41, 0x44, 0x41, 0x4D, 0x67, 0x65, 0x6E, 0x64};
-  EXPECT_EQ(genome.ImageLength, 23);
-  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), genome.GenomeImage.begin()));
-  EXPECT_TRUE(std::all_of(genome.GenomeImage.begin() + 23, genome.GenomeImage.end(), [](auto b) { return b == 0; }));
+  EXPECT_EQ(written.length, 23);
+  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), written.image.begin()));
+  EXPECT_TRUE(std::all_of(written.image.begin() + 23, written.image.end(), [](auto b) { return b == 0; }));
 }
 
 TEST(ParseGenome, StopsAtABadMarkerOrAnUnknownKindKeepingTheGenesBefore) {
@@ -116,7 +118,7 @@ TEST(ParseGenome, StopsAtABadMarkerOrAnUnknownKindKeepingTheGenesBefore) {
     Genome genome;
     ScriptedPrompts prompts;
     testing::Load(genome, c.image);
-    EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Stopped);
+    EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Stopped);
     EXPECT_EQ(genome.GeneCount, c.genesKept);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, c.message);
@@ -130,7 +132,7 @@ TEST(ParseGenome, AStoppedParseReportsNoCorrections) {
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, image);
-  genome.ParseGenome(prompts);
+  Parse(genome, prompts);
   EXPECT_EQ(genome.GeneCount, 1);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
@@ -140,7 +142,7 @@ TEST(ParseGenome, AGeneTypeByteOfFourLoadsAsBiochemistryAndIsReportedOnce) {
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, Concat({Record(4, 4, {12, 200}), Inject(), kGend}));
-  EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+  EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
   ASSERT_EQ(genome.GeneCount, 2);
   const auto* inject = dynamic_cast<const clsInject*>(genome.Slot(0));
   ASSERT_NE(inject, nullptr);
@@ -168,7 +170,7 @@ TEST(ParseGenome, HeaderBytesAreFoldedOrMasked) {
     Genome genome;
     ScriptedPrompts prompts;
     testing::Load(genome, Concat({Record(2, 6, {0, 128}, 255, 254, c.switchOn, c.mutability), kGend}));
-    ASSERT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+    ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
     const Gene* gene = genome.Slot(0);
     EXPECT_EQ(gene->ID, 255);
     EXPECT_EQ(gene->Generation, 254);
@@ -183,7 +185,7 @@ TEST(ParseGenome, BytesAfterTheEndMarkerAreIgnored) {
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, Concat({Inject(3, 4), kGend, Record(9, 9, {1, 2, 3}), {'x', 'y', 'z'}}));
-  EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+  EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
   EXPECT_EQ(genome.GeneCount, 1);
   EXPECT_TRUE(prompts.messages.empty());
 }
@@ -192,7 +194,7 @@ TEST(ParseGenome, NumbersTheGenesBySlot) {
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, Concat({Inject(), HalfLives(), Record(2, 1, ByteList(9, 'A')), kGend}));
-  ASSERT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+  ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
   ASSERT_EQ(genome.GeneCount, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(genome.Slot(i)->Numeric_ID, i);
   EXPECT_EQ(genome.Slot(3), nullptr);
@@ -203,14 +205,14 @@ TEST(ParseGenome, KeepsTheFirst501GenesOfALongerFile) {
     Genome genome;
     ScriptedPrompts prompts;
     testing::Load(genome, Concat({Times(501, Inject()), kGend}));
-    EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+    EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
     EXPECT_EQ(genome.GeneCount, 501);
     EXPECT_TRUE(prompts.messages.empty());
   }
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, Concat({Times(502, Inject()), kGend}));
-  EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Stopped);
+  EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Stopped);
   EXPECT_EQ(genome.GeneCount, 501);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
@@ -224,7 +226,7 @@ TEST(ParseGenome, ARecordRunningPastTheImageStopsWithoutReadingOutside) {
     ScriptedPrompts prompts;
     const ByteList image = Times(76, HalfLives());
     genome.LoadImage(image.data(), image.size());
-    EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Stopped);
+    EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Stopped);
     EXPECT_EQ(genome.GeneCount, 75);
     EXPECT_LE(genome.ReadCursor, Genome::ImageSize);
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -237,7 +239,7 @@ TEST(ParseGenome, ARecordRunningPastTheImageStopsWithoutReadingOutside) {
                                  Record(1, 0, ByteList(8, 0)), Inject(), {'g', 'e'}});
   ASSERT_EQ(image.size(), 20001u);
   genome.LoadImage(image.data(), image.size());
-  EXPECT_EQ(genome.ParseGenome(prompts), ParseOutcome::Stopped);
+  EXPECT_EQ(Parse(genome, prompts), ParseOutcome::Stopped);
   EXPECT_EQ(genome.GeneCount, 78);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
@@ -251,7 +253,7 @@ TEST(ParseGenome, ReportsProgressOncePerGeneWithinNinety) {
   Genome genome;
   ScriptedPrompts prompts;
   testing::Load(genome, Concat({Inject(1, 1), HalfLives(), Inject(1, 1), kGend}));
-  genome.ParseGenome(prompts, &recorder);
+  Parse(genome, prompts, &recorder);
   ASSERT_EQ(recorder.percents.size(), 4u);  // three genes and the end marker
   EXPECT_EQ(recorder.percents.front(), 0);
   EXPECT_TRUE(std::is_sorted(recorder.percents.begin(), recorder.percents.end()));
@@ -298,39 +300,39 @@ TEST(SerialiseGenome, AFullImageIsWrittenAndReadsBack) {
   Genome genome;
   ScriptedPrompts prompts;
   genome.LoadImage(image.data(), image.size());
-  ASSERT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
+  ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
   EXPECT_EQ(genome.GeneCount, 78);
-  genome.GenomeImage.fill(0);
-  ASSERT_TRUE(genome.SerialiseGenome());
-  EXPECT_FALSE(genome.Overflowed());
-  EXPECT_EQ(genome.ImageLength, 20001);
-  EXPECT_TRUE(std::equal(image.begin(), image.end(), genome.GenomeImage.begin()));
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
+  EXPECT_EQ(written.length, 20001);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), written.image.begin()));
 }
 
 TEST(SerialiseGenome, AGenomeLargerThanTheImageIsRefusedWithoutWritingOutside) {
   Genome genome;
   for (int i = 0; i < 76; ++i) genome.AddGene(GeneTypeRegistry::MakeGene(1, 3));
-  EXPECT_FALSE(genome.SerialiseGenome());
-  EXPECT_TRUE(genome.Overflowed());
-  EXPECT_EQ(genome.SerialisedSize(), 76 * 266 + 4);
-  EXPECT_EQ(genome.ImageLength, Genome::ImageSize);
+  const GenomeImageResult tooLarge = genome.SerialiseGenome();
+  EXPECT_FALSE(tooLarge.fits);
+  EXPECT_EQ(tooLarge.bytesNeeded, 76 * 266 + 4);
+  EXPECT_EQ(genome.SerialisedLength(), 76 * 266 + 4);
+  EXPECT_EQ(tooLarge.length, Genome::ImageSize);
 
   // Once genes are removed the genome fits again.
-  genome.RemoveGene(75);
-  genome.RemoveGene(74);
-  EXPECT_TRUE(genome.SerialiseGenome());
-  EXPECT_FALSE(genome.Overflowed());
-  EXPECT_EQ(genome.ImageLength, 74 * 266 + 4);
-  EXPECT_TRUE(std::all_of(genome.GenomeImage.begin() + genome.ImageLength, genome.GenomeImage.end(),
-                          [](auto b) { return b == 0; }));
+  genome.TakeGene(75);
+  genome.TakeGene(74);
+  const GenomeImageResult written = genome.SerialiseGenome();
+  EXPECT_TRUE(written.fits);
+  EXPECT_EQ(written.length, 74 * 266 + 4);
+  EXPECT_TRUE(std::all_of(written.image.begin() + written.length, written.image.end(), [](auto b) { return b == 0; }));
 }
 
-TEST(SerialiseGenome, AnEmptyGenomeLeavesTheImageAlone) {
+TEST(SerialiseGenome, AnEmptyGenomeWritesNothing) {
   Genome genome;
   genome.GenomeImage[0] = 'q';
-  EXPECT_TRUE(genome.SerialiseGenome());
+  const GenomeImageResult written = genome.SerialiseGenome();
+  EXPECT_TRUE(written.fits);
+  EXPECT_EQ(written.length, 0);
   EXPECT_EQ(genome.GenomeImage[0], 'q');
-  EXPECT_EQ(genome.ImageLength, 0);
 }
 
 TEST(SerialiseGenome, ZerosEverythingAfterTheEndMarker) {
@@ -338,32 +340,84 @@ TEST(SerialiseGenome, ZerosEverythingAfterTheEndMarker) {
   Genome genome;
   ScriptedPrompts prompts;
   genome.LoadImage(bytes.data(), bytes.size());
-  ASSERT_EQ(genome.ParseGenome(prompts), ParseOutcome::Complete);
-  while (genome.GeneCount > 1) genome.RemoveGene(genome.GeneCount - 1);
-  ASSERT_TRUE(genome.SerialiseGenome());
-  const int length = genome.ImageLength;
-  EXPECT_EQ(std::string(genome.GenomeImage.begin() + length - 4, genome.GenomeImage.begin() + length), "gend");
-  EXPECT_TRUE(std::all_of(genome.GenomeImage.begin() + length, genome.GenomeImage.end(), [](auto b) { return b == 0; }));
+  ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
+  while (genome.GeneCount > 1) genome.TakeGene(genome.GeneCount - 1);
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
+  const int length = written.length;
+  EXPECT_EQ(std::string(written.image.begin() + length - 4, written.image.begin() + length), "gend");
+  EXPECT_TRUE(std::all_of(written.image.begin() + length, written.image.end(), [](auto b) { return b == 0; }));
 }
 
-TEST(SerialiseGenome, TakesTheValuesOfAnOpenEditorFirst) {
-  struct ChemicalEditor : GeneView {
-    clsReceptor* owner = nullptr;
-    void GetControls() override { owner->Chem = 42; }
-  } editor;
+TEST(SerialiseGenome, LeavesTheGenomeAndItsImageAsTheyWere) {
+  const auto bytes = ReadSample();
   Genome genome;
-  auto* receptor = static_cast<clsReceptor*>(genome.AddGene(GeneTypeRegistry::MakeGene(1, 0)));
-  editor.owner = receptor;
-  receptor->View = &editor;
+  ScriptedPrompts prompts;
+  genome.LoadImage(bytes.data(), bytes.size());
+  ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
+  // Change the genes so that the written image differs from the loaded one.
+  genome.TakeGene(5);
+  static_cast<clsReceptor*>(genome.AddGene(GeneTypeRegistry::MakeGene(1, 0)))->Chem = 42;
+  const std::int16_t lengthBefore = genome.ImageLength;
+  const auto imageBefore = genome.GenomeImage;
 
-  receptor->IsOpen = false;  // a closed window is not asked
-  ASSERT_TRUE(genome.SerialiseGenome());
-  EXPECT_EQ(genome.GenomeImage[13], 0);
+  const GenomeImageResult written = genome.SerialiseGenome();
+  ASSERT_TRUE(written.fits);
+  EXPECT_NE(written.image, imageBefore);
+  EXPECT_EQ(genome.GenomeImage, imageBefore);
+  EXPECT_EQ(genome.ImageLength, lengthBefore);
+}
 
-  receptor->IsOpen = true;
-  ASSERT_TRUE(genome.SerialiseGenome());
-  EXPECT_EQ(genome.GenomeImage[13], 42);
-  EXPECT_EQ(receptor->Chem, 42);
+TEST(GenomeSlots, InsertAndTakeRenumberTheGenesAfterTheSlot) {
+  Genome genome;
+  for (int i = 0; i < 4; ++i) genome.AddGene(GeneTypeRegistry::MakeGene(2, 0))->ID = static_cast<std::uint8_t>(i);
+  std::unique_ptr<Gene> taken = genome.TakeGene(1);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(genome.GeneCount, 3);
+  EXPECT_EQ(genome.Slot(1)->ID, 2);
+  EXPECT_EQ(genome.Slot(1)->Numeric_ID, 1);
+
+  Gene* back = genome.InsertGene(1, std::move(taken));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(genome.GeneCount, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(genome.Slot(i)->ID, i);
+    EXPECT_EQ(genome.Slot(i)->Numeric_ID, i);
+  }
+  EXPECT_EQ(genome.IndexOf(back), 1);
+
+  // Out of range or into a full genome: nothing is kept.
+  EXPECT_EQ(genome.InsertGene(6, GeneTypeRegistry::MakeGene(2, 0)), nullptr);
+  EXPECT_EQ(genome.InsertGene(-1, GeneTypeRegistry::MakeGene(2, 0)), nullptr);
+  while (!genome.IsFull()) genome.AddGene(GeneTypeRegistry::MakeGene(2, 0));
+  EXPECT_EQ(genome.InsertGene(0, GeneTypeRegistry::MakeGene(2, 0)), nullptr);
+  EXPECT_EQ(genome.Slot(0)->ID, 0);
+}
+
+TEST(GeneValues, CloneAndCopyValuesKeepEveryByteButTheSlot) {
+  const auto bytes = ReadSample();
+  Genome genome;
+  ScriptedPrompts prompts;
+  genome.LoadImage(bytes.data(), bytes.size());
+  ASSERT_EQ(Parse(genome, prompts), ParseOutcome::Complete);
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene& gene = *genome.Slot(i);
+    const std::unique_ptr<Gene> copy = gene.Clone();
+    EXPECT_EQ(testing::GeneBytes(*copy), testing::GeneBytes(gene)) << i;
+    EXPECT_EQ(copy->Numeric_ID, gene.Numeric_ID);
+
+    // A fresh gene of the kind takes the values, but stays in its own slot.
+    std::unique_ptr<Gene> fresh = GeneTypeRegistry::MakeGene(gene.GeneType, gene.GeneSubType);
+    fresh->Numeric_ID = 600;
+    fresh->CopyValuesFrom(gene);
+    EXPECT_EQ(testing::GeneBytes(*fresh), testing::GeneBytes(gene)) << i;
+    EXPECT_EQ(fresh->Numeric_ID, 600);
+  }
+  // A gene of another kind is left alone.
+  std::unique_ptr<Gene> lobe = GeneTypeRegistry::MakeGene(0, 0);
+  const ByteList before = testing::GeneBytes(*lobe);
+  lobe->CopyValuesFrom(*genome.Slot(genome.GeneCount - 1));
+  EXPECT_EQ(testing::GeneBytes(*lobe), before);
 }
 
 }  // namespace

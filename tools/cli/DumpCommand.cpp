@@ -130,7 +130,7 @@ std::string DumpCommand::GeneListText(const Genome& genome, const CaptionTable& 
   return text;
 }
 
-std::string DumpCommand::JsonText(const Genome& genome, const StderrPrompts& prompts) {
+std::string DumpCommand::JsonText(Genome& genome, const StderrPrompts& prompts) {
   JsonWriter json;
   json.BeginObject();
   json.Field("corrections", genome.CorrectionCount);

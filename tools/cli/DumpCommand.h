@@ -27,7 +27,7 @@ class DumpCommand : public Command {
   // exists but cannot be read.
   static bool LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts);
   std::string GeneListText(const Genome& genome, const CaptionTable& captions) const;
-  static std::string JsonText(const Genome& genome, const StderrPrompts& prompts);
+  static std::string JsonText(Genome& genome, const StderrPrompts& prompts);
 
   std::filesystem::path programDirectory_;
 };

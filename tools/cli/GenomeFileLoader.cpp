@@ -1,17 +1,23 @@
 #include "GenomeFileLoader.h"
 
-#include "app/FileIO.h"
+#include "app/UserPrompts.h"
 #include "genome/Genome.h"
 #include "genome/GenomeFile.h"
 
 namespace tessaly::cli {
 
 LoadStatus GenomeFileLoader::Load(const std::string& path, Genome& genome) {
-  genome.Clear();
-  Bytes bytes;
-  if (!GenomeFile::Read(path, bytes, prompts_)) return LoadStatus::NotLoaded;
-  genome.LoadImage(bytes.data(), bytes.size());
-  return genome.ParseGenome(prompts_) == ParseOutcome::Complete ? LoadStatus::Complete : LoadStatus::Stopped;
+  const GenomeFile::LoadResult result = GenomeFile::Load(path, genome);
+  prompts_.Show(result.messages);
+  switch (result.status) {
+    case GenomeFile::LoadStatus::Complete:
+      return LoadStatus::Complete;
+    case GenomeFile::LoadStatus::Stopped:
+      return LoadStatus::Stopped;
+    case GenomeFile::LoadStatus::NotLoaded:
+      break;
+  }
+  return LoadStatus::NotLoaded;
 }
 
 }  // namespace tessaly::cli

@@ -17,7 +17,8 @@ enum class LoadStatus {
 
 // Reads a genome file into the genome the way "Load Genome" does after its
 // file dialog: the existence and length checks, the whole file into the
-// image, then the parse. Messages go to the prompts.
+// image, then the parse (the routine the editor uses). Messages go to the
+// prompts.
 class GenomeFileLoader {
  public:
   explicit GenomeFileLoader(UserPrompts& prompts) : prompts_(prompts) {}

@@ -7,14 +7,16 @@
 
 namespace tessaly::cli {
 
-int GenomeFileWriter::Write(Genome& genome, const std::string& path) {
+int GenomeFileWriter::Write(const Genome& genome, const std::string& path) {
   if (genome.GeneCount == 0) {
     prompts_.ShowError("No genome to save!");
     return ExitStatus::Stopped;
   }
-  if (GenomeFile::Write(path, genome, prompts_)) return ExitStatus::Ok;
+  const GenomeFile::WriteResult result = GenomeFile::Write(path, genome);
+  prompts_.Show(result.messages);
+  if (result.written) return ExitStatus::Ok;
   // Too large for the image is a limit of the genome; anything else is the file.
-  return genome.Overflowed() ? ExitStatus::Stopped : ExitStatus::Failed;
+  return result.tooLarge ? ExitStatus::Stopped : ExitStatus::Failed;
 }
 
 }  // namespace tessaly::cli

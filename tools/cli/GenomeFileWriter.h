@@ -18,7 +18,7 @@ class GenomeFileWriter {
   // Returns an exit status: Ok when written; Stopped when there is no gene
   // ("No genome to save!") or the genome does not fit into a genome file
   // (never written truncated); Failed when the file could not be written.
-  int Write(Genome& genome, const std::string& path);
+  int Write(const Genome& genome, const std::string& path);
 
  private:
   UserPrompts& prompts_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -24,6 +25,14 @@ inline constexpr int Cancel = 2;
 inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace Answer
+
+// A message a routine leaves for its caller to show: the text and the
+// message box code (icon and buttons).
+struct Message {
+  std::string text;
+  int code = MessageCode::Stop;
+};
+using MessageList = std::vector<Message>;
 
 // What the open and save dialogs are given.
 struct FileDialogRequest {
@@ -66,11 +75,18 @@ class UserPrompts {
     ShowMessage(RunErrorText(errorNumber, description, leading), MessageCode::Stop);
   }
   int AskUser(const std::string& text, int code) { return ShowMessage(text, code); }
+  // Shows each message in order.
+  void Show(const MessageList& messages) {
+    for (const Message& message : messages) ShowMessage(message.text, message.code);
+  }
 
   // The text ShowRunError shows: the leading text, a line feed and a carriage
   // return, then "Description: Error ID <number> (<description>)".
   static std::string RunErrorText(int errorNumber, const std::string& description,
                                   const std::string& leading);
+  static Message RunError(int errorNumber, const std::string& description, const std::string& leading) {
+    return {RunErrorText(errorNumber, description, leading), MessageCode::Stop};
+  }
 };
 
 }  // namespace tessaly

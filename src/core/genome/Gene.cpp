@@ -3,8 +3,7 @@
 #include <array>
 #include <new>
 
-#include "genome/GeneView.h"
-#include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 
 namespace tessaly {
 
@@ -74,10 +73,9 @@ void Gene::operator delete(void* block, std::size_t size) noexcept {
   ++cache.counts[granules];
 }
 
-void Gene::GetMembers(Genome& genome) {
-  if (IsOpen && View != nullptr) View->GetControls();
-  genome.WriteGeneHeader(*this);
-  WritePayload(genome);
+void Gene::GetMembers(GenomeWriter& writer) const {
+  writer.WriteGeneHeader(*this);
+  WritePayload(writer);
 }
 
 }  // namespace tessaly

@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tessaly {
 
 class Genome;
-class GeneView;
+class GenomeWriter;
 class MemberVisitor;
 
 // Mutability bits of the common header.
@@ -20,18 +21,17 @@ inline constexpr std::uint8_t FemaleOnly = 16;
 inline constexpr std::uint8_t All = 31;
 }  // namespace MutabilityBit
 
-// The record every gene kind shares: the common header, the window
-// bookkeeping and the payload codec each kind implements.
+// The record every gene kind shares: the common header and the payload
+// codec each kind implements. A gene knows nothing of editor windows.
+//
+// The codec keeps the program's historical names, which read backwards in
+// C++: SetMembers *reads* the payload from an image into the members, and
+// GetMembers *writes* the members out.
 class Gene {
  public:
   virtual ~Gene() = default;
-  Gene(const Gene&) = delete;
-  Gene& operator=(const Gene&) = delete;
 
   std::int16_t Numeric_ID = 0;
-  bool WriteChanges = false;
-  GeneView* View = nullptr;
-  bool IsOpen = false;
 
   std::uint8_t GeneType = 0;
   std::uint8_t GeneSubType = 0;
@@ -43,14 +43,21 @@ class Gene {
   // Reads the payload at the genome's read cursor (the header is read).
   virtual void SetMembers(Genome& genome) = 0;
 
-  // Takes an open window's values first, then writes the header and payload.
-  void GetMembers(Genome& genome);
+  // Writes the header and the payload.
+  void GetMembers(GenomeWriter& writer) const;
 
   // Visits every payload member by name, in payload order.
   virtual void VisitMembers(MemberVisitor& visitor) = 0;
 
   // Length of the payload in bytes.
   virtual int PayloadLength() const = 0;
+
+  // A new gene of the same kind with the same header and payload values
+  // (and the same Numeric_ID).
+  virtual std::unique_ptr<Gene> Clone() const = 0;
+  // Takes the header and payload values of a gene of the same kind; the
+  // slot number stays. Does nothing for a gene of another kind.
+  virtual void CopyValuesFrom(const Gene& other) = 0;
 
   // Every load makes and releases genes by the hundred; freed gene blocks
   // are kept per size and reused instead of going back to the heap.
@@ -59,8 +66,31 @@ class Gene {
 
  protected:
   Gene() = default;
+  // Only a kind copies itself, whole (see GeneOf).
+  Gene(const Gene&) = default;
+  Gene& operator=(const Gene&) = default;
   // Appends the payload after the header has been written.
-  virtual void WritePayload(Genome& genome) = 0;
+  virtual void WritePayload(GenomeWriter& writer) const = 0;
+};
+
+// The base of each gene kind: copying values is the member-wise copy of
+// the kind's class.
+template <class Kind>
+class GeneOf : public Gene {
+ public:
+  std::unique_ptr<Gene> Clone() const override {
+    return std::unique_ptr<Gene>(new Kind(static_cast<const Kind&>(*this)));
+  }
+  void CopyValuesFrom(const Gene& other) override {
+    const Kind* same = dynamic_cast<const Kind*>(&other);
+    if (same == nullptr || same == this) return;
+    const std::int16_t slot = Numeric_ID;
+    static_cast<Kind&>(*this) = *same;
+    Numeric_ID = slot;
+  }
+
+ protected:
+  GeneOf() = default;
 };
 
 }  // namespace tessaly

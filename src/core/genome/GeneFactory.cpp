@@ -23,33 +23,61 @@ int AllocateGeneID(const Genome& genome, int type, int subtype, UserPrompts& pro
   return 0;
 }
 
-Gene* CreateGeneInteractively(Genome& genome, CaptionTable& captions, UserPrompts& prompts, int type,
-                              int subtype) {
+namespace {
+
+// The lowest free ID of the pair, with ID 0 taken by the gene being made.
+int AllocateIdForNewGene(const Genome& genome, int type, int subtype, UserPrompts& prompts) {
+  std::array<bool, 256> used{};
+  used[0] = true;
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene* gene = genome.Slot(i);
+    if (gene->GeneType == type && gene->GeneSubType == subtype) used[gene->ID] = true;
+  }
+  for (int id = 0; id < 256; ++id) {
+    if (!used[static_cast<std::size_t>(id)]) return id;
+  }
+  prompts.ShowError(FactoryText::NoSpareIds());
+  return 0;
+}
+
+}  // namespace
+
+PreparedGene PrepareGeneInteractively(const Genome& genome, const CaptionTable& captions, UserPrompts& prompts,
+                                      int type, int subtype) {
   const GeneKind* kind = GeneTypeRegistry::Find(type, subtype);
   if (kind == nullptr) {
     prompts.ShowError(GeneTypeRegistry::UnknownKindText(type, subtype));
-    return nullptr;
+    return {};
   }
   if (genome.IsFull()) {
     prompts.ShowError(FactoryText::GenomeFull());
-    return nullptr;
+    return {};
   }
   const std::string text = prompts.InputBox(FactoryText::NameGenePrompt(kind->displayName), "Name Gene",
                                             CaptionTable::NoCaption);
-  if (text.empty()) return nullptr;
+  if (text.empty()) return {};
 
-  // The new gene takes its slot (with ID 0) before its ID is allocated, so
-  // ID 0 counts as used by it, as for the genus gene of a new genome.
-  Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(type, subtype));
-  const int id = AllocateGeneID(genome, type, subtype, prompts);
+  // The new gene counts as standing in its slot with ID 0 while its ID is
+  // chosen, as the genus gene of a new genome does.
+  const int id = AllocateIdForNewGene(genome, type, subtype, prompts);
   if (captions.Find(type, subtype, id) < 0 && captions.Count() >= CaptionTable::Capacity) {
-    genome.RemoveGene(gene->Numeric_ID);
     prompts.ShowError(FactoryText::CaptionTableFull());
-    return nullptr;
+    return {};
   }
-  gene->ID = static_cast<std::uint8_t>(id);
-  gene->Generation = 0;
-  captions.SetGeneCaption(type, subtype, id, ZeroPadded(id, 3) + " " + text + " - " + kind->displayName);
+  PreparedGene prepared;
+  prepared.gene = GeneTypeRegistry::MakeGene(type, subtype);
+  prepared.gene->ID = static_cast<std::uint8_t>(id);
+  prepared.gene->Generation = 0;
+  prepared.caption = ZeroPadded(id, 3) + " " + text + " - " + kind->displayName;
+  return prepared;
+}
+
+Gene* CreateGeneInteractively(Genome& genome, CaptionTable& captions, UserPrompts& prompts, int type,
+                              int subtype) {
+  PreparedGene prepared = PrepareGeneInteractively(genome, captions, prompts, type, subtype);
+  if (!prepared.gene) return nullptr;
+  Gene* gene = genome.AddGene(std::move(prepared.gene));
+  captions.SetGeneCaption(type, subtype, gene->ID, prepared.caption);
   return gene;
 }
 

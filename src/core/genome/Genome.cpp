@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/Formatting.h"
-#include "app/UserPrompts.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GeneVocabulary.h"
 
@@ -20,7 +19,26 @@ Gene* Genome::AddGene(std::unique_ptr<Gene> gene) {
   return GeneSlots[static_cast<std::size_t>(GeneCount++)].get();
 }
 
-std::unique_ptr<Gene> Genome::RemoveGene(int index) {
+int Genome::IndexOf(const Gene* gene) const {
+  for (int i = 0; i < GeneCount; ++i) {
+    if (GeneSlots[static_cast<std::size_t>(i)].get() == gene) return i;
+  }
+  return -1;
+}
+
+Gene* Genome::InsertGene(int index, std::unique_ptr<Gene> gene) {
+  if (IsFull() || !gene || index < 0 || index > GeneCount) return nullptr;
+  for (int i = GeneCount; i > index; --i) {
+    GeneSlots[static_cast<std::size_t>(i)] = std::move(GeneSlots[static_cast<std::size_t>(i) - 1]);
+    GeneSlots[static_cast<std::size_t>(i)]->Numeric_ID = static_cast<std::int16_t>(i);
+  }
+  gene->Numeric_ID = static_cast<std::int16_t>(index);
+  GeneSlots[static_cast<std::size_t>(index)] = std::move(gene);
+  ++GeneCount;
+  return GeneSlots[static_cast<std::size_t>(index)].get();
+}
+
+std::unique_ptr<Gene> Genome::TakeGene(int index) {
   if (index < 0 || index >= GeneCount) return nullptr;
   std::unique_ptr<Gene> removed = std::move(GeneSlots[static_cast<std::size_t>(index)]);
   for (int i = index; i < GeneCount - 1; ++i) {
@@ -68,33 +86,6 @@ void Genome::ReadByteRun(SVRule& rule) {
   ReadBytes(rule->data(), rule->size());
 }
 
-void Genome::AppendBytes(const std::uint8_t* values, std::size_t count) {
-  const std::size_t room =
-      ImageLength >= 0 && ImageLength < ImageSize ? static_cast<std::size_t>(ImageSize - ImageLength) : 0;
-  const std::size_t n = std::min(count, room);
-  std::copy_n(values, n, GenomeImage.begin() + ImageLength);
-  ImageLength = static_cast<std::int16_t>(ImageLength + static_cast<int>(n));
-  if (n < count) {
-    overflowed_ = true;
-    bytesPastImage_ += static_cast<int>(count - n);
-  }
-}
-
-void Genome::AppendText(const std::string& text) {
-  AppendBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-void Genome::AppendByteRun(const SVRule& rule) {
-  static constexpr SVRuleBytes Unset{};
-  AppendBytes(rule ? rule->data() : Unset.data(), Unset.size());
-}
-
-void Genome::WriteGeneHeader(const Gene& gene) {
-  const std::uint8_t header[10] = {'g', 'e', 'n', 'e', gene.GeneType, gene.GeneSubType, gene.ID,
-                                   gene.Generation, gene.SwitchOn, gene.Mutability};
-  AppendBytes(header, sizeof header);
-}
-
 void Genome::LoadImage(const std::uint8_t* bytes, std::size_t count) {
   const std::size_t n = std::min<std::size_t>(count, ImageSize);
   if (n > 0) std::copy_n(bytes, n, GenomeImage.begin());
@@ -112,7 +103,13 @@ void Genome::LoadImage(const std::uint8_t* bytes, std::size_t count) {
   ImageLength = static_cast<std::int16_t>(end);
 }
 
-ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) {
+ParseResult Genome::ParseGenome(ParseProgress* progress) {
+  ParseResult result;
+  const auto stop = [&result](std::string text) {
+    result.outcome = ParseOutcome::Stopped;
+    result.messages.push_back({std::move(text), MessageCode::Stop});
+    return result;
+  };
   for (auto& slot : GeneSlots) slot.reset();
   GeneCount = 0;
   CorrectionCount = 0;
@@ -126,24 +123,20 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
     std::uint8_t token[4];
     ReadBytes(token, 4);
     if (readPastEnd_) {
-      prompts.ShowError(GenomeText::EndsInsideGene(GeneCount));
-      return ParseOutcome::Stopped;
+      return stop(GenomeText::EndsInsideGene(GeneCount));
     }
     if (std::memcmp(token, "gend", 4) == 0) break;
     if (std::memcmp(token, "gene", 4) != 0) {
-      prompts.ShowError(GenomeText::BadMarker(std::string(token, token + 4)));
-      return ParseOutcome::Stopped;
+      return stop(GenomeText::BadMarker(std::string(token, token + 4)));
     }
     if (IsFull()) {
-      prompts.ShowError(GenomeText::TooManyGenes());
-      return ParseOutcome::Stopped;
+      return stop(GenomeText::TooManyGenes());
     }
     const std::uint8_t type = ReadCheckedByte(0, GeneVocabulary::GeneTypeCount - 1);
     const std::uint8_t subtype = ReadCheckedByte(0, 255);
     std::unique_ptr<Gene> gene = GeneTypeRegistry::MakeGene(type, subtype);
     if (!gene) {
-      prompts.ShowError(GeneTypeRegistry::UnknownKindText(type, subtype));
-      return ParseOutcome::Stopped;
+      return stop(GeneTypeRegistry::UnknownKindText(type, subtype));
     }
     gene->GeneType = type;
     gene->GeneSubType = subtype;
@@ -154,25 +147,36 @@ ParseOutcome Genome::ParseGenome(UserPrompts& prompts, ParseProgress* progress) 
     gene->SetMembers(*this);
     if (readPastEnd_) {
       // The image ended inside this gene's record: keep the genes before it.
-      prompts.ShowError(GenomeText::EndsInsideGene(GeneCount));
-      return ParseOutcome::Stopped;
+      return stop(GenomeText::EndsInsideGene(GeneCount));
     }
     AddGene(std::move(gene));
   }
 
-  if (CorrectionCount > 0) prompts.ShowInfo(GenomeText::Corrections(CorrectionCount));
-  return ParseOutcome::Complete;
+  if (CorrectionCount > 0) {
+    result.messages.push_back({GenomeText::Corrections(CorrectionCount), MessageCode::Information});
+  }
+  return result;
 }
 
-bool Genome::SerialiseGenome() {
-  overflowed_ = false;
-  bytesPastImage_ = 0;
-  if (GeneCount == 0) return true;
-  ImageLength = 0;
-  for (int i = 0; i < GeneCount; ++i) GeneSlots[static_cast<std::size_t>(i)]->GetMembers(*this);
-  AppendText("gend");
-  std::fill(GenomeImage.begin() + ImageLength, GenomeImage.end(), std::uint8_t{0});
-  return !overflowed_;
+GenomeImageResult Genome::SerialiseGenome() const {
+  GenomeImageResult result;
+  if (GeneCount == 0) return result;
+  // The writer is large; it lives on the heap rather than the stack.
+  auto writer = std::make_unique<GenomeWriter>();
+  for (int i = 0; i < GeneCount; ++i) writer->WriteGene(*GeneSlots[static_cast<std::size_t>(i)]);
+  writer->AppendText("gend");
+  result.image = writer->image();
+  result.length = writer->Length();
+  result.bytesNeeded = writer->BytesNeeded();
+  result.fits = writer->Fits();
+  return result;
+}
+
+int Genome::SerialisedLength() const {
+  if (GeneCount == 0) return 0;
+  int length = 4;  // "gend"
+  for (int i = 0; i < GeneCount; ++i) length += 10 + GeneSlots[static_cast<std::size_t>(i)]->PayloadLength();
+  return length;
 }
 
 namespace GenomeText {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/UserPrompts.h"
 #include "genome/Gene.h"
+#include "genome/GenomeWriter.h"
 #include "genome/SVRule.h"
 
 namespace tessaly {
-
-class UserPrompts;
 
 // Told once per gene while a genome is parsed, so a busy dialog can move its
 // bar and the user interface can process pending events.
@@ -26,8 +26,25 @@ enum class ParseOutcome {
   Stopped,   // a bad marker, an unknown kind or a limit ended the parse early
 };
 
-// The open genome: the fixed file image, the gene slots and the byte
-// primitives every gene kind reads and writes its payload with.
+// What a parse found, with the messages for the user (shown by the caller).
+struct ParseResult {
+  ParseOutcome outcome = ParseOutcome::Complete;
+  MessageList messages;
+};
+
+// A genome written out: a fresh 20001-byte image, "gend" and zeros after
+// the genes. When the genes need more than the image holds, `fits` is false
+// and the image must not be written anywhere.
+struct GenomeImageResult {
+  GenomeWriter::Image image{};
+  int length = 0;       // bytes of the image in use
+  int bytesNeeded = 0;  // bytes the genes and "gend" need (may exceed the image)
+  bool fits = true;
+};
+
+// A genome: the gene slots, and the file image it was read from with the
+// reading primitives every gene kind reads its payload with. Writing builds
+// a fresh image (GenomeWriter) and never changes the genome.
 class Genome {
  public:
   static constexpr int ImageSize = 20001;
@@ -45,18 +62,28 @@ class Genome {
   std::array<std::unique_ptr<Gene>, SlotCount> GeneSlots;
   std::int16_t GeneCount = 0;
 
-  Gene* Slot(int index) const {
+  Gene* Slot(int index) {
+    return index >= 0 && index < GeneCount ? GeneSlots[static_cast<std::size_t>(index)].get() : nullptr;
+  }
+  const Gene* Slot(int index) const {
     return index >= 0 && index < GeneCount ? GeneSlots[static_cast<std::size_t>(index)].get() : nullptr;
   }
   bool IsFull() const { return GeneCount >= SlotCount; }
+  // The slot holding this very gene object, or -1.
+  int IndexOf(const Gene* gene) const;
 
   // Puts the gene into the next free slot and sets its Numeric_ID. Returns
   // the gene, or nullptr (and keeps nothing) when all 501 slots are used.
   Gene* AddGene(std::unique_ptr<Gene> gene);
 
+  // Puts the gene into slot `index` (0..GeneCount); the genes from there on
+  // move up one slot and are renumbered. Returns nullptr (and keeps nothing)
+  // when the slots are full or the index is out of range.
+  Gene* InsertGene(int index, std::unique_ptr<Gene> gene);
+
   // Takes the gene out of its slot and closes the gap: later genes move down
-  // one slot and are renumbered. Returns the removed gene.
-  std::unique_ptr<Gene> RemoveGene(int index);
+  // one slot and are renumbered. Returns the gene taken out.
+  std::unique_ptr<Gene> TakeGene(int index);
 
   // Releases every slot; GeneCount and ImageLength become 0.
   void Clear();
@@ -79,44 +106,26 @@ class Genome {
   // True once a read went past the end of the image.
   bool ReadPastEnd() const { return readPastEnd_; }
 
-  // --- Writing primitives ---
-  void AppendByte(std::uint8_t value) {
-    if (ImageLength >= 0 && ImageLength < ImageSize) [[likely]] {
-      GenomeImage[static_cast<std::size_t>(ImageLength++)] = value;
-      return;
-    }
-    overflowed_ = true;
-    ++bytesPastImage_;
-  }
-  void AppendBytes(const std::uint8_t* values, std::size_t count);
-  void AppendText(const std::string& text);
-  void AppendByteRun(const SVRule& rule);
-  void WriteGeneHeader(const Gene& gene);
-  // True when the last serialisation needed more than the image holds.
-  bool Overflowed() const { return overflowed_; }
-  // Bytes the last serialisation needed (may exceed ImageSize).
-  int SerialisedSize() const { return ImageLength + bytesPastImage_; }
-
   // Loads file bytes into the image (at most ImageSize of them; the rest of
   // the image becomes zero) and sets ImageLength to one past the last
   // non-zero byte of indices 0..19999.
   void LoadImage(const std::uint8_t* bytes, std::size_t count);
 
-  // Parses the image into the gene slots. Messages go to `prompts`.
-  ParseOutcome ParseGenome(UserPrompts& prompts, ParseProgress* progress = nullptr);
+  // Parses the image into the gene slots; the messages for the user are
+  // returned, not shown.
+  ParseResult ParseGenome(ParseProgress* progress = nullptr);
 
-  // Writes every gene into the image, in slot order, then "gend" and zeros.
-  // Returns false, with Overflowed() set, when the genome does not fit into
-  // the image; the image must then not be written anywhere.
-  bool SerialiseGenome();
+  // Writes every gene, in slot order, then "gend", into a fresh image.
+  GenomeImageResult SerialiseGenome() const;
+  // The bytes the genes and "gend" need, without writing them (every kind's
+  // payload has a fixed length).
+  int SerialisedLength() const;
 
  private:
   std::uint8_t Fold(int b, int min, int max);
   std::uint8_t ReadPastImage(int min);
 
   bool readPastEnd_ = false;
-  bool overflowed_ = false;
-  int bytesPastImage_ = 0;
 };
 
 // The texts of the genome codec's messages.

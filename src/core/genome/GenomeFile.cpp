@@ -4,42 +4,60 @@
 #include <system_error>
 
 #include "app/Formatting.h"
-#include "app/UserPrompts.h"
-#include "genome/Genome.h"
 
 namespace tessaly::GenomeFile {
 
-bool Read(const std::string& path, Bytes& bytes, UserPrompts& prompts) {
+ReadResult Read(const std::string& path) {
+  ReadResult result;
   const std::filesystem::path file = PathFromText(path);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
-    prompts.ShowError(CantFindFile(path));
-    return false;
+    result.messages.push_back({CantFindFile(path), MessageCode::Stop});
+    return result;
   }
-  ReadResult read = ReadWholeFile(file, Genome::ImageSize);
+  tessaly::ReadResult read = ReadWholeFile(file, Genome::ImageSize);
   if (read.tooLong) {
-    prompts.ShowError(FileTooLong());
-    return false;
+    result.messages.push_back({FileTooLong(), MessageCode::Stop});
+    return result;
   }
   if (read.error) {
-    prompts.ShowRunError(read.error.number, read.error.description, ErrorReadingFile(path));
-    return false;
+    result.messages.push_back(UserPrompts::RunError(read.error.number, read.error.description, ErrorReadingFile(path)));
+    return result;
   }
-  bytes = std::move(read.bytes);
-  return true;
+  result.read = true;
+  result.bytes = std::move(read.bytes);
+  return result;
 }
 
-bool Write(const std::string& path, Genome& genome, UserPrompts& prompts) {
-  if (!genome.SerialiseGenome()) {
-    prompts.ShowError(GenomeText::TooLargeToSave(genome.SerialisedSize()));
-    return false;
+LoadResult Load(const std::string& path, Genome& genome, ParseProgress* progress, const BeforeParse& beforeParse) {
+  LoadResult result;
+  genome.Clear();
+  ReadResult read = Read(path);
+  result.messages = std::move(read.messages);
+  if (!read.read) return result;
+  genome.LoadImage(read.bytes.data(), read.bytes.size());
+  if (beforeParse) beforeParse();
+  ParseResult parse = genome.ParseGenome(progress);
+  result.messages.insert(result.messages.end(), parse.messages.begin(), parse.messages.end());
+  result.status = parse.outcome == ParseOutcome::Complete ? LoadStatus::Complete : LoadStatus::Stopped;
+  return result;
+}
+
+WriteResult Write(const std::string& path, const Genome& genome) {
+  WriteResult result;
+  const GenomeImageResult image = genome.SerialiseGenome();
+  result.bytesNeeded = image.bytesNeeded;
+  if (!image.fits) {
+    result.tooLarge = true;
+    result.messages.push_back({GenomeText::TooLargeToSave(image.bytesNeeded), MessageCode::Stop});
+    return result;
   }
-  const Bytes image(genome.GenomeImage.begin(), genome.GenomeImage.end());
-  if (WriteFileAtomically(PathFromText(path), image)) {
-    prompts.ShowInfo(ErrorOpeningFile(path));
-    return false;
+  if (WriteFileAtomically(PathFromText(path), Bytes(image.image.begin(), image.image.end()))) {
+    result.messages.push_back({ErrorOpeningFile(path), MessageCode::Information});
+    return result;
   }
-  return true;
+  result.written = true;
+  return result;
 }
 
 std::string CantFindFile(const std::string& path) { return "Can't find file '" + path + "'"; }

@@ -1,6 +1,7 @@
 #include "genome/clsSpecies.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ clsSpecies::clsSpecies() {
 namespace {
 // Monikers are kept as raw bytes; a moniker of another length is written as
 // its first four bytes, padded with zero bytes.
-void AppendMoniker(Genome& g, const std::string& moniker) {
+void AppendMoniker(GenomeWriter& g, const std::string& moniker) {
   for (std::size_t i = 0; i < 4; ++i) g.AppendByte(i < moniker.size() ? static_cast<std::uint8_t>(moniker[i]) : 0);
 }
 std::string ReadMoniker(Genome& g) {
@@ -31,7 +32,7 @@ void clsSpecies::SetMembers(Genome& g) {
   Dad = ReadMoniker(g);
 }
 
-void clsSpecies::WritePayload(Genome& g) {
+void clsSpecies::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Genus);
   AppendMoniker(g, Mum);
   AppendMoniker(g, Dad);

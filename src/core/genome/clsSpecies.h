@@ -9,7 +9,7 @@ namespace tessaly {
 
 // The genus gene (type 2, subtype 1): the species and the monikers of the
 // parents' genomes. 9 payload bytes.
-class clsSpecies : public Gene {
+class clsSpecies : public GeneOf<clsSpecies> {
  public:
   clsSpecies();
 
@@ -24,7 +24,7 @@ class clsSpecies : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 // The four species, indexed by Genus.

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A chemical emitter gene (type 1, subtype 1): one locus releases one chemical.
 // 8 payload bytes; Threshold comes before Rate in the file.
-class clsEmitter : public Gene {
+class clsEmitter : public GeneOf<clsEmitter> {
  public:
   clsEmitter();
 
@@ -29,7 +29,7 @@ class clsEmitter : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

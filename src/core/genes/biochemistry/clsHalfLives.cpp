@@ -1,6 +1,7 @@
 #include "genes/biochemistry/clsHalfLives.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -16,7 +17,7 @@ void clsHalfLives::SetMembers(Genome& g) {
   g.ReadBytes(HalfLife.data(), HalfLife.size());
 }
 
-void clsHalfLives::WritePayload(Genome& g) {
+void clsHalfLives::WritePayload(GenomeWriter& g) const {
   g.AppendBytes(HalfLife.data(), HalfLife.size());
 }
 

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A chemical half-lives gene (type 1, subtype 3): a decay speed for each of
 // the 256 chemicals. 256 payload bytes.
-class clsHalfLives : public Gene {
+class clsHalfLives : public GeneOf<clsHalfLives> {
  public:
   clsHalfLives();
 
@@ -22,7 +22,7 @@ class clsHalfLives : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "genes/biochemistry/clsInject.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ void clsInject::SetMembers(Genome& g) {
   Conc = g.ReadCheckedByte(0, 255);
 }
 
-void clsInject::WritePayload(Genome& g) {
+void clsInject::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Chem);
   g.AppendByte(Conc);
 }

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // An initial concentration gene (type 1, subtype 4): the starting amount of
 // one chemical. 2 payload bytes.
-class clsInject : public Gene {
+class clsInject : public GeneOf<clsInject> {
  public:
   clsInject();
 
@@ -23,7 +23,7 @@ class clsInject : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "genes/biochemistry/clsReaction.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -22,7 +23,7 @@ void clsReaction::SetMembers(Genome& g) {
   Rate = g.ReadCheckedByte(0, 255);
 }
 
-void clsReaction::WritePayload(Genome& g) {
+void clsReaction::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Conc[0]);
   g.AppendByte(Chem[0]);
   g.AppendByte(Conc[1]);

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A chemical reaction gene (type 1, subtype 2): two reactants into two
 // products at a rate. 9 payload bytes; counts and chemicals alternate.
-class clsReaction : public Gene {
+class clsReaction : public GeneOf<clsReaction> {
  public:
   clsReaction();
 
@@ -24,7 +24,7 @@ class clsReaction : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -22,7 +23,7 @@ void clsReceptor::SetMembers(Genome& g) {
   Flags = g.ReadCheckedByte(0, 255);
 }
 
-void clsReceptor::WritePayload(Genome& g) {
+void clsReceptor::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Organ);
   g.AppendByte(Tissue);
   g.AppendByte(Locus);

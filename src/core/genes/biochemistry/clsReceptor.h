@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A chemical receptor gene (type 1, subtype 0): one chemical drives one locus.
 // 8 payload bytes.
-class clsReceptor : public Gene {
+class clsReceptor : public GeneOf<clsReceptor> {
  public:
   clsReceptor();
 
@@ -29,7 +29,7 @@ class clsReceptor : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "genes/body/clsAppearance.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ void clsAppearance::SetMembers(Genome& g) {
   Variety = g.ReadCheckedByte(0, 9);
 }
 
-void clsAppearance::WritePayload(Genome& g) {
+void clsAppearance::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Region);
   g.AppendByte(Variety);
 }

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // An appearance gene (type 2, subtype 2): the set of body parts grown for one
 // body area. 2 payload bytes.
-class clsAppearance : public Gene {
+class clsAppearance : public GeneOf<clsAppearance> {
  public:
   clsAppearance();
 
@@ -23,7 +23,7 @@ class clsAppearance : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

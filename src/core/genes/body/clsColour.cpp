@@ -1,6 +1,7 @@
 #include "genes/body/clsColour.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ void clsColour::SetMembers(Genome& g) {
   Intensity = g.ReadCheckedByte(0, 255);
 }
 
-void clsColour::WritePayload(Genome& g) {
+void clsColour::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Pigment);
   g.AppendByte(Intensity);
 }

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A pigment gene (type 2, subtype 6): the amount of one skin pigment.
 // 2 payload bytes.
-class clsColour : public Gene {
+class clsColour : public GeneOf<clsColour> {
  public:
   clsColour();
 
@@ -23,7 +23,7 @@ class clsColour : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

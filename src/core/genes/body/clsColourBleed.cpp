@@ -1,6 +1,7 @@
 #include "genes/body/clsColourBleed.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ void clsColourBleed::SetMembers(Genome& g) {
   Swap = g.ReadCheckedByte(0, 255);
 }
 
-void clsColourBleed::WritePayload(Genome& g) {
+void clsColourBleed::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Rotation);
   g.AppendByte(Swap);
 }

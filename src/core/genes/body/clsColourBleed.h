@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A pigment bleed gene (type 2, subtype 7): colour rotation and swap.
 // 2 payload bytes.
-class clsColourBleed : public Gene {
+class clsColourBleed : public GeneOf<clsColourBleed> {
  public:
   clsColourBleed();
 
@@ -23,7 +23,7 @@ class clsColourBleed : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

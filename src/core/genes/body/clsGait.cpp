@@ -1,6 +1,7 @@
 #include "genes/body/clsGait.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -22,7 +23,7 @@ void clsGait::SetMembers(Genome& g) {
   Anim[7] = g.ReadCheckedByte(0, 99);
 }
 
-void clsGait::WritePayload(Genome& g) {
+void clsGait::WritePayload(GenomeWriter& g) const {
   g.AppendByte(Drive);
   g.AppendByte(Anim[0]);
   g.AppendByte(Anim[1]);

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A gait gene (type 2, subtype 4): the poses played while walking in one gait.
 // 9 payload bytes.
-class clsGait : public Gene {
+class clsGait : public GeneOf<clsGait> {
  public:
   clsGait();
 
@@ -23,7 +23,7 @@ class clsGait : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "genes/body/clsPose.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -16,11 +17,14 @@ void clsPose::SetMembers(Genome& g) {
   for (std::size_t i = 0; i < PoseLength; ++i) PoseString.push_back(static_cast<char>(g.ReadCheckedByte(32, 90)));
 }
 
-void clsPose::WritePayload(Genome& g) {
+std::string clsPose::PaddedPoseString(const std::string& text) {
+  return (text + std::string(PoseLength, 'X')).substr(0, PoseLength);
+}
+
+void clsPose::WritePayload(GenomeWriter& g) const {
   g.AppendByte(pose);
-  // A string of another length is padded with "X" or cut, in the gene itself.
-  if (PoseString.size() != PoseLength) PoseString = (PoseString + std::string(PoseLength, 'X')).substr(0, PoseLength);
-  g.AppendText(PoseString);
+  // A string of another length is written padded with "X" or cut.
+  g.AppendText(PoseString.size() == PoseLength ? PoseString : PaddedPoseString(PoseString));
 }
 
 void clsPose::VisitMembers(MemberVisitor& v) {

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A pose gene (type 2, subtype 3): one numbered body pose as a string of 15
 // characters. 16 payload bytes.
-class clsPose : public Gene {
+class clsPose : public GeneOf<clsPose> {
  public:
   clsPose();
 
@@ -17,6 +17,10 @@ class clsPose : public Gene {
   static constexpr int PayloadSize = 16;
 
   std::uint8_t pose = 0;
+  // The text of `text` as a pose string: padded with "X" or cut to the
+  // fixed length. The pose window stores what the user typed this way.
+  static std::string PaddedPoseString(const std::string& text);
+
   std::string PoseString = std::string(PoseLength, 'X');
 
   void SetMembers(Genome& genome) override;
@@ -24,7 +28,7 @@ class clsPose : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "genes/brain/clsBrainLobe.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -49,7 +50,7 @@ void clsBrainLobe::SetMembers(Genome& g) {
   }
 }
 
-void clsBrainLobe::WritePayload(Genome& g) {
+void clsBrainLobe::WritePayload(GenomeWriter& g) const {
   for (std::uint8_t b : {x, y, Width, Height, Perceptible, Threshold, Leakage, RestState, Attenuation}) {
     g.AppendByte(b);
   }

@@ -10,7 +10,7 @@ namespace tessaly {
 
 // A brain lobe gene (type 0, subtype 0): one rectangle of neurones and its
 // two dendrite types. 112 payload bytes.
-class clsBrainLobe : public Gene {
+class clsBrainLobe : public GeneOf<clsBrainLobe> {
  public:
   using PerDendrite = std::array<std::uint8_t, 2>;
 
@@ -59,13 +59,17 @@ class clsBrainLobe : public Gene {
   SVRule& LoseStrengthRule(int d) { return d == 0 ? LoseStrengthRule1 : LoseStrengthRule2; }
   SVRule& SusRule(int d) { return d == 0 ? SusRule1 : SusRule2; }
   SVRule& ReinforceRule(int d) { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
+  const SVRule& GainStrengthRule(int d) const { return d == 0 ? GainStrengthRule1 : GainStrengthRule2; }
+  const SVRule& LoseStrengthRule(int d) const { return d == 0 ? LoseStrengthRule1 : LoseStrengthRule2; }
+  const SVRule& SusRule(int d) const { return d == 0 ? SusRule1 : SusRule2; }
+  const SVRule& ReinforceRule(int d) const { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
 
   void SetMembers(Genome& genome) override;
   void VisitMembers(MemberVisitor& visitor) override;
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

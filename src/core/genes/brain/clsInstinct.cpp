@@ -2,6 +2,7 @@
 
 #include "genes/brain/BrainVocabulary.h"
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -23,7 +24,7 @@ void clsInstinct::SetMembers(Genome& g) {
   Reinforcement = g.ReadCheckedByte(0, 255);
 }
 
-void clsInstinct::WritePayload(Genome& g) {
+void clsInstinct::WritePayload(GenomeWriter& g) const {
   g.AppendByte(lobe[0]);
   g.AppendByte(Neu[0]);
   g.AppendByte(lobe[1]);

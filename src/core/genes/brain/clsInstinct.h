@@ -9,7 +9,7 @@ namespace tessaly {
 
 // An instinct gene (type 2, subtype 5): up to three lobe/neurone conditions,
 // a decision and a reinforcing chemical. 9 payload bytes.
-class clsInstinct : public Gene {
+class clsInstinct : public GeneOf<clsInstinct> {
  public:
   clsInstinct();
 
@@ -26,7 +26,7 @@ class clsInstinct : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly

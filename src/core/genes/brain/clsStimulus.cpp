@@ -1,6 +1,7 @@
 #include "genes/brain/clsStimulus.h"
 
 #include "genome/Genome.h"
+#include "genome/GenomeWriter.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
@@ -26,7 +27,7 @@ void clsStimulus::SetMembers(Genome& g) {
   Amount[3] = g.ReadCheckedByte(0, 255);
 }
 
-void clsStimulus::WritePayload(Genome& g) {
+void clsStimulus::WritePayload(GenomeWriter& g) const {
   g.AppendByte(stimulus);
   g.AppendByte(Significance);
   g.AppendByte(Neu);

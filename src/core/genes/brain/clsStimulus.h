@@ -9,7 +9,7 @@ namespace tessaly {
 
 // A stimulus gene (type 2, subtype 0): what one stimulus does to the creature.
 // 13 payload bytes, none of them folded.
-class clsStimulus : public Gene {
+class clsStimulus : public GeneOf<clsStimulus> {
  public:
   clsStimulus();
 
@@ -28,7 +28,7 @@ class clsStimulus : public Gene {
   int PayloadLength() const override { return PayloadSize; }
 
  protected:
-  void WritePayload(Genome& genome) override;
+  void WritePayload(GenomeWriter& genome) const override;
 };
 
 }  // namespace tessaly
