@@ -89,8 +89,9 @@ fs::path FullGenomeFile() {
     Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(kind.type, kind.subtype));
     gene->ID = static_cast<std::uint8_t>(genome.GeneCount % 256);
   }
-  if (!genome.SerialiseGenome()) throw std::runtime_error("501 genes do not fit the image");
-  WriteFileAtomically(path, Bytes(genome.GenomeImage.begin(), genome.GenomeImage.end()));
+  const tessaly::GenomeImageResult written = genome.SerialiseGenome();
+  if (!written.fits) throw std::runtime_error("501 genes do not fit the image");
+  WriteFileAtomically(path, Bytes(written.image.begin(), written.image.end()));
   return path;
 }
 
@@ -136,7 +137,7 @@ void LoadFullGenome(benchmark::State& state) {
     if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
   }
-  state.counters["genes"] = context->genome.GeneCount;
+  state.counters["genes"] = context->document.genome().GeneCount;
   context->StartupComplete = false;
 }
 

@@ -74,13 +74,13 @@ void DocumentTest::newGenomeIsOneGenusGeneWithItsEditorOpen() {
   TessalyForm& form = world.Start();
   world.Trigger("gappfNewGenome");
   QVERIFY(world.prompts.messages.empty());
-  Genome& genome = world.context().genome;
+  const Genome& genome = world.context().document.genome();
   QCOMPARE(genome.GeneCount, std::int16_t{1});
-  Gene* genus = genome.Slot(0);
+  const Gene* genus = genome.Slot(0);
   QCOMPARE(int(genus->GeneType), 2);
   QCOMPARE(int(genus->GeneSubType), 1);
   QCOMPARE(int(genus->ID), 1);
-  QVERIFY(genus->IsOpen);
+  QVERIFY(form.Protocol().IsOpen(*genus));
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("Un-named Genome"));
   QCOMPARE(Rows(world), 1);
   QTreeWidgetItem* row = form.GeneList()->GeneListListView()->topLevelItem(0);
@@ -123,8 +123,8 @@ void DocumentTest::savingTakesTheOpenEditorsValues() {
   ShellWorld world;
   world.Start();
   world.Trigger("gappfNewGenome");
-  Gene* genus = world.context().genome.Slot(0);
-  auto* species = EditorProtocol::WindowOf(*genus)->findChild<QComboBox*>(QStringLiteral("lstGenus"));
+  const Gene* genus = world.context().document.genome().Slot(0);
+  auto* species = world.form().Protocol().WindowOf(*genus)->findChild<QComboBox*>(QStringLiteral("lstGenus"));
   species->setCurrentIndex(2);
   const fs::path path = world.genomeDirectory / "edited.gen";
   world.ChooseSave(path);
@@ -132,7 +132,7 @@ void DocumentTest::savingTakesTheOpenEditorsValues() {
   const Bytes saved = ShellWorld::ReadFile(path);
   QCOMPARE(saved.size(), std::size_t{20001});
   QCOMPARE(int(saved[10]), 2);
-  QVERIFY(genus->IsOpen);
+  QVERIFY(world.form().Protocol().IsOpen(*genus));
 }
 
 void DocumentTest::loadingFillsTheListAndStatus() {
@@ -146,7 +146,7 @@ void DocumentTest::loadingFillsTheListAndStatus() {
   QCOMPARE(Q(request.defaultExtension), QStringLiteral("gen"));
   QCOMPARE(request.flags, 4104);
 
-  const Genome& genome = world.context().genome;
+  const Genome& genome = world.context().document.genome();
   QVERIFY(genome.GeneCount > 1);
   QCOMPARE(Rows(world), int(genome.GeneCount));
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(Sample))));
@@ -160,7 +160,7 @@ void DocumentTest::loadSaveLoadKeepsTheBytes() {
   TessalyForm& form = world.Start();
   world.ChooseOpen(Sample);
   QVERIFY(form.Document().LoadGenomeFile());
-  const int genes = world.context().genome.GeneCount;
+  const int genes = world.context().document.genome().GeneCount;
   const fs::path first = world.genomeDirectory / "first.gen";
   const fs::path second = world.genomeDirectory / "second.gen";
   world.ChooseSave(first);
@@ -168,7 +168,7 @@ void DocumentTest::loadSaveLoadKeepsTheBytes() {
   world.prompts.answers = {Answer::Yes};  // abandon the loaded genome
   world.ChooseOpen(first);
   QVERIFY(form.Document().LoadGenomeFile());
-  QCOMPARE(int(world.context().genome.GeneCount), genes);
+  QCOMPARE(int(world.context().document.genome().GeneCount), genes);
   world.ChooseSave(second);
   world.Trigger("gappfSaveGenomeAs");
   QVERIFY(ShellWorld::ReadFile(first) == ShellWorld::ReadFile(second));
@@ -204,7 +204,7 @@ void DocumentTest::fileLengthLimit() {
            QStringLiteral("File exceeds maximum length for genome ( 20000 bytes)\r\nOperation aborted"));
   QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
   // The previous genome is already gone.
-  QCOMPARE(world.context().genome.GeneCount, std::int16_t{0});
+  QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{0});
   QCOMPARE(Rows(world), 0);
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("No genome loaded"));
 }
@@ -213,15 +213,15 @@ void DocumentTest::cancelledOpenDialogLeavesAnEmptyGenome() {
   ShellWorld world;
   TessalyForm& form = world.Start();
   world.Trigger("gappfNewGenome");
-  Genome& genome = world.context().genome;
-  genome.AddGene(GeneTypeRegistry::MakeGene(1, 0));
-  form.GeneList()->RefreshGeneList();
+  const Genome& genome = world.context().document.genome();
+  world.context().document.Rebuild(
+      [](Genome& genes, CaptionTable&) { genes.AddGene(GeneTypeRegistry::MakeGene(1, 0)); });
   world.prompts.answers = {Answer::Yes};
   // No scripted choice: the dialog is cancelled.
   world.Trigger("gappfLoadGenome");
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"This operation will abandon the existing genome. Sure?"});
   QCOMPARE(genome.GeneCount, std::int16_t{0});
-  QCOMPARE(world.context().captions.Count(), 0);
+  QCOMPARE(world.context().document.captions().Count(), 0);
   QCOMPARE(world.context().OpenWindowCount, 0);
   QCOMPARE(Rows(world), 0);
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("No genome loaded"));
@@ -261,15 +261,15 @@ void DocumentTest::abandonAsksOnlyWithMoreThanOneGene() {
   world.Trigger("gappfNewGenome");  // one gene: nothing asked
   QVERIFY(world.prompts.messages.empty());
 
-  world.context().genome.AddGene(GeneTypeRegistry::MakeGene(1, 0));
-  form.GeneList()->RefreshGeneList();
+  world.context().document.Rebuild(
+      [](Genome& genes, CaptionTable&) { genes.AddGene(GeneTypeRegistry::MakeGene(1, 0)); });
   for (int answer : {Answer::No, Answer::Cancel}) {
     world.prompts.messages.clear();
     world.prompts.answers = {answer};
     world.Trigger("gappfNewGenome");
     QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"This operation will abandon the existing genome. Sure?"});
-    QCOMPARE(world.context().genome.GeneCount, std::int16_t{2});
-    QVERIFY(world.context().genome.Slot(0)->IsOpen);
+    QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{2});
+    QVERIFY(form.Protocol().IsOpen(*world.context().document.genome().Slot(0)));
   }
   world.prompts.answers = {Answer::No};
   world.Trigger("gappfLoadGenome");
@@ -278,7 +278,7 @@ void DocumentTest::abandonAsksOnlyWithMoreThanOneGene() {
 
   world.prompts.answers = {Answer::Yes};
   world.Trigger("gappfNewGenome");
-  QCOMPARE(world.context().genome.GeneCount, std::int16_t{1});
+  QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{1});
   QCOMPARE(world.context().OpenWindowCount, 1);
 }
 
@@ -347,7 +347,8 @@ void DocumentTest::captionModeChoosesTheCaptionFile() {
   QCOMPARE(loadedCaption(), QStringLiteral("species caption"));
 
   // Saving in default-caption mode writes the species file, not a .gno.
-  world.context().captions.SetGeneCaption(2, 1, 1, "renamed");
+  world.context().document.Rebuild(
+      [](Genome&, CaptionTable& captions) { captions.SetGeneCaption(2, 1, 1, "renamed"); });
   const fs::path other = world.genomeDirectory / "other.gen";
   world.ChooseSave(other);
   world.Trigger("gappfSaveGenomeAs");
@@ -378,9 +379,10 @@ void DocumentTest::genomeTooLargeForTheImageIsNeverWritten() {
   ShellWorld world;
   TessalyForm& form = world.Start();
   world.Trigger("gappfNewGenome");
-  Genome& genome = world.context().genome;
-  while (genome.SerialiseGenome()) genome.AddGene(GeneTypeRegistry::MakeGene(0, 0));
-  const int needed = genome.SerialisedSize();
+  world.context().document.Rebuild([](Genome& genome, CaptionTable&) {
+    while (genome.SerialisedLength() <= Genome::ImageSize) genome.AddGene(GeneTypeRegistry::MakeGene(0, 0));
+  });
+  const int needed = world.context().document.genome().SerialisedLength();
   QVERIFY(needed > Genome::ImageSize);
 
   form.Document().ShowSpaceRemaining(true);

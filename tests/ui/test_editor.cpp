@@ -19,7 +19,7 @@ namespace {
 
 // Closes the window the way the user chose.
 void CloseWindow(EditorWorld& world, Gene& gene, const QString& how) {
-  GeneEditWindow* window = EditorWorld::Window(gene);
+  GeneEditWindow* window = world.Window(gene);
   QVERIFY(window != nullptr);
   if (how == "close") {
     QTest::mouseClick(window->btnOk, Qt::LeftButton);
@@ -57,7 +57,7 @@ class EditorWindowTest : public QObject {
     auto& genus = static_cast<clsSpecies&>(world.Add(2, 1));
     genus.Genus = 1;
     world.protocol->OpenView(genus);
-    auto* window = dynamic_cast<frmSpecies*>(EditorWorld::Window(genus));
+    auto* window = dynamic_cast<frmSpecies*>(world.Window(genus));
     QVERIFY(window != nullptr);
     QCOMPARE(window->lstGenus->count(), 4);
     QCOMPARE(window->lstGenus->itemText(3), QString("Aulm"));
@@ -66,7 +66,7 @@ class EditorWindowTest : public QObject {
     window->lstGenus->setCurrentIndex(2);  // "Skorr"
     CloseWindow(world, genus, how);
     QCOMPARE(int(genus.Genus), expectedGenus);
-    QVERIFY(!genus.IsOpen);
+    QVERIFY(!world.IsOpen(genus));
   }
 
   void monikerBytesSurviveOpenAndClose() {
@@ -77,7 +77,7 @@ class EditorWindowTest : public QObject {
     genus.Mum = mum;
     genus.Dad = dad;
     world.protocol->OpenView(genus);
-    auto* window = dynamic_cast<frmSpecies*>(EditorWorld::Window(genus));
+    auto* window = dynamic_cast<frmSpecies*>(world.Window(genus));
     QVERIFY(window != nullptr);
     // Shown as text: a zero byte is visible and does not end the text.
     QCOMPARE(window->txtFamily[0]->text().size(), 4);
@@ -91,8 +91,9 @@ class EditorWindowTest : public QObject {
     QCOMPARE(genus.Mum, mum);
     QCOMPARE(genus.Dad, dad);
 
-    QVERIFY(world.context->genome.SerialiseGenome());
-    const auto& image = world.context->genome.GenomeImage;
+    const GenomeImageResult written = world.genome().SerialiseGenome();
+    QVERIFY(written.fits);
+    const auto& image = written.image;
     QCOMPARE(int(image[10]), 3);
     QCOMPARE(std::string(reinterpret_cast<const char*>(&image[11]), 4), mum);
     QCOMPARE(std::string(reinterpret_cast<const char*>(&image[15]), 4), dad);
@@ -104,7 +105,7 @@ class EditorWindowTest : public QObject {
     genus.SwitchOn = 3;
     genus.Mutability = 24;
     world.protocol->OpenView(genus);
-    GeneEditWindow* window = EditorWorld::Window(genus);
+    GeneEditWindow* window = world.Window(genus);
     QVERIFY(!window->lstSwitchOn->isEnabled());
     QVERIFY(!window->chkMutable->isEnabled());
     QVERIFY(!window->optSex[2]->isEnabled());
@@ -139,7 +140,7 @@ class EditorWindowTest : public QObject {
     lobe.Mutability = static_cast<std::uint8_t>(mutability);
     lobe.SwitchOn = static_cast<std::uint8_t>(switchOn);
     world.protocol->OpenView(lobe);
-    GeneEditWindow* window = EditorWorld::Window(lobe);
+    GeneEditWindow* window = world.Window(lobe);
     QCOMPARE(window->lstSwitchOn->count(), 7);
     QCOMPARE(window->lstSwitchOn->itemText(6), QString("Old"));
     QCOMPARE(window->lstSwitchOn->currentIndex(), switchOn);
@@ -176,7 +177,7 @@ class EditorWindowTest : public QObject {
     Gene& lobe = world.Add(0, 0);
     lobe.Mutability = static_cast<std::uint8_t>(mutability);
     world.protocol->OpenView(lobe);
-    GeneEditWindow* window = EditorWorld::Window(lobe);
+    GeneEditWindow* window = world.Window(lobe);
     for (const QString& step : change.split(',', Qt::SkipEmptyParts)) {
       if (step == "Mut") QTest::mouseClick(window->chkMutable, Qt::LeftButton);
       if (step == "Dup") QTest::mouseClick(window->chkDuplicable, Qt::LeftButton);
@@ -189,31 +190,31 @@ class EditorWindowTest : public QObject {
     CloseWindow(world, lobe, how);
     QCOMPARE(int(lobe.Mutability), expectedMutability);
     QCOMPARE(int(lobe.SwitchOn), expectedSwitchOn);
-    QVERIFY(lobe.WriteChanges);
+    QVERIFY(world.WriteChanges(lobe));
   }
 
   void captionAndWindowCount() {
     EditorWorld world;
     Gene& genus = world.Add(2, 1);
     genus.ID = 1;
-    world.context->captions.SetGeneCaption(2, 1, 1, "001 Header Gene");
+    world.SetCaption(2, 1, 1, "001 Header Gene");
     Gene& lobe = world.Add(0, 0);
 
     world.protocol->OpenView(genus);
-    QCOMPARE(EditorWorld::Window(genus)->windowTitle(), QString("(ID # 0) 001 Header Gene (Creature: Genus)"));
+    QCOMPARE(world.Window(genus)->windowTitle(), QString("(ID # 0) 001 Header Gene (Creature: Genus)"));
     QCOMPARE(world.context->OpenWindowCount, 1);
     QCOMPARE(world.host.countChanges, 1);
 
     world.protocol->OpenView(lobe);
-    QCOMPARE(EditorWorld::Window(lobe)->windowTitle(), QString("(ID # 1) <no caption> (Brain: Lobe)"));
+    QCOMPARE(world.Window(lobe)->windowTitle(), QString("(ID # 1) <no caption> (Brain: Lobe)"));
     QCOMPARE(world.context->OpenWindowCount, 2);
 
     // Opening an open gene again: the same window, nothing counted.
-    GeneEditWindow* first = EditorWorld::Window(genus);
-    genus.WriteChanges = false;
+    GeneEditWindow* first = world.Window(genus);
+    world.protocol->SetWriteChanges(genus, false);
     world.protocol->OpenView(genus);
-    QCOMPARE(EditorWorld::Window(genus), first);
-    QVERIFY(genus.WriteChanges);
+    QCOMPARE(world.Window(genus), first);
+    QVERIFY(world.WriteChanges(genus));
     QCOMPARE(world.context->OpenWindowCount, 2);
     QCOMPARE(world.host.countChanges, 2);
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -221,7 +222,7 @@ class EditorWindowTest : public QObject {
                            [](QWidget* w) { return qobject_cast<GeneEditWindow*>(w) != nullptr && w->isVisible(); }),
              2);
 
-    QTest::mouseClick(EditorWorld::Window(lobe)->btnOk, Qt::LeftButton);
+    QTest::mouseClick(world.Window(lobe)->btnOk, Qt::LeftButton);
     QCOMPARE(world.context->OpenWindowCount, 1);
     QCOMPARE(world.host.countChanges, 3);
   }
@@ -239,7 +240,7 @@ class EditorWindowTest : public QObject {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
-    QPointer<GeneEditWindow> window = EditorWorld::Window(lobe);
+    QPointer<GeneEditWindow> window = world.Window(lobe);
     auto* plain = static_cast<PlainGeneWindow*>(window.data());
     QCOMPARE(plain->setCalls, 1);
 
@@ -251,12 +252,12 @@ class EditorWindowTest : public QObject {
     EditorWorld::FlushDeletes();
 
     QVERIFY(window.isNull());
-    QCOMPARE(world.host.refreshedRows, std::vector<Gene*>{&lobe});
+    QCOMPARE(world.host.refreshedRows, std::vector<const Gene*>{&lobe});
     QCOMPARE(world.context->OpenWindowCount, 0);
     QCOMPARE(world.host.countChanges, 2);
-    QVERIFY(lobe.View == nullptr);
-    QVERIFY(!lobe.IsOpen);
-    QVERIFY(lobe.WriteChanges);
+    QVERIFY(world.Window(lobe) == nullptr);
+    QVERIFY(!world.IsOpen(lobe));
+    QVERIFY(world.WriteChanges(lobe));
   }
 
   void closeAllClosesEveryWindowInSlotOrder() {
@@ -268,7 +269,7 @@ class EditorWindowTest : public QObject {
     world.protocol->OpenView(genus);
     world.protocol->OpenView(lobe);
     world.protocol->CloseAllGeneWindows();
-    QCOMPARE(world.host.refreshedRows, (std::vector<Gene*>{&genus, &lobe, &other}));
+    QCOMPARE(world.host.refreshedRows, (std::vector<const Gene*>{&genus, &lobe, &other}));
     QCOMPARE(world.context->OpenWindowCount, 0);
   }
 
@@ -289,9 +290,9 @@ class EditorWindowTest : public QObject {
     QCOMPARE(world.prompts.messages[0].text,
              std::string("The Receptor editor is not available in this version of Tessaly."));
     QCOMPARE(world.prompts.messages[0].code, 64);
-    QVERIFY(!receptor.IsOpen);
-    QVERIFY(receptor.View == nullptr);
-    QVERIFY(!receptor.WriteChanges);
+    QVERIFY(!world.IsOpen(receptor));
+    QVERIFY(world.Window(receptor) == nullptr);
+    QVERIFY(!world.WriteChanges(receptor));
     QCOMPARE(world.context->OpenWindowCount, 0);
     QCOMPARE(world.host.countChanges, 0);
   }
@@ -303,7 +304,7 @@ class EditorWindowTest : public QObject {
     for (int i = 0; i < 12; ++i) {
       Gene& lobe = world.Add(0, 0);
       world.protocol->OpenView(lobe);
-      positions.push_back(EditorWorld::Window(lobe)->pos());
+      positions.push_back(world.Window(lobe)->pos());
     }
     // 240 twips are 16 pixels; the first position is 240 twips right of the
     // main window and a third of its width below its top.
@@ -334,35 +335,44 @@ class EditorWindowTest : public QObject {
     EditorWorld world;
     auto& genus = static_cast<clsSpecies&>(world.Add(2, 1));
     world.protocol->OpenView(genus);
-    auto* window = static_cast<frmSpecies*>(EditorWorld::Window(genus));
+    auto* window = static_cast<frmSpecies*>(world.Window(genus));
     window->lstGenus->setCurrentIndex(3);
-    QVERIFY(world.context->genome.SerialiseGenome());
+    // A save takes the open windows' values before it writes.
+    world.document().TakeOpenWindowValues();
     QCOMPARE(int(genus.Genus), 3);
     window->lstGenus->setCurrentIndex(1);
     QTest::mouseClick(window->btnCancel, Qt::LeftButton);
     QCOMPARE(int(genus.Genus), 3);
   }
 
-  void deletedGeneIsReleasedWhenItsWindowCloses() {
+  void aDeletedGenesWindowKeepsWorkingAndClosesIntoTheGene() {
     EditorWorld world;
     world.Add(2, 1);
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
-    world.context->detachedGenes.push_back(world.context->genome.RemoveGene(1));
-    QCOMPARE(world.context->detachedGenes.size(), std::size_t(1));
-    Gene* deleted = world.context->detachedGenes.front().get();
+    QVERIFY(world.document().RemoveGene(1));
+    QCOMPARE(world.genome().GeneCount, std::int16_t(1));
+    QVERIFY(world.IsOpen(lobe));
 
+    // The window still edits the deleted gene; undoing the delete brings
+    // back the very same gene, edits included.
+    auto* window = static_cast<PlainGeneWindow*>(world.Window(lobe));
+    window->idBox->setText("42");
     world.protocol->CloseAllGeneWindows();
-    QVERIFY(world.context->detachedGenes.empty());
-    QCOMPARE(world.host.refreshedRows, std::vector<Gene*>{deleted});
+    QCOMPARE(world.host.refreshedRows, std::vector<const Gene*>{&lobe});
     QCOMPARE(world.context->OpenWindowCount, 0);
+    QCOMPARE(int(lobe.Generation), 42);
+    world.document().undoStack().undo();  // the window's values
+    world.document().undoStack().undo();  // the delete
+    QCOMPARE(world.genome().Slot(1), &lobe);
+    QCOMPARE(int(lobe.Generation), 0);
   }
 
   void buttonsComeLastInTabOrder() {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
-    auto* window = static_cast<PlainGeneWindow*>(EditorWorld::Window(lobe));
+    auto* window = static_cast<PlainGeneWindow*>(world.Window(lobe));
     auto nextFocusable = [window](QWidget* from) {
       QWidget* w = from->nextInFocusChain();
       while (w != window && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
@@ -378,7 +388,7 @@ class EditorWindowTest : public QObject {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
-    GeneEditWindow* window = EditorWorld::Window(lobe);
+    GeneEditWindow* window = world.Window(lobe);
     window->ShowSliderValue(200);
     QCOMPARE(world.host.panel2, std::string("Slider: 200"));
     window->ShowSliderHalfLife(248);

@@ -53,6 +53,9 @@ class MemoryInstallRegistry : public InstallRegistry {
   }
 };
 
+// The main window's part: a plain window to cascade from, and a record of
+// what the protocol told it (window count changes and rows to rewrite, from
+// the protocol's signals).
 class FakeHost : public EditorHost {
  public:
   FakeHost() {
@@ -61,13 +64,17 @@ class FakeHost : public EditorHost {
   }
   QWidget main;
   int countChanges = 0;
-  std::vector<Gene*> refreshedRows;
+  std::vector<const Gene*> refreshedRows;
   std::string panel2;
 
   QWidget* MainWindow() override { return &main; }
-  void OpenWindowCountChanged() override { ++countChanges; }
-  void RefreshGeneRow(Gene& gene) override { refreshedRows.push_back(&gene); }
   void SetStatusPanel2(const std::string& text) override { panel2 = text; }
+
+  void Watch(EditorProtocol& protocol) {
+    QObject::connect(&protocol, &EditorProtocol::openWindowCountChanged, &main, [this] { ++countChanges; });
+    QObject::connect(&protocol, &EditorProtocol::windowClosed, &main,
+                     [this](const Gene* gene) { refreshedRows.push_back(gene); });
+  }
 };
 
 // A gene kind's window with one control of its own (a text box showing the
@@ -83,7 +90,7 @@ class PlainGeneWindow : public GeneEditWindow {
   int getCalls = 0;
 
  protected:
-  void SetKindControls(Gene& gene) override {
+  void SetKindControls(const Gene& gene) override {
     ++setCalls;
     idBox->setText(QString::number(gene.Generation));
   }
@@ -106,6 +113,7 @@ struct EditorWorld {
     context = std::make_unique<AppContext>(prompts, std::make_unique<MemorySettingsStore>(), std::move(registryOwned),
                                            std::filesystem::path("/tessaly-app"));
     protocol = std::make_unique<EditorProtocol>(*context, host);
+    host.Watch(*protocol);
     RegisterBuiltEditorWindows(*protocol);
     // Brain lobes get the plain window; every other kind but the genus has none.
     protocol->RegisterWindow(0, 0, [](AppContext&, EditorProtocol& p) -> GeneEditWindow* {
@@ -118,14 +126,29 @@ struct EditorWorld {
     FlushDeletes();
   }
 
+  // Adds a gene outside the history, as if it had been loaded. Tests set its
+  // members through the reference before its window opens.
   Gene& Add(int type, int subtype) {
-    Gene* gene = context->genome.AddGene(GeneTypeRegistry::MakeGene(type, subtype));
+    Gene* gene = nullptr;
+    context->document.Rebuild(
+        [&](Genome& genome, CaptionTable&) { gene = genome.AddGene(GeneTypeRegistry::MakeGene(type, subtype)); });
     return *gene;
   }
 
+  // Sets a caption outside the history.
+  void SetCaption(int type, int subtype, int id, const std::string& caption) {
+    context->document.Rebuild(
+        [&](Genome&, CaptionTable& captions) { captions.SetGeneCaption(type, subtype, id, caption); });
+  }
+
+  GenomeDocument& document() { return context->document; }
+  const Genome& genome() { return context->document.genome(); }
+
   static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  static GeneEditWindow* Window(const Gene& gene) { return EditorProtocol::WindowOf(gene); }
+  GeneEditWindow* Window(const Gene& gene) { return protocol->WindowOf(gene); }
+  bool IsOpen(const Gene& gene) const { return protocol->IsOpen(gene); }
+  bool WriteChanges(const Gene& gene) const { return protocol->WriteChanges(gene); }
 };
 
 }  // namespace tessaly::testing

@@ -38,7 +38,7 @@ class BareWindow : public GeneEditWindow {
   explicit BareWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4755, 2565) {}
 
  protected:
-  void SetKindControls(Gene&) override {}
+  void SetKindControls(const Gene&) override {}
   void GetKindControls(Gene&) override {}
 };
 
@@ -59,12 +59,13 @@ struct ListWorld {
     }
     world.Trigger("gappfNewGenome");
     world.Trigger("gappwCloseAllGeneWindows");
-    for (const auto& g : genes) {
-      Gene* gene = context().genome.AddGene(GeneTypeRegistry::MakeGene(g[0], g[1]));
-      gene->ID = static_cast<std::uint8_t>(g[2]);
-      context().captions.SetGeneCaption(g[0], g[1], g[2], ZeroPadded(gene->Numeric_ID, 3) + " caption");
-    }
-    list().RefreshGeneList();
+    Setup([&genes](Genome& genome, CaptionTable& captions) {
+      for (const auto& g : genes) {
+        Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(g[0], g[1]));
+        gene->ID = static_cast<std::uint8_t>(g[2]);
+        captions.SetGeneCaption(g[0], g[1], g[2], ZeroPadded(gene->Numeric_ID, 3) + " caption");
+      }
+    });
   }
 
   AppContext& context() { return world.context(); }
@@ -82,7 +83,13 @@ struct ListWorld {
     return nullptr;
   }
   void Select(const QString& number) { view()->setCurrentItem(Row(number)); }
-  Gene* Slot(int i) { return context().genome.Slot(i); }
+  // Changes the genome and captions outside the history, as a load would.
+  void Setup(const GenomeDocument::Filler& change) { context().document.Rebuild(change); }
+  const Genome& genome() { return context().document.genome(); }
+  const CaptionTable& captions() { return context().document.captions(); }
+  // Tests set a gene's members directly to prepare a row's texts.
+  Gene* Slot(int i) { return const_cast<Gene*>(genome().Slot(i)); }
+  bool IsOpen(const Gene* gene) { return form->Protocol().IsOpen(*gene); }
 };
 
 }  // namespace
@@ -118,9 +125,10 @@ void GeneListTest::rowsShowTheSixColumns() {
   receptor->SwitchOn = 3;
   receptor->Mutability = 24;  // both sex bits: listed as male-only
   w.Slot(2)->Mutability = 16;
-  w.context().captions.SetGeneCaption(2, 7, 0, "");
-  w.context().genome.AddGene(GeneTypeRegistry::MakeGene(1, 3));  // no caption at all
-  w.list().RefreshGeneList();
+  w.Setup([](Genome& genome, CaptionTable& captions) {
+    captions.SetGeneCaption(2, 7, 0, "");
+    genome.AddGene(GeneTypeRegistry::MakeGene(1, 3));  // no caption at all
+  });
 
   QCOMPARE(w.Column(0), (QStringList{"000", "001", "002", "003", "004"}));
   QCOMPARE(w.Column(1), (QStringList{" 0", " 7", " 0", " 0", " 0"}));
@@ -148,9 +156,9 @@ void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {
   // A double-click starts with a press on the same row.
   QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
   QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
-  QVERIFY(w.Slot(3)->IsOpen);
+  QVERIFY(w.IsOpen(w.Slot(3)));
   QCOMPARE(w.context().OpenWindowCount, 1);
-  QVERIFY(!w.Slot(0)->IsOpen);
+  QVERIFY(!w.IsOpen(w.Slot(0)));
 
   // A second click on the same header keeps the order ascending.
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -180,7 +188,7 @@ void GeneListTest::popUpMenuOffersTheCommandsWithEditAsDefault() {
   QVERIFY(popup->isVisible());
   popup->hide();
   popup->defaultAction()->trigger();
-  QVERIFY(w.Slot(0)->IsOpen);
+  QVERIFY(w.IsOpen(w.Slot(0)));
 }
 
 void GeneListTest::commandsNeedASelectedRow_data() {
@@ -198,7 +206,7 @@ void GeneListTest::commandsNeedASelectedRow() {
   QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"No gene selected"});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
   QVERIFY(w.world.prompts.inputPrompts.empty());
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{2});
 }
 
 void GeneListTest::deleteRenumbersTheGenesAfterIt() {
@@ -212,7 +220,7 @@ void GeneListTest::deleteRenumbersTheGenesAfterIt() {
 
   QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Permanently delete gene '003 caption'?"});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Ask);
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{9});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{9});
   for (int i = 3; i < 9; ++i) {
     QCOMPARE(w.Slot(i), before[static_cast<std::size_t>(i) + 1]);
     QCOMPARE(int(w.Slot(i)->Numeric_ID), i);
@@ -220,7 +228,6 @@ void GeneListTest::deleteRenumbersTheGenesAfterIt() {
   QCOMPARE(w.view()->topLevelItemCount(), 9);
   QCOMPARE(w.Row("003")->text(4), QStringLiteral("004 caption"));  // gene 4 is now number 3
   QVERIFY(w.Row("009") == nullptr);
-  QVERIFY(w.context().detachedGenes.empty());
 }
 
 void GeneListTest::deleteRefusesTheGenusAndAsksFirst() {
@@ -234,7 +241,7 @@ void GeneListTest::deleteRefusesTheGenusAndAsksFirst() {
     w.Select(QStringLiteral("001"));
     w.world.prompts.answers = {answer};
     w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
-    QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+    QCOMPARE(w.genome().GeneCount, std::int16_t{2});
   }
 }
 
@@ -251,13 +258,15 @@ void GeneListTest::deleteBlanksOnlyASharedCaption() {
   QFETCH(QString, captionAfter);
   QFETCH(QString, notesAfter);
   ListWorld w({{0, 0, 0}, {0, 0, otherId}});
-  CaptionTable& captions = w.context().captions;
-  captions.SetGeneCaption(0, 0, 0, "the lobe");
-  captions.SetGeneNotes(0, 0, 0, "{\\rtf1 notes}");
+  w.Setup([](Genome&, CaptionTable& table) {
+    table.SetGeneCaption(0, 0, 0, "the lobe");
+    table.SetGeneNotes(0, 0, 0, "{\\rtf1 notes}");
+  });
+  const CaptionTable& captions = w.captions();
   w.Select(QStringLiteral("001"));
   w.world.prompts.answers = {Answer::Yes};
   w.form->findChild<QPushButton*>(QStringLiteral("DeleteGeneCommand"))->click();
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{2});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{2});
   QCOMPARE(Q(captions.GetGeneCaption(0, 0, 0)), captionAfter);
   QCOMPARE(Q(captions.GetGeneNotes(0, 0, 0)), notesAfter);
   QVERIFY(captions.Find(0, 0, 0) >= 0);  // the entry itself stays
@@ -270,13 +279,13 @@ void GeneListTest::closingTheWindowOfADeletedGene() {
   w.Select(QStringLiteral("002"));
   w.world.prompts.answers = {Answer::Yes};
   w.form->Genes().Delete();
-  QVERIFY(deleted->IsOpen);
-  QCOMPARE(w.context().detachedGenes.size(), std::size_t{1});
+  QVERIFY(w.IsOpen(deleted));
+  QCOMPARE(w.genome().IndexOf(deleted), -1);
 
   // Gene 3 moved into slot 2; closing the old window rewrites row "002"
   // with the gene now in that slot.
   w.Slot(2)->Generation = 42;
-  EditorProtocol::WindowOf(*deleted)->btnOk->click();
+  w.form->Protocol().WindowOf(*deleted)->btnOk->click();
   QVERIFY(w.world.prompts.messages.size() == 1);
   QCOMPARE(w.Row("002")->text(1), QStringLiteral(" 42"));
   QVERIFY(w.context().SummaryStale);
@@ -288,7 +297,7 @@ void GeneListTest::closingTheWindowOfADeletedGene() {
   w.world.prompts.answers = {Answer::Yes};
   w.form->Genes().Delete();
   w.world.prompts.messages.clear();
-  EditorProtocol::WindowOf(*last)->btnOk->click();
+  w.form->Protocol().WindowOf(*last)->btnOk->click();
   QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{"Error finding gene key 003. Possible fatal error."});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Stop);
   ShellWorld::FlushDeletes();
@@ -301,18 +310,19 @@ void GeneListTest::abandoningClosesTheWindowOfADeletedGene() {
   w.Select(QStringLiteral("002"));
   w.world.prompts.answers = {Answer::Yes};
   w.form->Genes().Delete();
-  QCOMPARE(w.context().detachedGenes.size(), std::size_t{1});
+  QVERIFY(w.IsOpen(deleted));
 
   // "New Genome" abandons the genome the deleted gene came from: its window
-  // goes with it and never touches the new genome's list.
+  // goes with it and never touches the new genome's list. The delete left
+  // the genome changed, so saving it is offered (and declined).
   w.world.prompts.messages.clear();
-  w.world.prompts.answers = {Answer::Yes};
+  w.world.prompts.answers = {Answer::Yes, Answer::No};
   w.world.Trigger("gappfNewGenome");
-  QVERIFY(w.context().detachedGenes.empty());
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{1});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{1});
   QCOMPARE(w.context().OpenWindowCount, 1);  // the new genus editor only
   QCOMPARE(w.world.prompts.Texts(),
-           std::vector<std::string>{"This operation will abandon the existing genome. Sure?"});
+           (std::vector<std::string>{"This operation will abandon the existing genome. Sure?",
+                                     "The genome has changed. Save changes?"}));
   ShellWorld::FlushDeletes();
 }
 
@@ -325,7 +335,7 @@ void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
   QCOMPARE(w.world.prompts.inputTitles, std::vector<std::string>{"Rename Gene"});
   QCOMPARE(w.world.prompts.inputDefaults, std::vector<std::string>{"001 caption"});
   QCOMPARE(w.Row("001")->text(4), QStringLiteral("Visual cortex"));
-  QCOMPARE(w.context().captions.GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
+  QCOMPARE(w.captions().GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
   QVERIFY(w.context().SummaryStale);
 
   // Cancel changes no caption but still marks the summary stale and
@@ -333,7 +343,7 @@ void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
   w.context().SummaryStale = false;
   w.Slot(1)->SwitchOn = 4;
   w.form->Genes().Rename();
-  QCOMPARE(w.context().captions.GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
+  QCOMPARE(w.captions().GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
   QVERIFY(w.context().SummaryStale);
   QCOMPARE(w.Row("001")->text(2), QStringLiteral("Adult"));
   QVERIFY(w.world.prompts.messages.empty());
@@ -346,12 +356,12 @@ void GeneListTest::newGeneWithoutAGenomeOffersANewGenome() {
   form.findChild<QPushButton*>(QStringLiteral("NewGeneCommand"))->click();
   QCOMPARE(world.prompts.Texts(),
            std::vector<std::string>{"No valid genome initialised. Do you want me to do this for you?"});
-  QCOMPARE(world.context().genome.GeneCount, std::int16_t{0});
+  QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{0});
 
   world.prompts.answers = {Answer::Yes};
   form.Genes().New();
-  QCOMPARE(world.context().genome.GeneCount, std::int16_t{1});
-  QVERIFY(world.context().genome.Slot(0)->IsOpen);
+  QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{1});
+  QVERIFY(form.Protocol().IsOpen(*world.context().document.genome().Slot(0)));
   QVERIFY(form.Genes().NewGeneDialog() == nullptr);
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("Un-named Genome"));
 }
@@ -374,14 +384,14 @@ void GeneListTest::newGeneDialogCreatesGenesOfTheChosenKind() {
   QCOMPARE(w.world.prompts.inputPrompts,
            std::vector<std::string>{
                "Enter a caption for new Brain Lobe gene or press 'Ok' for default name '<no caption> - Brain Lobe'"});
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{3});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{3});
   Gene* created = w.Slot(2);
   QCOMPARE(int(created->ID), 1);
-  QVERIFY(created->IsOpen);
+  QVERIFY(w.IsOpen(created));
   QCOMPARE(w.Row("002")->text(4), QStringLiteral("001 Second lobe - Brain Lobe"));
   QCOMPARE(w.view()->topLevelItemCount(), 3);
   QVERIFY(w.context().SummaryStale);
-  QCOMPARE(w.form->StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(w.context().genome.ImageLength)));
+  QCOMPARE(w.form->StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(w.genome().SerialisedLength())));
   QVERIFY(dialog->isVisible());
 
   // "C&reate and Close" with a pose: the row lands at its sorted place.
@@ -389,7 +399,7 @@ void GeneListTest::newGeneDialogCreatesGenesOfTheChosenKind() {
   kinds->setCurrentIndex(9);
   w.world.prompts.inputs = {"Sitting"};
   dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{4});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{4});
   QCOMPARE(w.Column(0), (QStringList{"001", "002", "000", "003"}));
   QVERIFY(w.form->Genes().NewGeneDialog() == nullptr);
   ShellWorld::FlushDeletes();
@@ -409,7 +419,7 @@ void GeneListTest::newGeneDialogRefusesTheGenusAndSurvivesACancelledName() {
   dialog->GeneTypeCombo()->setCurrentIndex(3);
   dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
   QCOMPARE(w.world.prompts.inputPrompts.size(), std::size_t{1});
-  QCOMPARE(w.context().genome.GeneCount, std::int16_t{1});
+  QCOMPARE(w.genome().GeneCount, std::int16_t{1});
   QCOMPARE(w.view()->topLevelItemCount(), 1);
   QVERIFY(w.form->Genes().NewGeneDialog() == dialog);
   QVERIFY(dialog->isVisible());

@@ -131,7 +131,7 @@ void MainWindowTest::startupLeavesAnEmptyDocumentAndFilledPages() {
   QVERIFY(context.LastGenomeDirectory.empty());
   QCOMPARE(context.registry.prefs.Company, std::string("Acme"));
   QCOMPARE(context.cascade.counter, 999);
-  QCOMPARE(context.genome.GeneCount, std::int16_t{0});
+  QCOMPARE(context.document.genome().GeneCount, std::int16_t{0});
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly"));
   QCOMPARE(form.SSTab1()->currentIndex(), 0);
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("No genome loaded"));
@@ -172,6 +172,7 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
       {QStringLiteral("&File"),
        {QStringLiteral("New Genome"), QStringLiteral("Load Genome\tCtrl+O"), QStringLiteral("Save Genome As\tCtrl+S"),
         QStringLiteral("-"), QStringLiteral("Quit\tCtrl+X")}},
+      {QStringLiteral("Edit"), {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y")}},
       {QStringLiteral("Advanced"),
        {QStringLiteral("Make species caption file"), QStringLiteral("-"), QStringLiteral("Save Pose Descriptions\tCtrl+P"),
         QStringLiteral("Reset Pose Names"), QStringLiteral("-"), QStringLiteral("Save Chemical List\tCtrl+N"),
@@ -235,21 +236,24 @@ void MainWindowTest::captionCountsOpenEditorWindowsAndCloseAllEmptiesIt() {
   TessalyForm& form = world.Start();
   world.Trigger("gappfNewGenome");  // opens the genus editor
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly (1 window open)"));
-  Gene* second = world.context().genome.AddGene(GeneTypeRegistry::MakeGene(2, 1));
+  const Gene* second = nullptr;
+  world.context().document.Rebuild(
+      [&second](Genome& genome, CaptionTable&) { second = genome.AddGene(GeneTypeRegistry::MakeGene(2, 1)); });
   form.Protocol().OpenView(*second);
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly ( 2 windows open)"));
   QCOMPARE(world.context().OpenWindowCount, 2);
-  QCOMPARE(form.StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(world.context().genome.ImageLength)));
+  QCOMPARE(form.StatusPanels()->Panel2Text(),
+           Q(StatusTexts::SpaceRemaining(world.context().document.MeasuredLength())));
 
-  EditorProtocol::WindowOf(*second)->btnOk->click();
+  form.Protocol().WindowOf(*second)->btnOk->click();
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly (1 window open)"));
 
   form.Protocol().OpenView(*second);
   world.Trigger("gappwCloseAllGeneWindows");
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly (no windows open)"));
   QCOMPARE(world.context().OpenWindowCount, 0);
-  QVERIFY(!world.context().genome.Slot(0)->IsOpen);
-  QVERIFY(!second->IsOpen);
+  QVERIFY(!form.Protocol().IsOpen(*world.context().document.genome().Slot(0)));
+  QVERIFY(!form.Protocol().IsOpen(*second));
 }
 
 void MainWindowTest::selectingTheGenotypeTabRecomputesOnlyWhenStale() {
@@ -260,8 +264,9 @@ void MainWindowTest::selectingTheGenotypeTabRecomputesOnlyWhenStale() {
   QCOMPARE(total->text(), QStringLiteral(" 1 gene(s) total."));
   QVERIFY(!world.context().SummaryStale);
 
-  // Not stale: the page keeps what it shows.
-  world.context().genome.AddGene(GeneTypeRegistry::MakeGene(1, 0));
+  // Not stale: the page keeps what it shows. (The gene is slipped in behind
+  // the document's back, so that nothing announces it.)
+  const_cast<Genome&>(world.context().document.genome()).AddGene(GeneTypeRegistry::MakeGene(1, 0));
   form.SSTab1()->setCurrentIndex(TessalyForm::GenotypeIndex);
   QCOMPARE(total->text(), QStringLiteral(" 1 gene(s) total."));
 
@@ -303,8 +308,8 @@ void MainWindowTest::quittingClosesEditorsKeepsTheirEditsAndWritesSettings() {
   TessalyForm& form = world.Start();
   form.show();
   world.Trigger("gappfNewGenome");
-  Gene* genus = world.context().genome.Slot(0);
-  GeneEditWindow* editor = EditorProtocol::WindowOf(*genus);
+  const Gene* genus = world.context().document.genome().Slot(0);
+  GeneEditWindow* editor = form.Protocol().WindowOf(*genus);
   QVERIFY(editor != nullptr);
   auto* species = editor->findChild<QComboBox*>(QStringLiteral("lstGenus"));
   QVERIFY(species != nullptr);
@@ -312,20 +317,21 @@ void MainWindowTest::quittingClosesEditorsKeepsTheirEditsAndWritesSettings() {
   world.context().registry.prefs.Company = "Elsewhere";
   const fs::path saved = world.genomeDirectory / "never.gen";
 
-  world.prompts.answers = {Answer::Yes};
+  // Quit, then decline saving the changed genome.
+  world.prompts.answers = {Answer::Yes, Answer::No};
   QVERIFY(form.close());
-  QVERIFY(!genus->IsOpen);
+  QVERIFY(!form.Protocol().IsOpen(*genus));
   QCOMPARE(genus->GeneType, std::uint8_t{2});
   std::uint8_t genusByte = 255;
   {
     // The genus editor's choice went into the gene.
-    world.context().genome.SerialiseGenome();
-    genusByte = world.context().genome.GenomeImage[10];
+    genusByte = world.context().document.genome().SerialiseGenome().image[10];
   }
   QCOMPARE(genusByte, std::uint8_t{2});
   QCOMPARE(world.Setting("Company"), std::string("Elsewhere"));
   QVERIFY(!fs::exists(saved));
-  QCOMPARE(world.prompts.messages.size(), std::size_t{1});
+  QCOMPARE(world.prompts.Texts(),
+           (std::vector<std::string>{"Are you sure you wish to quit?", "The genome has changed. Save changes?"}));
 }
 
 void MainWindowTest::changedListsAreOfferedForSaving_data() {

@@ -69,8 +69,10 @@ class GeneNotesTest : public QObject {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     lobe.ID = 7;
-    CaptionTable& captions = world.context->captions;
-    if (hadNotes) captions.SetGeneNotes(0, 0, 7, kOriginalRtf);
+    if (hadNotes) {
+      world.document().Rebuild([](Genome&, CaptionTable& table) { table.SetGeneNotes(0, 0, 7, kOriginalRtf); });
+    }
+    const CaptionTable& captions = world.document().captions();
 
     QString shown;
     WhenNotesWindowOpens([&](GeneNotesForm& form) {
@@ -101,14 +103,14 @@ class GeneNotesTest : public QObject {
   void editedNotesKeepTheirFormatting() {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
-    world.context->captions.SetGeneNotes(0, 0, 0, kOriginalRtf);
+    world.document().Rebuild([](Genome&, CaptionTable& table) { table.SetGeneNotes(0, 0, 0, kOriginalRtf); });
     WhenNotesWindowOpens([](GeneNotesForm& form) {
       form.NotesRichTextBox->moveCursor(QTextCursor::End);
       QTest::keyClicks(form.NotesRichTextBox, "!");
       QTest::mouseClick(form.GeneNotesClose, Qt::LeftButton);
     });
     world.protocol->EditGeneNotes(lobe);
-    const RichTextDocument notes = ParseRtf(world.context->captions.GetGeneNotes(0, 0, 0));
+    const RichTextDocument notes = ParseRtf(world.document().captions().GetGeneNotes(0, 0, 0));
     QCOMPARE(notes.paragraphs.size(), std::size_t(1));
     const auto& runs = notes.paragraphs[0].runs;
     const auto hunger = std::find_if(runs.begin(), runs.end(), [](const RichTextRun& r) { return r.text == "hunger"; });
@@ -122,9 +124,11 @@ class GeneNotesTest : public QObject {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     lobe.ID = 200;
-    CaptionTable& captions = world.context->captions;
     // 501 other keys fill the table.
-    for (int i = 0; i < CaptionTable::Capacity; ++i) captions.SetGeneCaption(1 + i / 256, 0, i % 256, "x");
+    world.document().Rebuild([](Genome&, CaptionTable& table) {
+      for (int i = 0; i < CaptionTable::Capacity; ++i) table.SetGeneCaption(1 + i / 256, 0, i % 256, "x");
+    });
+    const CaptionTable& captions = world.document().captions();
     QCOMPARE(captions.Count(), CaptionTable::Capacity);
     WhenNotesWindowOpens([](GeneNotesForm& form) { QTest::mouseClick(form.GeneNotesClose, Qt::LeftButton); });
     world.protocol->EditGeneNotes(lobe);

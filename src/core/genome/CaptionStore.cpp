@@ -46,7 +46,10 @@ IoError NoSpecies() {
 }  // namespace
 
 CaptionStore::CaptionStore(CaptionTable& table, const Genome& genome, UserPrompts& prompts)
-    : table_(table), genome_(genome), prompts_(prompts) {}
+    : writable_(&table), table_(table), genome_(genome), prompts_(prompts) {}
+
+CaptionStore::CaptionStore(const CaptionTable& table, const Genome& genome, UserPrompts& prompts)
+    : writable_(nullptr), table_(table), genome_(genome), prompts_(prompts) {}
 
 std::string CaptionStore::SpeciesCaptionFileName() const {
   const auto* genus = dynamic_cast<const clsSpecies*>(genome_.Slot(0));
@@ -55,7 +58,8 @@ std::string CaptionStore::SpeciesCaptionFileName() const {
 }
 
 void CaptionStore::ReadCaptionFile(const std::string& shownPath, const fs::path& path) {
-  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Read(path, table_);
+  if (writable_ == nullptr) return;
+  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Read(path, *writable_);
   if (error) prompts_.ShowRunError(error.number, error.description, ReadErrorText(shownPath));
 }
 

@@ -17,6 +17,8 @@ class UserPrompts;
 class CaptionStore {
  public:
   CaptionStore(CaptionTable& table, const Genome& genome, UserPrompts& prompts);
+  // For saving only: the load functions then do nothing.
+  CaptionStore(const CaptionTable& table, const Genome& genome, UserPrompts& prompts);
 
   // The program directory, where the species caption files live.
   std::filesystem::path appDirectory;
@@ -48,7 +50,8 @@ class CaptionStore {
   void ReadCaptionFile(const std::string& shownPath, const std::filesystem::path& path);
   void WriteCaptionFile(const std::string& shownPath, const std::filesystem::path& path);
 
-  CaptionTable& table_;
+  CaptionTable* writable_;  // the table loads fill, or nullptr
+  const CaptionTable& table_;
   const Genome& genome_;
   UserPrompts& prompts_;
 };

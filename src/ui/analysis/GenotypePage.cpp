@@ -65,14 +65,23 @@ GenotypePage::GenotypePage(AppContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(breakdown, 3);
   layout->addWidget(brain, 2);
+
+  // Any change to a gene or a caption makes the shown summary old; it is
+  // counted again when the page is shown (a rebuilt gene list counts it at once).
+  const GenomeDocument& document = context_.document;
+  const auto stale = [this] { context_.SummaryStale = true; };
+  connect(&document, &GenomeDocument::geneChanged, this, stale);
+  connect(&document, &GenomeDocument::captionChanged, this, stale);
+  connect(&document, &GenomeDocument::geneInserted, this, stale);
+  connect(&document, &GenomeDocument::geneRemoved, this, stale);
 }
 
 void GenotypePage::RecomputeGeneticSummary() {
-  context_.breakdown.CountGeneKinds(context_.genome, [](int percent) {
+  context_.breakdown.CountGeneKinds(context_.document.genome(), [](int percent) {
     ProcessingForm* busy = ProcessingForm::Current();
     if (busy != nullptr && busy->isVisible()) busy->SetProgress(percent);
   });
-  const GeneticSummary summary = context_.breakdown.ShowGeneticSummary(context_.genome, context_.captions);
+  const GeneticSummary summary = context_.breakdown.ShowGeneticSummary(context_.document.genome(), context_.document.captions());
 
   genotypeList_->clear();
   QList<QTreeWidgetItem*> rows;

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "analysis/GeneticBreakdown.h"
-#include "genome/CaptionTable.h"
-#include "genome/Genome.h"
+#include "genome/GenomeDocument.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
 #include "names/ScriptList.h"
@@ -27,8 +26,8 @@ struct CascadeState {
   int topTwips = 0;
 };
 
-// The program-wide state the windows share: the open genome with its
-// captions, the name lists, the preferences and the application flags.
+// The program-wide state the windows share: the genome document, the name
+// lists, the preferences and the application flags.
 // One instance lives as long as the main window.
 class AppContext {
  public:
@@ -45,15 +44,12 @@ class AppContext {
   std::unique_ptr<InstallRegistry> installRegistry;
   RegistryAccess registry;
 
-  Genome genome;
-  CaptionTable captions;
+  // The open genome with its captions and its history.
+  GenomeDocument document;
   ChemicalNameList chemicals;
   PoseNameList poses;
   ScriptList scripts;
   GeneticBreakdown breakdown;
-  // Genes deleted while their editor window was open: kept alive until that
-  // window closes, so the window never refers to a destroyed gene.
-  std::vector<std::unique_ptr<Gene>> detachedGenes;
 
   std::filesystem::path AppDirectory;
   std::string LastGenomeDirectory;

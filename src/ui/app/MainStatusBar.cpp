@@ -32,7 +32,18 @@ MainStatusBar::MainStatusBar(QWidget* parent)
 }
 
 void MainStatusBar::SetFileStatus(const std::string& text) {
-  panel1_->setText(FromAnsi(StatusTexts::FileStatus(text)));
+  fileStatus_ = text;
+  ShowPanel1();
+}
+
+void MainStatusBar::SetModified(bool modified) {
+  modified_ = modified;
+  ShowPanel1();
+}
+
+void MainStatusBar::ShowPanel1() {
+  const QString status = FromAnsi(StatusTexts::FileStatus(fileStatus_));
+  panel1_->setText(modified_ ? QStringLiteral("* ") + status : status);
 }
 
 void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }

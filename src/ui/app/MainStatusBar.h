@@ -3,6 +3,8 @@
 #include <QStatusBar>
 #include <string>
 
+#include "app/StatusTexts.h"
+
 class QLabel;
 
 namespace tessaly {
@@ -17,6 +19,8 @@ class MainStatusBar : public QStatusBar {
 
   // Panel 1, shortened to "..." and the last 20 characters when longer.
   void SetFileStatus(const std::string& text);
+  // Panel 1 starts with "* " while the genome has unsaved changes.
+  void SetModified(bool modified);
   void SetPanel2(const std::string& text);
 
   QString Panel1Text() const;
@@ -24,6 +28,10 @@ class MainStatusBar : public QStatusBar {
   QString Panel3Text() const;
 
  private:
+  void ShowPanel1();
+
+  std::string fileStatus_ = StatusTexts::NoGenomeLoaded;
+  bool modified_ = false;
   QLabel* panel1_;
   QLabel* panel2_;
   QLabel* panel3_;

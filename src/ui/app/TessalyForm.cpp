@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <functional>
 
 #include "analysis/GenotypePage.h"
@@ -22,6 +23,7 @@
 #include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
 #include "genome/GenomeCommands.h"
+#include "genome/GenomeDocument.h"
 #include "link/ExportPage.h"
 #include "names/ChemicalPage.h"
 #include "names/PosePage.h"
@@ -63,6 +65,14 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   genes_ = std::make_unique<GeneCommands>(context_, *protocol_, *geneList_, *document_, this);
   document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
 
+  // The views follow the document and the editor windows.
+  GenomeDocument& document = context_.document;
+  connect(protocol_.get(), &EditorProtocol::openWindowCountChanged, this, &TessalyForm::OpenWindowCountChanged);
+  connect(protocol_.get(), &EditorProtocol::windowClosed, geneList_,
+          [this](const Gene* gene) { geneList_->RefreshGeneRow(*gene); });
+  connect(&document, &GenomeDocument::measuredLengthChanged, this, [this] { document_->ShowSpaceRemaining(false); });
+  connect(&document, &GenomeDocument::modifiedChanged, status_, &MainStatusBar::SetModified);
+
   connect(cover_, &CoverPage::loadRequested, this, [this] { document_->LoadGenomeFile(); });
   connect(geneList_, &GeneListPage::editRequested, this, [this] { genes_->Edit(); });
   connect(geneList_, &GeneListPage::deleteRequested, this, [this] { genes_->Delete(); });
@@ -100,6 +110,19 @@ void TessalyForm::BuildMenus() {
   add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGenomeCommand(); });
   file->addSeparator();
   add(file, "gappfQuit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+
+  // No mnemonic: Alt+E, D, R and N belong to the gene list's buttons.
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  edit->setObjectName(QStringLiteral("gappEdit"));
+  QUndoStack& history = context_.document.undoStack();
+  QAction* undo = history.createUndoAction(edit, QStringLiteral("&Undo"));
+  undo->setObjectName(QStringLiteral("gappeUndo"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  edit->addAction(undo);
+  QAction* redo = history.createRedoAction(edit, QStringLiteral("&Redo"));
+  redo->setObjectName(QStringLiteral("gappeRedo"));
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(redo);
 
   QMenu* advanced = menuBar()->addMenu(QStringLiteral("Advanced"));
   advanced->setObjectName(QStringLiteral("gappAdvanced"));
@@ -168,8 +191,6 @@ void TessalyForm::OpenWindowCountChanged() {
   document_->ShowSpaceRemaining(false);
 }
 
-void TessalyForm::RefreshGeneRow(Gene& gene) { geneList_->RefreshGeneRow(gene); }
-
 void TessalyForm::SetStatusPanel2(const std::string& text) { status_->SetPanel2(text); }
 
 void TessalyForm::SetFileStatus(const std::string& text) { status_->SetFileStatus(text); }
@@ -179,7 +200,7 @@ void TessalyForm::NewGenomeCommand() {
 }
 
 void TessalyForm::SaveGenomeCommand() {
-  if (context_.genome.GeneCount == 0) {
+  if (context_.document.genome().GeneCount == 0) {
     context_.prompts.ShowError(DocumentText::NoGenomeToSave);
     return;
   }
@@ -187,14 +208,14 @@ void TessalyForm::SaveGenomeCommand() {
 }
 
 void TessalyForm::MakeSpeciesCaptionFile() {
-  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+  CaptionStore store(context_.document.captions(), context_.document.genome(), context_.prompts);
   store.appDirectory = context_.AppDirectory;
   store.setStatusPanel2 = [this](const std::string& text) { status_->SetPanel2(text); };
   store.MakeSpeciesCaptionFile();
 }
 
 void TessalyForm::PlotChromosomeMap() {
-  if (context_.genome.GeneCount == 0) {
+  if (context_.document.genome().GeneCount == 0) {
     context_.prompts.ShowInfo(ShellText::NotEnoughGenesForMap);
     return;
   }
@@ -228,6 +249,7 @@ bool TessalyForm::RunCloseSequence() {
                    [&] { context_.scripts.SaveScriptList(dir, prompts); })) {
     return false;
   }
+  if (!document_->OfferToSaveGenome()) return false;
   protocol_->CloseAllGeneWindows();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();

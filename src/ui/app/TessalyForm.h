@@ -38,8 +38,6 @@ class TessalyForm : public QMainWindow, public EditorHost {
 
   // EditorHost.
   QWidget* MainWindow() override { return this; }
-  void OpenWindowCountChanged() override;
-  void RefreshGeneRow(Gene& gene) override;
   void SetStatusPanel2(const std::string& text) override;
 
   void SetFileStatus(const std::string& text);
@@ -70,6 +68,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   // Asks about one changed list; false when the user cancelled.
   bool OfferToSave(bool changed, const char* question, const std::function<void()>& save);
 
+  void OpenWindowCountChanged();
   void NewGenomeCommand();
   void SaveGenomeCommand();
   void MakeSpeciesCaptionFile();

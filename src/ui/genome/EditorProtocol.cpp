@@ -12,30 +12,33 @@
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneNotesForm.h"
 #include "genome/GeneTypeRegistry.h"
+#include "genome/GenomeDocument.h"
 
 namespace tessaly {
 
-EditorProtocol::EditorProtocol(AppContext& context, EditorHost& host) : context_(context), host_(host) {}
+EditorProtocol::EditorProtocol(AppContext& context, EditorHost& host) : context_(context), host_(host) {
+  GenomeDocument& doc = context_.document;
+  connect(&doc, &GenomeDocument::windowValuesRequested, this, &EditorProtocol::TakeOpenWindowValues);
+  connect(&doc, &GenomeDocument::geneChanged, this, &EditorProtocol::RefreshFromGene);
+  connect(&doc, &GenomeDocument::geneLeaving, this, &EditorProtocol::DiscardView);
+  // A new or emptied genome has new gene objects: forget the old ones'
+  // bookkeeping (their windows were closed before).
+  connect(&doc, &GenomeDocument::documentReset, this, [this] {
+    for (auto it = sessions_.begin(); it != sessions_.end();) {
+      it = it->second.view.isNull() ? sessions_.erase(it) : std::next(it);
+    }
+  });
+}
 
 EditorProtocol::~EditorProtocol() {
   for (const QPointer<GeneEditWindow>& window : windows_) {
     if (window.isNull()) continue;
-    // The gene may be gone by now; only a gene still pointing at this window
-    // is told that it is closed.
-    Gene* owner = window->Owner;
-    auto isOwner = [owner](const std::unique_ptr<Gene>& gene) { return gene.get() == owner; };
-    const bool geneAlive = owner != nullptr &&
-                           (std::any_of(context_.genome.GeneSlots.begin(), context_.genome.GeneSlots.end(), isOwner) ||
-                            std::any_of(context_.detachedGenes.begin(), context_.detachedGenes.end(), isOwner));
-    if (geneAlive && owner->View == window.data()) {
-      owner->View = nullptr;
-      owner->IsOpen = false;
-      owner->WriteChanges = true;
-    }
     window->MarkClosed();
     delete window.data();
   }
 }
+
+GenomeDocument& EditorProtocol::document() { return context_.document; }
 
 void EditorProtocol::RegisterWindow(int type, int subtype, WindowMaker maker) {
   makers_[{type, subtype}] = std::move(maker);
@@ -43,10 +46,20 @@ void EditorProtocol::RegisterWindow(int type, int subtype, WindowMaker maker) {
 
 bool EditorProtocol::HasWindow(int type, int subtype) const { return makers_.count({type, subtype}) != 0; }
 
-GeneEditWindow* EditorProtocol::WindowOf(const Gene& gene) {
-  if (!gene.IsOpen) return nullptr;
-  return dynamic_cast<GeneEditWindow*>(gene.View);
+GeneEditWindow* EditorProtocol::View(const Gene& gene) const {
+  const auto it = sessions_.find(&gene);
+  if (it == sessions_.end() || it->second.view.isNull() || it->second.view->IsClosed()) return nullptr;
+  return it->second.view.data();
 }
+
+bool EditorProtocol::WriteChanges(const Gene& gene) const {
+  const auto it = sessions_.find(&gene);
+  return it != sessions_.end() && it->second.writeChanges;
+}
+
+void EditorProtocol::SetWriteChanges(const Gene& gene, bool write) { sessions_[&gene].writeChanges = write; }
+
+int EditorProtocol::OpenWindowCount() const { return context_.OpenWindowCount; }
 
 std::string EditorProtocol::NoEditorText(const char* displayName) {
   return std::string("The ") + displayName + " editor is not available in this version of Tessaly.";
@@ -57,13 +70,13 @@ std::string EditorProtocol::EditorCaption(const Gene& gene) const {
   const DetailNames names{[this](int chemical) { return context_.chemicals.Name(chemical); },
                           [this](int pose) { return context_.poses.Name(pose); }};
   return "(ID #" + WithLeadingBlank(gene.Numeric_ID) + ") " +
-         context_.captions.GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID) + " (" +
+         context_.document.captions().GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID) + " (" +
          DescribeGene(gene, withDetail, names) + ")";
 }
 
-void EditorProtocol::OpenView(Gene& gene) {
-  if (GeneEditWindow* open = WindowOf(gene)) {
-    gene.WriteChanges = true;
+void EditorProtocol::OpenView(const Gene& gene) {
+  if (GeneEditWindow* open = View(gene)) {
+    sessions_[&gene].writeChanges = true;
     open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
     open->show();
     open->raise();
@@ -77,14 +90,14 @@ void EditorProtocol::OpenView(Gene& gene) {
     return;
   }
 
-  gene.WriteChanges = true;
   GeneEditWindow* window = maker->second(context_, *this);
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                 [](const QPointer<GeneEditWindow>& w) { return w.isNull(); }),
                  windows_.end());
   windows_.emplace_back(window);
-  gene.View = window;
-  gene.IsOpen = true;
+  Session& session = sessions_[&gene];
+  session.view = window;
+  session.writeChanges = true;
   // The editor window is told its gene now, so that closing it before its
   // controls are filled still finds the gene.
   window->Owner = &gene;
@@ -94,58 +107,109 @@ void EditorProtocol::OpenView(Gene& gene) {
 
   window->show();
   context_.OpenWindowCount += 1;
-  host_.OpenWindowCountChanged();
+  emit openWindowCountChanged(context_.OpenWindowCount);
 
   window->SetControls(gene);
 }
 
-void EditorProtocol::CloseView(Gene& gene) {
-  GeneEditWindow* window = WindowOf(gene);
-  if (window == nullptr || window->IsClosed()) return;
+void EditorProtocol::Commit(const Gene& gene, GeneEditWindow& window) {
+  std::unique_ptr<Gene> values = gene.Clone();
+  window.GetControls(*values);
+  committing_ = true;
+  context_.document.SetGeneValues(gene, *values);
+  committing_ = false;
+}
+
+void EditorProtocol::CloseView(const Gene& gene) {
+  GeneEditWindow* window = View(gene);
+  if (window == nullptr) return;
   window->MarkClosed();
 
-  if (gene.WriteChanges) window->GetControls();
-  gene.WriteChanges = true;
+  Session& session = sessions_[&gene];
+  if (session.writeChanges) Commit(gene, *window);
+  session.writeChanges = true;
 
   window->hide();
   window->deleteLater();
-  gene.View = nullptr;
-  gene.IsOpen = false;
+  session.view = nullptr;
 
+  Uncount();
+  emit windowClosed(&gene);
+}
+
+void EditorProtocol::Uncount() {
   if (context_.OpenWindowCount > 0) context_.OpenWindowCount -= 1;
-  host_.OpenWindowCountChanged();
-  host_.RefreshGeneRow(gene);
+  emit openWindowCountChanged(context_.OpenWindowCount);
+}
 
-  // A gene deleted while its window was open is released with the window.
-  auto& detached = context_.detachedGenes;
-  const auto it = std::find_if(detached.begin(), detached.end(),
-                               [&gene](const std::unique_ptr<Gene>& kept) { return kept.get() == &gene; });
-  if (it != detached.end()) detached.erase(it);
+void EditorProtocol::DiscardView(const Gene* gene) {
+  const auto it = sessions_.find(gene);
+  if (it == sessions_.end()) return;
+  GeneEditWindow* window = it->second.view.data();
+  sessions_.erase(it);
+  if (window == nullptr || window->IsClosed()) return;
+  window->MarkClosed();
+  window->Owner = nullptr;
+  window->hide();
+  window->deleteLater();
+  Uncount();
 }
 
 void EditorProtocol::CloseAllGeneWindows() {
-  for (int slot = 0; slot < context_.genome.GeneCount; ++slot) {
-    Gene* gene = context_.genome.Slot(slot);
-    if (gene != nullptr && gene->IsOpen) CloseView(*gene);
+  const Genome& genome = context_.document.genome();
+  for (int slot = 0; slot < genome.GeneCount; ++slot) {
+    const Gene* gene = genome.Slot(slot);
+    if (gene != nullptr && IsOpen(*gene)) CloseView(*gene);
   }
-  // Windows of genes deleted while open are closed too; each close releases
-  // its gene, so the list is copied first.
-  std::vector<Gene*> detached;
-  for (const auto& gene : context_.detachedGenes) detached.push_back(gene.get());
-  for (Gene* gene : detached) {
-    if (gene->IsOpen) CloseView(*gene);
+  // Windows of genes deleted while open are closed too.
+  std::vector<const Gene*> others;
+  for (const auto& [gene, session] : sessions_) {
+    if (!session.view.isNull() && !session.view->IsClosed()) others.push_back(gene);
+  }
+  for (const Gene* gene : others) CloseView(*gene);
+}
+
+void EditorProtocol::TakeOpenWindowValues() {
+  // Slot order first, so the steps of the history follow the list.
+  std::vector<const Gene*> open;
+  const Genome& genome = context_.document.genome();
+  for (int slot = 0; slot < genome.GeneCount; ++slot) {
+    const Gene* gene = genome.Slot(slot);
+    if (gene != nullptr && IsOpen(*gene)) open.push_back(gene);
+  }
+  for (const auto& [gene, session] : sessions_) {
+    if (IsOpen(*gene) && std::find(open.begin(), open.end(), gene) == open.end()) open.push_back(gene);
+  }
+  for (const Gene* gene : open) {
+    // A step pushed for one window may let the history forget a gene (and
+    // close its window): look each window up again.
+    if (GeneEditWindow* window = View(*gene)) Commit(*gene, *window);
   }
 }
 
-void EditorProtocol::EditGeneNotes(Gene& gene) {
-  QWidget* parent = WindowOf(gene);
+void EditorProtocol::RefreshFromGene(const Gene* gene) {
+  if (committing_ || gene == nullptr) return;
+  // Undo or redo changed the gene under its open window: show its values.
+  if (GeneEditWindow* window = View(*gene)) window->SetControls(*gene);
+}
+
+void EditorProtocol::StoreNow(const Gene& gene, const std::function<void(Gene&)>& change) {
+  std::unique_ptr<Gene> values = gene.Clone();
+  change(*values);
+  committing_ = true;
+  context_.document.SetGeneValues(gene, *values);
+  committing_ = false;
+}
+
+void EditorProtocol::EditGeneNotes(const Gene& gene) {
+  QWidget* parent = View(gene);
   if (parent == nullptr) parent = host_.MainWindow();
-  const std::string notes = context_.captions.GetGeneNotes(gene.GeneType, gene.GeneSubType, gene.ID);
+  const std::string notes = context_.document.captions().GetGeneNotes(gene.GeneType, gene.GeneSubType, gene.ID);
   GeneNotesForm form(parent);
   form.SetNotes(notes);
   form.exec();
   if (!form.NotesAccepted()) return;
-  if (!context_.captions.SetGeneNotes(gene.GeneType, gene.GeneSubType, gene.ID, form.NotesText())) {
+  if (!context_.document.SetNotes(gene, form.NotesText())) {
     context_.prompts.ShowWarning(GeneNotesForm::TableFullText());
   }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,17 +15,25 @@ class AppContext;
 class EditorHost;
 class Gene;
 class GeneEditWindow;
+class GenomeDocument;
 
 // Opens, counts, places and closes the gene editor windows (one per gene,
-// any number at once) and runs the gene notes window.
-class EditorProtocol {
+// any number at once), keeps the bookkeeping of each gene's window (its
+// View, whether it IsOpen, whether closing it WriteChanges) and runs the
+// gene notes window. A window never changes its gene itself: what it holds
+// reaches the gene through the document, as one step of the history, when
+// the window closes with "&Close" or its values are taken before the genome
+// is written.
+class EditorProtocol : public QObject {
+  Q_OBJECT
+
  public:
   // Makes the editor window of one gene kind.
   using WindowMaker = std::function<GeneEditWindow*(AppContext&, EditorProtocol&)>;
 
   EditorProtocol(AppContext& context, EditorHost& host);
   // Closes (without taking their values) and deletes any window still open.
-  ~EditorProtocol();
+  ~EditorProtocol() override;
   EditorProtocol(const EditorProtocol&) = delete;
   EditorProtocol& operator=(const EditorProtocol&) = delete;
 
@@ -33,31 +43,69 @@ class EditorProtocol {
   bool HasWindow(int type, int subtype) const;
 
   // The gene protocol's window half.
-  void OpenView(Gene& gene);
-  void CloseView(Gene& gene);
-  // "Close all Gene Windows": CloseView of every open gene, in slot order.
+  void OpenView(const Gene& gene);
+  void CloseView(const Gene& gene);
+  // "Close all Gene Windows": CloseView of every open gene, in slot order,
+  // then those of deleted genes.
   void CloseAllGeneWindows();
-
-  // The gene notes window for the gene's key.
-  void EditGeneNotes(Gene& gene);
+  // Hands the values of every open window to the document (one step per
+  // window whose values differ from its gene's).
+  void TakeOpenWindowValues();
 
   // The gene's open editor window, or nullptr.
-  static GeneEditWindow* WindowOf(const Gene& gene);
+  GeneEditWindow* View(const Gene& gene) const;
+  bool IsOpen(const Gene& gene) const { return View(gene) != nullptr; }
+  // Whether closing the gene's window takes its values ("C&ancel" clears it).
+  bool WriteChanges(const Gene& gene) const;
+  void SetWriteChanges(const Gene& gene, bool write);
+  // The same as View, under the name the windows' tests know.
+  GeneEditWindow* WindowOf(const Gene& gene) const { return View(gene); }
+
+  // The gene notes window for the gene's key.
+  void EditGeneNotes(const Gene& gene);
+
+  // Stores values into the gene at once, as one step of the history (the
+  // rule buttons of a window do this while the window stays open).
+  void StoreNow(const Gene& gene, const std::function<void(Gene&)>& change);
 
   // "(ID # <slot>) <caption> (<description>)".
   std::string EditorCaption(const Gene& gene) const;
   // The message for a kind that has no editor window.
   static std::string NoEditorText(const char* displayName);
 
+  int OpenWindowCount() const;
   AppContext& context() { return context_; }
   EditorHost& host() { return host_; }
+  GenomeDocument& document();
+
+ signals:
+  // The number of open editor windows changed.
+  void openWindowCountChanged(int count);
+  // A gene's editor window closed (its list row is rewritten).
+  void windowClosed(const tessaly::Gene* gene);
 
  private:
+  struct Session {
+    QPointer<GeneEditWindow> view;
+    bool writeChanges = false;
+  };
+  // The window's values into the gene, through the document.
+  void Commit(const Gene& gene, GeneEditWindow& window);
+  // The gene is gone: its window closes without taking values or touching
+  // the gene list.
+  void DiscardView(const Gene* gene);
+  void Uncount();
+  void RefreshFromGene(const Gene* gene);
+
   AppContext& context_;
   EditorHost& host_;
   std::map<std::pair<int, int>, WindowMaker> makers_;
+  std::unordered_map<const Gene*, Session> sessions_;
   // Every window made, for the destructor; closed ones are deleted later.
   std::vector<QPointer<GeneEditWindow>> windows_;
+  // Set while a window's values go into its gene, so the window is not
+  // refilled from the values it gave.
+  bool committing_ = false;
 };
 
 }  // namespace tessaly

@@ -1,12 +1,42 @@
 #include "genome/EditorWindows.h"
 
-#include "genome/EditorProtocol.h"
+#include <cstring>
+
+#include "genome/GeneTypeRegistry.h"
 #include "genome/frmSpecies.h"
 
 namespace tessaly {
 
+namespace {
+
+template <class Window>
+GeneEditWindow* Make(AppContext&, EditorProtocol& protocol) {
+  return new Window(protocol);
+}
+
+struct BuiltWindow {
+  const char* windowName;
+  EditorProtocol::WindowMaker maker;
+};
+
+// One row per editor window built so far, named as the registry names it.
+const BuiltWindow BuiltWindows[] = {
+    {"frmSpecies", &Make<frmSpecies>},
+};
+
+}  // namespace
+
+EditorProtocol::WindowMaker EditorWindowMaker(const GeneKind& kind) {
+  for (const BuiltWindow& built : BuiltWindows) {
+    if (std::strcmp(built.windowName, kind.windowName) == 0) return built.maker;
+  }
+  return {};
+}
+
 void RegisterBuiltEditorWindows(EditorProtocol& protocol) {
-  protocol.RegisterWindow(2, 1, [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new frmSpecies(p); });
+  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
+    if (EditorProtocol::WindowMaker maker = EditorWindowMaker(kind)) protocol.RegisterWindow(kind.type, kind.subtype, maker);
+  }
 }
 
 }  // namespace tessaly

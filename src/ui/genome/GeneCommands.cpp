@@ -9,16 +9,17 @@
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
 #include "genome/GenomeCommands.h"
+#include "genome/GenomeDocument.h"
 #include "genome/NewGeneForm.h"
 
 namespace tessaly {
 
 GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
-                           GenomeCommands& document, QWidget* dialogParent)
-    : context_(context), protocol_(protocol), geneList_(geneList), document_(document), dialogParent_(dialogParent) {}
+                           GenomeCommands& genomeCommands, QWidget* dialogParent)
+    : context_(context), protocol_(protocol), geneList_(geneList), genomeCommands_(genomeCommands), dialogParent_(dialogParent) {}
 
 void GeneCommands::Edit() {
-  Gene* gene = context_.genome.Slot(geneList_.SelectedGeneIndex());
+  const Gene* gene = context_.document.genome().Slot(geneList_.SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
@@ -28,8 +29,8 @@ void GeneCommands::Edit() {
 
 void GeneCommands::Delete() {
   const int index = geneList_.SelectedGeneIndex();
-  Genome& genome = context_.genome;
-  Gene* gene = genome.Slot(index);
+  GenomeDocument& document = context_.document;
+  const Gene* gene = document.genome().Slot(index);
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
@@ -38,39 +39,31 @@ void GeneCommands::Delete() {
     context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
     return;
   }
-  const std::string caption = context_.captions.GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID);
+  const std::string caption = document.captions().GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID);
   if (context_.prompts.AskUser("Permanently delete gene '" + caption + "'?", MessageCode::Ask) != Answer::Yes) {
     return;
   }
-  std::unique_ptr<Gene> removed = genome.RemoveGene(index);
-  for (int i = 0; i < genome.GeneCount; ++i) {
-    const Gene* other = genome.Slot(i);
-    if (other->GeneType == removed->GeneType && other->GeneSubType == removed->GeneSubType &&
-        other->ID == removed->ID) {
-      context_.captions.SetGeneCaption(removed->GeneType, removed->GeneSubType, removed->ID, "");
-      context_.captions.SetGeneNotes(removed->GeneType, removed->GeneSubType, removed->ID, "");
-      break;
-    }
-  }
-  // Its editor window, if open, stays open and still refers to it.
-  if (removed->IsOpen) context_.detachedGenes.push_back(std::move(removed));
-  geneList_.RefreshGeneList();
+  // Its editor window, if open, stays open and still refers to it; the
+  // history keeps the gene, so undoing the delete puts it back.
+  document.RemoveGene(index);
 }
 
 void GeneCommands::Rename() {
-  Gene* gene = context_.genome.Slot(geneList_.SelectedGeneIndex());
+  const Gene* gene = context_.document.genome().Slot(geneList_.SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
   }
-  const std::string current = context_.captions.GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID);
+  const std::string current =
+      context_.document.captions().GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID);
   const std::string answer = context_.prompts.InputBox("Rename Gene '" + current + "'", "Rename Gene", current);
-  if (!answer.empty()) context_.captions.SetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID, answer);
-  geneList_.RefreshGeneRow(*gene);
+  // A new caption rewrites the rows through the document; the row is
+  // rewritten just the same when nothing changed.
+  if (answer.empty() || !context_.document.SetCaption(*gene, answer)) geneList_.RefreshGeneRow(*gene);
 }
 
 void GeneCommands::New() {
-  if (context_.genome.GeneCount > 0) {
+  if (context_.document.genome().GeneCount > 0) {
     if (newGeneForm_ == nullptr) {
       newGeneForm_ = new NewGeneForm(dialogParent_);
       QObject::connect(newGeneForm_, &NewGeneForm::createRequested, newGeneForm_,
@@ -84,7 +77,7 @@ void GeneCommands::New() {
     return;
   }
   if (context_.prompts.AskUser(GeneCommandText::NoValidGenome, MessageCode::Ask) == Answer::Yes) {
-    document_.NewGenome();
+    genomeCommands_.NewGenome();
   }
 }
 
@@ -99,12 +92,17 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
     }
     return false;
   }
-  Gene* gene = CreateGeneInteractively(context_.genome, context_.captions, context_.prompts, type, subtype);
+  GenomeDocument& document = context_.document;
+  PreparedGene prepared =
+      PrepareGeneInteractively(document.genome(), document.captions(), context_.prompts, type, subtype);
+  if (!prepared.gene) return false;
+  // The new gene's row appears through the document.
+  const Gene* gene = document.AppendGene(std::move(prepared.gene), prepared.caption);
   if (gene == nullptr) return false;
   protocol_.OpenView(*gene);
-  document_.ShowSpaceRemaining(true);
-  geneList_.AddGeneRow(gene->Numeric_ID);
-  context_.SummaryStale = true;
+  // The open windows' values go into their genes, as before any write of
+  // the genome.
+  document.TakeOpenWindowValues();
   if (closeAfter) CloseNewGeneDialog();
   return true;
 }

@@ -16,7 +16,7 @@ class NewGeneForm;
 // and creating a gene from the new-gene dialog.
 class GeneCommands {
  public:
-  GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList, GenomeCommands& document,
+  GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList, GenomeCommands& genomeCommands,
                QWidget* dialogParent);
 
   void Edit();
@@ -34,7 +34,7 @@ class GeneCommands {
   AppContext& context_;
   EditorProtocol& protocol_;
   GeneListPage& geneList_;
-  GenomeCommands& document_;
+  GenomeCommands& genomeCommands_;
   QWidget* dialogParent_;
   QPointer<NewGeneForm> newGeneForm_;
 };

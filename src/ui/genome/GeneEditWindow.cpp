@@ -112,18 +112,17 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
 
 GeneEditWindow::~GeneEditWindow() = default;
 
-void GeneEditWindow::SetControls(Gene& gene) {
+void GeneEditWindow::SetControls(const Gene& gene) {
   SetHeaderControls(gene);
   SetKindControls(gene);
 }
 
-void GeneEditWindow::GetControls() {
-  if (Owner == nullptr) return;
-  GetHeaderControls(*Owner);
-  GetKindControls(*Owner);
+void GeneEditWindow::GetControls(Gene& target) {
+  GetHeaderControls(target);
+  GetKindControls(target);
 }
 
-void GeneEditWindow::SetHeaderControls(Gene& gene) {
+void GeneEditWindow::SetHeaderControls(const Gene& gene) {
   Owner = &gene;
   lstSwitchOn->clear();
   for (int stage = 0; stage < GeneVocabulary::LifeStageCount; ++stage) {
@@ -174,12 +173,14 @@ void GeneEditWindow::CascadeWindow(QWidget& window, CascadeState& cascade, const
   cascade.topTwips += CascadeStepTwips;
 }
 
-void GeneEditWindow::ShowSliderValue(int value) {
-  protocol_.host().SetStatusPanel2(StatusTexts::SliderValue(value));
-}
+void GeneEditWindow::ShowSliderValue(int value) { ShowReadout(StatusTexts::SliderValue(value)); }
 
-void GeneEditWindow::ShowSliderHalfLife(int value) {
-  protocol_.host().SetStatusPanel2(StatusTexts::SliderHalfLife(value));
+void GeneEditWindow::ShowSliderHalfLife(int value) { ShowReadout(StatusTexts::SliderHalfLife(value)); }
+
+void GeneEditWindow::ShowReadout(const std::string& text) { protocol_.host().SetStatusPanel2(text); }
+
+void GeneEditWindow::StoreIntoGene(const std::function<void(Gene&)>& change) {
+  if (Owner != nullptr) protocol_.StoreNow(*Owner, change);
 }
 
 QGroupBox* GeneEditWindow::TakeHeaderFrame() {
@@ -196,7 +197,7 @@ void GeneEditWindow::SetHeaderEnabled(bool enabled) {
 }
 
 void GeneEditWindow::OnCancel() {
-  if (Owner != nullptr) Owner->WriteChanges = false;
+  if (Owner != nullptr) protocol_.SetWriteChanges(*Owner, false);
   close();
 }
 

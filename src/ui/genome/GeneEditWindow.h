@@ -2,9 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
-#include "genome/GeneView.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,12 +22,16 @@ class Gene;
 // The common part of every gene editor window: the "Gene Header" frame with
 // the life stage, the mutability check boxes and the sex option buttons, the
 // "&Notes", "C&ancel" and "&Close" buttons, cascade placement and the
-// slider readouts. A gene kind's window derives from it, adds its own
-// controls to KindLayout() and implements SetKindControls/GetKindControls.
+// slider readouts. A gene kind's window derives from GeneEditorFor<kind>
+// (below), adds its own controls to KindLayout() and fills them from its
+// gene and back.
+//
+// A window never changes its gene: GetControls writes into a copy, which the
+// protocol hands to the document as one step of the history.
 //
 // Closing the window by any means (its buttons, the title bar's close box,
 // the protocol closing it) runs the gene's CloseView exactly once.
-class GeneEditWindow : public QWidget, public GeneView {
+class GeneEditWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -35,8 +39,8 @@ class GeneEditWindow : public QWidget, public GeneView {
   GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips);
   ~GeneEditWindow() override;
 
-  // The gene being edited; set by SetHeaderControls.
-  Gene* Owner = nullptr;
+  // The gene being edited; set when the window opens.
+  const Gene* Owner = nullptr;
 
   QGroupBox* headerFrame = nullptr;
   QComboBox* lstSwitchOn = nullptr;
@@ -49,11 +53,12 @@ class GeneEditWindow : public QWidget, public GeneView {
   QPushButton* btnOk = nullptr;
 
   // Members to controls: the header, then the kind's controls.
-  void SetControls(Gene& gene);
-  // Controls to members (GeneView): the header, then the kind's controls.
-  void GetControls() override;
+  void SetControls(const Gene& gene);
+  // Controls to members of `target` (a copy of the gene being edited): the
+  // header, then the kind's controls.
+  void GetControls(Gene& target);
 
-  void SetHeaderControls(Gene& gene);
+  void SetHeaderControls(const Gene& gene);
   void GetHeaderControls(Gene& gene);
 
   // Places the window at the next cascade position below the main window.
@@ -74,7 +79,7 @@ class GeneEditWindow : public QWidget, public GeneView {
   bool IsClosed() const { return closed_; }
 
  protected:
-  virtual void SetKindControls(Gene& gene) = 0;
+  virtual void SetKindControls(const Gene& gene) = 0;
   virtual void GetKindControls(Gene& gene) = 0;
 
   // Where a kind's window puts its own controls, between the header frame
@@ -88,9 +93,13 @@ class GeneEditWindow : public QWidget, public GeneView {
   void SetHeaderEnabled(bool enabled);
 
   EditorProtocol& protocol() { return protocol_; }
+  // Status bar panel 2.
+  void ShowReadout(const std::string& text);
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+  void StoreIntoGene(const std::function<void(Gene&)>& change);
 
  private:
   void OnCancel();
@@ -105,6 +114,45 @@ class GeneEditWindow : public QWidget, public GeneView {
   bool headerEnabled_ = true;
   bool closed_ = false;
   bool laidOut_ = false;
+};
+
+// The typed base of a gene kind's window: the window fills its controls
+// from, and reads them back into, a gene of its own class, never a bare
+// Gene.
+//
+//   class frmPose : public GeneEditorFor<clsPose> {
+//     void SetGene(const clsPose& pose) override { lstPose->setCurrentIndex(pose.pose); }
+//     void GetGene(clsPose& pose) override { pose.pose = lstPose->currentIndex(); }
+//   };
+template <class GeneClass>
+class GeneEditorFor : public GeneEditWindow {
+ public:
+  using GeneEditWindow::GeneEditWindow;
+
+  // The gene being edited, or nullptr before the window opens.
+  const GeneClass* gene() const { return dynamic_cast<const GeneClass*>(Owner); }
+
+ protected:
+  // The kind's own members to its controls, and back.
+  virtual void SetGene(const GeneClass& gene) = 0;
+  virtual void GetGene(GeneClass& gene) = 0;
+
+  // Stores values into the gene at once (one step of the history), for a
+  // control that edits its member directly, such as a rule button.
+  void StoreNow(const std::function<void(GeneClass&)>& change) {
+    if (Owner == nullptr) return;
+    StoreIntoGene([&change](Gene& target) {
+      if (auto* typed = dynamic_cast<GeneClass*>(&target)) change(*typed);
+    });
+  }
+
+ private:
+  void SetKindControls(const Gene& gene) final {
+    if (const auto* typed = dynamic_cast<const GeneClass*>(&gene)) SetGene(*typed);
+  }
+  void GetKindControls(Gene& gene) final {
+    if (auto* typed = dynamic_cast<GeneClass*>(&gene)) GetGene(*typed);
+  }
 };
 
 }  // namespace tessaly

@@ -74,6 +74,16 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   popup_->addAction(QStringLiteral("&New Gene"), this, &GeneListPage::newRequested)
       ->setObjectName(QStringLiteral("mnuGeneNew"));
 
+  const GenomeDocument& document = context_.document;
+  connect(&document, &GenomeDocument::documentReset, this, &GeneListPage::RefreshGeneList);
+  connect(&document, &GenomeDocument::geneInserted, this, &GeneListPage::OnGeneInserted);
+  connect(&document, &GenomeDocument::geneRemoved, this, &GeneListPage::RefreshGeneList);
+  connect(&document, &GenomeDocument::geneChanged, this, [this](const Gene* gene) {
+    // A deleted gene (its window still open) has no row of its own.
+    if (context_.document.genome().IndexOf(gene) >= 0) RefreshGeneRow(*gene);
+  });
+  connect(&document, &GenomeDocument::captionChanged, this, &GeneListPage::OnCaptionChanged);
+
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {edit, remove, rename, create}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
@@ -82,7 +92,7 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
 }
 
 void GeneListPage::FillGeneRow(QTreeWidgetItem& row, int index) {
-  const Gene* gene = context_.genome.Slot(index);
+  const Gene* gene = context_.document.genome().Slot(index);
   if (gene == nullptr) return;
   bool withDetail = true;
   const DetailNames names{[this](int chemical) { return context_.chemicals.Name(chemical); },
@@ -94,7 +104,7 @@ void GeneListPage::FillGeneRow(QTreeWidgetItem& row, int index) {
   row.setText(1, FromAnsi(WithLeadingBlank(gene->Generation)));
   row.setText(2, QString::fromLatin1(GeneVocabulary::LifeStageNames[stage]));
   row.setText(3, FromAnsi(SexText(gene->Mutability)));
-  row.setText(4, FromAnsi(context_.captions.GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID)));
+  row.setText(4, FromAnsi(context_.document.captions().GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID)));
   row.setText(5, FromAnsi(DescribeGene(*gene, withDetail, names)));
 }
 
@@ -102,8 +112,9 @@ void GeneListPage::RefreshGeneList() {
   list_->setUpdatesEnabled(false);
   list_->clear();
   QList<QTreeWidgetItem*> rows;
-  rows.reserve(context_.genome.GeneCount);
-  for (int i = 0; i < context_.genome.GeneCount; ++i) {
+  const int count = context_.document.genome().GeneCount;
+  rows.reserve(count);
+  for (int i = 0; i < count; ++i) {
     auto* row = new QTreeWidgetItem;
     FillGeneRow(*row, i);
     rows.append(row);
@@ -114,7 +125,7 @@ void GeneListPage::RefreshGeneList() {
   emit listRebuilt();
 }
 
-void GeneListPage::RefreshGeneRow(Gene& gene) {
+void GeneListPage::RefreshGeneRow(const Gene& gene) {
   context_.SummaryStale = true;
   const QString key = FromAnsi(ZeroPadded(gene.Numeric_ID, 3));
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
@@ -125,6 +136,25 @@ void GeneListPage::RefreshGeneRow(Gene& gene) {
     }
   }
   context_.prompts.ShowError("Error finding gene key " + ToAnsi(key) + ". Possible fatal error.");
+}
+
+void GeneListPage::OnGeneInserted(int slot) {
+  // A gene added at the end gets its row; one put back between others
+  // renumbers those after it.
+  if (slot == context_.document.genome().GeneCount - 1) {
+    AddGeneRow(slot);
+    context_.SummaryStale = true;
+  } else {
+    RefreshGeneList();
+  }
+}
+
+void GeneListPage::OnCaptionChanged(int type, int subtype, int id) {
+  const Genome& genome = context_.document.genome();
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene* gene = genome.Slot(i);
+    if (gene->GeneType == type && gene->GeneSubType == subtype && gene->ID == id) RefreshGeneRow(*gene);
+  }
 }
 
 void GeneListPage::AddGeneRow(int index) {

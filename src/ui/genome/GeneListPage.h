@@ -14,7 +14,8 @@ class Gene;
 
 // The "Gene Editor" page: one row per gene slot and the four gene command
 // buttons. A row finds its gene through the number in its first column, so
-// sorting never breaks the link.
+// sorting never breaks the link. The rows follow the genome document's
+// signals.
 class GeneListPage : public QWidget {
   Q_OBJECT
 
@@ -27,7 +28,7 @@ class GeneListPage : public QWidget {
   // listRebuilt() (the genetic summary is recomputed from it).
   void RefreshGeneList();
   // Rewrites the row of one gene; marks the summary stale.
-  void RefreshGeneRow(Gene& gene);
+  void RefreshGeneRow(const Gene& gene);
   // Adds the row of the gene in slot `index` at its sorted place.
   void AddGeneRow(int index);
   // The number in the first column of the selected row, or -1.
@@ -52,6 +53,8 @@ class GeneListPage : public QWidget {
 
  private:
   void FillGeneRow(QTreeWidgetItem& row, int index);
+  void OnGeneInserted(int slot);
+  void OnCaptionChanged(int type, int subtype, int id);
 
   AppContext& context_;
   QTreeWidget* list_;

@@ -14,6 +14,7 @@
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
+#include "genome/GenomeDocument.h"
 #include "genome/GenomeFile.h"
 
 namespace tessaly {
@@ -58,25 +59,33 @@ std::string GenomeCommands::InitialDirectory() {
   return directory;
 }
 
+bool GenomeCommands::OfferToSaveGenome() {
+  GenomeDocument& document = context_.document;
+  document.TakeOpenWindowValues();
+  if (!document.IsModified() || document.genome().GeneCount == 0) return true;
+  const int answer = context_.prompts.AskUser(DocumentText::GenomeChanged, MessageCode::Ask);
+  if (answer == Answer::No) return true;
+  if (answer != Answer::Yes) return false;
+  return SaveGenomeFile();
+}
+
 bool GenomeCommands::AbandonGenome() {
-  Genome& genome = context_.genome;
-  if (genome.GeneCount > 1 &&
+  GenomeDocument& document = context_.document;
+  if (document.genome().GeneCount > 1 &&
       context_.prompts.AskUser(DocumentText::AbandonQuestion, MessageCode::Ask) != Answer::Yes) {
     return false;
   }
+  if (!OfferToSaveGenome()) return false;
   // Every editor window goes, including those of genes deleted while open:
   // they belong to the genome being abandoned.
   protocol_.CloseAllGeneWindows();
-  genome.Clear();
-  context_.captions.Clear();
+  document.Abandon();
   if (closeDocumentWindows) closeDocumentWindows();
   return true;
 }
 
 bool GenomeCommands::LoadGenomeFile() {
   if (!AbandonGenome()) return false;
-  geneList_.RefreshGeneList();
-  ShowSpaceRemaining(false);
   status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
 
   FileDialogRequest request;
@@ -90,31 +99,35 @@ bool GenomeCommands::LoadGenomeFile() {
   context_.LastGenomeDirectory = DirectoryOf(choice);
 
   const std::string& path = choice.fileName;
-  Bytes bytes;
-  if (!GenomeFile::Read(path, bytes, context_.prompts)) return false;
-
+  bool loaded = false;
   {
     ProcessingForm busy(geneList_.window());
-    Genome& genome = context_.genome;
-    genome.LoadImage(bytes.data(), bytes.size());
-    busy.ShowBusy();
-    status_.SetFileStatus(StatusTexts::Processing);
-    genome.ParseGenome(context_.prompts, &busy);
-    LoadCaptions(path);
-    if (busy.isVisible()) {
-      busy.SetProgress(0);
-      ProcessingForm::ProcessPendingEvents();
-      ProcessingForm::ProcessPendingEvents();
-    }
-    geneList_.RefreshGeneList();
+    context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
+      const GenomeFile::LoadResult result = GenomeFile::Load(path, genome, &busy, [&] {
+        busy.ShowBusy();
+        status_.SetFileStatus(StatusTexts::Processing);
+      });
+      context_.prompts.Show(result.messages);
+      if (result.status == GenomeFile::LoadStatus::NotLoaded) return;
+      loaded = true;
+      LoadCaptions(path, genome, captions);
+      if (busy.isVisible()) {
+        busy.SetProgress(0);
+        ProcessingForm::ProcessPendingEvents();
+        ProcessingForm::ProcessPendingEvents();
+      }
+    });
+    // The gene list was rebuilt as the document took the genome, under the
+    // busy dialog.
   }
+  if (!loaded) return false;
   status_.SetFileStatus(path);
   ShowSpaceRemaining(false);
   return true;
 }
 
-void GenomeCommands::LoadCaptions(const std::string& path) {
-  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+void GenomeCommands::LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions) {
+  CaptionStore store(captions, genome, context_.prompts);
   store.appDirectory = context_.AppDirectory;
   store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
   if (!context_.registry.prefs.ForcesDefaultCaptions()) {
@@ -127,7 +140,8 @@ void GenomeCommands::LoadCaptions(const std::string& path) {
 }
 
 void GenomeCommands::SaveCaptions(const std::string& path) {
-  CaptionStore store(context_.captions, context_.genome, context_.prompts);
+  const GenomeDocument& document = context_.document;
+  CaptionStore store(document.captions(), document.genome(), context_.prompts);
   store.appDirectory = context_.AppDirectory;
   store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
   if (!context_.registry.prefs.ForcesDefaultCaptions()) {
@@ -139,7 +153,7 @@ void GenomeCommands::SaveCaptions(const std::string& path) {
   }
 }
 
-void GenomeCommands::SaveGenomeFile() {
+bool GenomeCommands::SaveGenomeFile() {
   FileDialogRequest request;
   request.initialDirectory = InitialDirectory();
   request.defaultExtension = DocumentText::GenomeExtension;
@@ -147,37 +161,43 @@ void GenomeCommands::SaveGenomeFile() {
   request.title = DocumentText::SaveTitle;
   request.flags = DocumentText::SaveFlags;
   const FileChoice choice = context_.prompts.ChooseSaveFile(request);
-  if (Cancelled(choice)) return;
+  if (Cancelled(choice)) return false;
   context_.LastGenomeDirectory = DirectoryOf(choice);
   const std::string& path = choice.fileName;
 
+  GenomeDocument& document = context_.document;
+  // What the open windows show is what is written.
+  document.TakeOpenWindowValues();
   // A genome too large for the image is never written cut short.
-  if (!GenomeFile::Write(path, context_.genome, context_.prompts)) return;
+  const GenomeFile::WriteResult written = GenomeFile::Write(path, document.genome());
+  context_.prompts.Show(written.messages);
+  if (!written.written) return false;
+  document.MarkSaved();
   SaveCaptions(path);
   context_.poses.SavePoseList(context_.AppDirectory, context_.prompts);
   context_.chemicals.SaveChemicalList(context_.AppDirectory, context_.prompts);
   status_.SetFileStatus(path);
   ShowSpaceRemaining(false);
+  return true;
 }
 
 void GenomeCommands::NewGenome() {
-  Gene* gene = CreateNewGenome(context_.genome, context_.captions, context_.prompts);
-  if (gene != nullptr) protocol_.OpenView(*gene);
   context_.breakdown.Reset();
-  geneList_.RefreshGeneList();
+  const Gene* genus = nullptr;
+  context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
+    genus = CreateNewGenome(genome, captions, context_.prompts);
+  });
+  if (genus != nullptr) protocol_.OpenView(*genus);
   status_.SetFileStatus(StatusTexts::UnnamedGenome);
 }
 
 void GenomeCommands::ShowSpaceRemaining(bool recompute) {
-  Genome& genome = context_.genome;
-  int length = genome.ImageLength;
-  if (recompute && genome.GeneCount > 0 && !genome.SerialiseGenome()) {
-    // Too large for the image: show the size it has.
-    length = genome.SerialisedSize();
-  } else if (recompute) {
-    length = genome.ImageLength;
+  GenomeDocument& document = context_.document;
+  if (recompute) {
+    document.TakeOpenWindowValues();
+    document.Remeasure();
   }
-  status_.SetPanel2(StatusTexts::SpaceRemaining(length));
+  status_.SetPanel2(StatusTexts::SpaceRemaining(document.MeasuredLength()));
 }
 
 }  // namespace tessaly

@@ -6,12 +6,14 @@
 namespace tessaly {
 
 class AppContext;
+class CaptionTable;
+class Genome;
 class EditorProtocol;
 class GeneListPage;
 class MainStatusBar;
 
-// The document commands: load, save, new genome, abandon, and the space
-// readout of the status bar.
+// The file commands of the genome document: load, save, new genome,
+// abandon, and the space readout of the status bar.
 class GenomeCommands {
  public:
   GenomeCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
@@ -23,21 +25,28 @@ class GenomeCommands {
 
   // "Load Genome": true when a file was read.
   bool LoadGenomeFile();
-  // "Save Genome As".
-  void SaveGenomeFile();
-  // True when the user agreed or nothing needed asking; the genome is then empty.
+  // "Save Genome As": true when the genome file was written.
+  bool SaveGenomeFile();
+  // True when the user agreed or nothing needed asking; the genome is then
+  // empty. A changed genome is offered for saving first.
   bool AbandonGenome();
+  // Asks "The genome has changed. Save changes?" when the genome differs from
+  // the last load or save (the open windows' values taken first): Yes saves
+  // through "Save Genome As", No goes on. False when the user cancelled or
+  // the save did not happen.
+  bool OfferToSaveGenome();
   // A genome of one genus gene, its editor open.
   void NewGenome();
-  // Status panel 2: "<p>% genome space remaining"; with recompute the
-  // genome is serialised first.
+  // Status panel 2: "<p>% genome space remaining" of the document's measured
+  // length; with recompute the open windows' values are taken and the genome
+  // is measured again first.
   void ShowSpaceRemaining(bool recompute);
 
   // The directory the genome file dialogs start in.
   std::string InitialDirectory();
 
  private:
-  void LoadCaptions(const std::string& path);
+  void LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions);
   void SaveCaptions(const std::string& path);
 
   AppContext& context_;
@@ -57,6 +66,7 @@ inline constexpr const char* NormalCaptions = "(Normal Captions)";
 inline constexpr const char* ForcingDefaultCaptions = "(FORCING DEFAULT CAPTIONS)";
 inline constexpr const char* AbandonQuestion = "This operation will abandon the existing genome. Sure?";
 inline constexpr const char* NoGenomeToSave = "No genome to save!";
+inline constexpr const char* GenomeChanged = "The genome has changed. Save changes?";
 }  // namespace DocumentText
 
 }  // namespace tessaly

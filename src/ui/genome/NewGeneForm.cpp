@@ -5,11 +5,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <array>
-#include <utility>
 
 #include "app/Twips.h"
 #include "app/Widgets.h"
+#include "genome/GeneTypeRegistry.h"
 
 namespace tessaly {
 
@@ -21,14 +20,6 @@ QPushButton* MakeDialogButton(const char* name, const char* caption, QWidget* pa
   button->setAutoDefault(false);
   return button;
 }
-
-constexpr std::array<const char*, 14> Entries{
-    "Brain Lobe", "Chemical Receptor", "Chemical Emitter", "Chemical Reaction", "Chemical Half-Lives",
-    "Chemical Initial Concentrations", "Stimulus", "Genus", "Appearance", "Pose", "Gait", "Instinct",
-    "Pigment", "Pigment Bleed"};
-
-constexpr std::array<std::pair<int, int>, 14> Kinds{{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0},
-                                                     {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}}};
 
 }  // namespace
 
@@ -42,7 +33,8 @@ NewGeneForm::NewGeneForm(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
 
   combo_->setObjectName(QStringLiteral("GeneTypeCombo"));
-  for (const char* entry : Entries) combo_->addItem(QString::fromLatin1(entry));
+  // The entries are the registry's kinds, in its order: entry i makes kind i.
+  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) combo_->addItem(QString::fromLatin1(kind.newGeneEntry));
   combo_->setCurrentIndex(0);
 
   auto* frame = new QGroupBox(QStringLiteral("Gene Type"), this);
@@ -69,9 +61,10 @@ NewGeneForm::NewGeneForm(QWidget* parent)
 }
 
 bool NewGeneForm::EntryKind(int entry, int& type, int& subtype) {
-  if (entry < 0 || entry >= static_cast<int>(Kinds.size()) || entry == GenusEntry) return false;
-  type = Kinds[static_cast<std::size_t>(entry)].first;
-  subtype = Kinds[static_cast<std::size_t>(entry)].second;
+  const auto& kinds = GeneTypeRegistry::Kinds();
+  if (entry < 0 || entry >= static_cast<int>(kinds.size()) || entry == GenusEntry) return false;
+  type = kinds[static_cast<std::size_t>(entry)].type;
+  subtype = kinds[static_cast<std::size_t>(entry)].subtype;
   return true;
 }
 

@@ -36,7 +36,7 @@ std::string MonikerBytes(const QString& text) {
 
 }  // namespace
 
-frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditWindow(protocol, WidthTwips, HeightTwips) {
+frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
   speciesFrame = new QGroupBox(QStringLiteral("Species Gene"), this);
   auto* frameLayout = new QVBoxLayout(speciesFrame);
   auto* form = new QFormLayout();
@@ -82,16 +82,14 @@ QString frmSpecies::MonikerText(const std::string& moniker) {
   return text;
 }
 
-void frmSpecies::SetKindControls(Gene& gene) {
-  auto& species = static_cast<clsSpecies&>(gene);
+void frmSpecies::SetGene(const clsSpecies& species) {
   lstGenus->setCurrentIndex(species.Genus < lstGenus->count() ? species.Genus : 0);
   shownMonikers_ = {MonikerText(species.Mum), MonikerText(species.Dad)};
   txtFamily[0]->setText(shownMonikers_[0]);
   txtFamily[1]->setText(shownMonikers_[1]);
 }
 
-void frmSpecies::GetKindControls(Gene& gene) {
-  auto& species = static_cast<clsSpecies&>(gene);
+void frmSpecies::GetGene(clsSpecies& species) {
   if (lstGenus->currentIndex() >= 0) species.Genus = static_cast<std::uint8_t>(lstGenus->currentIndex());
   if (txtFamily[0]->text() != shownMonikers_[0]) species.Mum = MonikerBytes(txtFamily[0]->text());
   if (txtFamily[1]->text() != shownMonikers_[1]) species.Dad = MonikerBytes(txtFamily[1]->text());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "genome/GeneEditWindow.h"
+#include "genome/clsSpecies.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,7 +15,7 @@ namespace tessaly {
 
 // The genus gene's editor: the species and, read-only, the monikers of the
 // parents' genomes. Its header controls are disabled.
-class frmSpecies : public GeneEditWindow {
+class frmSpecies : public GeneEditorFor<clsSpecies> {
   Q_OBJECT
 
  public:
@@ -33,8 +34,8 @@ class frmSpecies : public GeneEditWindow {
   static QString MonikerText(const std::string& moniker);
 
  protected:
-  void SetKindControls(Gene& gene) override;
-  void GetKindControls(Gene& gene) override;
+  void SetGene(const clsSpecies& species) override;
+  void GetGene(clsSpecies& species) override;
 
  private:
   // The texts shown for Mum and Dad: when a box still shows them, the

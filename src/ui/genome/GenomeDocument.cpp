@@ -1,0 +1,168 @@
+#include "genome/GenomeDocument.h"
+
+#include "genome/commands/AppendGeneCommand.h"
+#include "genome/commands/CaptionChange.h"
+#include "genome/commands/RemoveGeneCommand.h"
+#include "genome/commands/RenameGeneCommand.h"
+#include "genome/commands/SetGeneValuesCommand.h"
+#include "genome/commands/SetNotesCommand.h"
+#include "genome/GenomeWriter.h"
+
+namespace tessaly {
+
+namespace {
+
+// The bytes a gene writes: equal bytes mean equal values.
+bool SameValues(const Gene& a, const Gene& b) {
+  if (a.GeneType != b.GeneType || a.GeneSubType != b.GeneSubType) return false;
+  auto first = std::make_unique<GenomeWriter>();
+  auto second = std::make_unique<GenomeWriter>();
+  first->WriteGene(a);
+  second->WriteGene(b);
+  return first->Length() == second->Length() &&
+         std::equal(first->image().begin(), first->image().begin() + first->Length(), second->image().begin());
+}
+
+}  // namespace
+
+GenomeDocument::GenomeDocument(QObject* parent) : QObject(parent) {
+  connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+GenomeDocument::~GenomeDocument() {
+  // Commands still holding genes release them quietly.
+  destroying_ = true;
+  undoStack_.clear();
+}
+
+void GenomeDocument::StartNewHistory() {
+  undoStack_.clear();
+  undoStack_.setClean();
+}
+
+void GenomeDocument::Abandon() {
+  StartNewHistory();
+  genome_.Clear();
+  captions_.Clear();
+  emit documentReset();
+  Measure();
+}
+
+void GenomeDocument::Replace(const Filler& fill) {
+  StartNewHistory();
+  genome_.Clear();
+  captions_.Clear();
+  if (fill) fill(genome_, captions_);
+  emit documentReset();
+  // A loaded genome shows the length of its file.
+  measuredLength_ = genome_.ImageLength;
+  emit measuredLengthChanged(measuredLength_);
+}
+
+void GenomeDocument::Rebuild(const Filler& change) {
+  StartNewHistory();
+  if (change) change(genome_, captions_);
+  emit documentReset();
+  Measure();
+}
+
+void GenomeDocument::MarkSaved() {
+  undoStack_.setClean();
+  Measure();
+}
+
+void GenomeDocument::Measure() {
+  measuredLength_ = genome_.SerialisedLength();
+  emit measuredLengthChanged(measuredLength_);
+}
+
+Gene* GenomeDocument::AppendGene(std::unique_ptr<Gene> gene, const std::string& caption) {
+  if (!gene || genome_.IsFull()) return nullptr;
+  std::optional<CaptionChange> change;
+  if (!caption.empty()) change.emplace(gene->GeneType, gene->GeneSubType, gene->ID, caption, std::nullopt);
+  auto* command = new AppendGeneCommand(*this, std::move(gene), std::move(change));
+  undoStack_.push(command);
+  return command->Added() ? genome_.Slot(genome_.GeneCount - 1) : nullptr;
+}
+
+bool GenomeDocument::RemoveGene(int slot) {
+  if (genome_.Slot(slot) == nullptr) return false;
+  undoStack_.push(new RemoveGeneCommand(*this, slot));
+  return true;
+}
+
+bool GenomeDocument::SetGeneValues(const Gene& gene, const Gene& values) {
+  if (&gene == &values || SameValues(gene, values)) return false;
+  if (gene.GeneType != values.GeneType || gene.GeneSubType != values.GeneSubType) return false;
+  undoStack_.push(new SetGeneValuesCommand(*this, gene, values));
+  return true;
+}
+
+bool GenomeDocument::CaptionTableRefuses(const Gene& gene) const {
+  return captions_.Find(gene.GeneType, gene.GeneSubType, gene.ID) < 0 && captions_.Count() >= CaptionTable::Capacity;
+}
+
+bool GenomeDocument::SetCaption(const Gene& gene, const std::string& caption) {
+  if (CaptionTableRefuses(gene) ||
+      CaptionChange(gene.GeneType, gene.GeneSubType, gene.ID, caption, std::nullopt).ChangesNothing(captions_)) {
+    return false;
+  }
+  undoStack_.push(new RenameGeneCommand(*this, gene, caption));
+  return true;
+}
+
+bool GenomeDocument::SetNotes(const Gene& gene, const std::string& notes) {
+  if (CaptionTableRefuses(gene)) return false;
+  if (!CaptionChange(gene.GeneType, gene.GeneSubType, gene.ID, std::nullopt, notes).ChangesNothing(captions_)) {
+    undoStack_.push(new SetNotesCommand(*this, gene, notes));
+  }
+  return true;
+}
+
+void GenomeDocument::TakeOpenWindowValues() { emit windowValuesRequested(); }
+
+Gene* GenomeDocument::InsertIntoSlot(int slot, std::unique_ptr<Gene> gene) {
+  Gene* placed = genome_.InsertGene(slot, std::move(gene));
+  if (placed == nullptr) return nullptr;
+  emit geneInserted(slot);
+  Measure();
+  return placed;
+}
+
+std::unique_ptr<Gene> GenomeDocument::TakeFromSlot(int slot) {
+  std::unique_ptr<Gene> taken = genome_.TakeGene(slot);
+  if (!taken) return taken;
+  emit geneRemoved(slot);
+  Measure();
+  return taken;
+}
+
+void GenomeDocument::CopyValues(Gene& gene, const Gene& values) {
+  gene.CopyValuesFrom(values);
+  emit geneChanged(&gene);
+}
+
+bool GenomeDocument::ApplyCaption(CaptionChange& change) {
+  if (!change.Apply(captions_)) return false;
+  emit captionChanged(change.type(), change.subtype(), change.id());
+  return true;
+}
+
+void GenomeDocument::RevertCaption(CaptionChange& change) {
+  change.Revert(captions_);
+  emit captionChanged(change.type(), change.subtype(), change.id());
+}
+
+void GenomeDocument::Retire(std::unique_ptr<Gene> gene) {
+  if (!gene) return;
+  if (!destroying_) emit geneLeaving(gene.get());
+  gene.reset();
+}
+
+Gene* GenomeDocument::MutableGene(const Gene& gene) {
+  // Every gene handed out as const is owned here (in a slot, or held by a
+  // command of the history), so the document may change it.
+  return const_cast<Gene*>(&gene);
+}
+
+}  // namespace tessaly
