@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Checks the layers: core and the command-line tool include no Qt header and
+# nothing of the platform or user-interface layers; the platform layer
+# includes no Qt Widgets or Qt GUI header and nothing of the user interface.
+#   check_layers.sh SOURCE_ROOT [QT_INCLUDE_ROOT]
+# QT_INCLUDE_ROOT is the directory holding QtWidgets/ and QtGui/; without it
+# the platform check is skipped.
+set -euo pipefail
+root=$1
+qt=${2:-}
+failures=0
+
+fail() {
+  echo "layering: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Quoted includes of one tree that name a file of another layer's tree (and
+# none of the allowed trees).
+check_quoted() {
+  local dir=$1 forbidden=$2 allowed=$3
+  while IFS=: read -r file line text; do
+    local header
+    header=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"$text")
+    local found_allowed=0
+    for tree in $allowed; do
+      [[ -e "$root/$tree/$header" ]] && found_allowed=1
+    done
+    [[ $found_allowed -eq 1 ]] && continue
+    for tree in $forbidden; do
+      [[ -e "$root/$tree/$header" ]] && fail "$file:$line includes $tree/$header"
+    done
+  done < <(grep -rnE '^\s*#\s*include\s+"' "$root/$dir" --include='*.h' --include='*.cpp' || true)
+}
+
+for dir in src/core tools/cli; do
+  while IFS= read -r hit; do fail "$hit includes Qt"; done < <(
+    grep -rnE '^\s*#\s*include\s+<Q' "$root/$dir" --include='*.h' --include='*.cpp' || true)
+done
+check_quoted src/core "src/platform src/ui" "src/core"
+check_quoted tools/cli "src/platform src/ui" "src/core tools/cli"
+check_quoted src/platform "src/ui" "src/core src/platform"
+
+if [[ -n "$qt" ]]; then
+  while IFS=: read -r file line text; do
+    header=$(sed -E 's/.*#include\s*<([^>]+)>.*/\1/' <<<"$text")
+    header=${header##*/}
+    for module in QtWidgets QtGui; do
+      [[ -e "$qt/$module/$header" ]] && fail "$file:$line includes $module/$header"
+    done
+  done < <(grep -rnE '^\s*#\s*include\s*<Q' "$root/src/platform" --include='*.h' --include='*.cpp' || true)
+fi
+
+if [[ $failures -gt 0 ]]; then
+  echo "layering: $failures include(s) cross a layer" >&2
+  exit 1
+fi
+echo "layering: core, command-line tool and platform keep to their layers"
