@@ -2,7 +2,7 @@
 # Builds everything with warnings as errors and runs every check:
 #   1. build-ci/       gcc, all targets; ctest on a private session bus, offscreen
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
-#   3. build-asan-ci/  gcc + ASan/UBSan, core and command-line tests
+#   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,10 +44,12 @@ for corpus in fuzz/corpus/*/; do
   }
 done
 
-step "core and command-line tests under ASan/UBSan (build-asan-ci)"
+step "core, command-line and window tests under ASan/UBSan (build-asan-ci)"
 cmake -S . -B build-asan-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON \
-  -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_BENCH=OFF
+  -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_BENCH=OFF
 cmake --build build-asan-ci -j"$jobs"
-ctest --test-dir build-asan-ci --output-on-failure --timeout 600
+# The end-to-end test drives the real editor under Xvfb; it runs in build-ci.
+dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -E '^e2e_'
+
 
 step "all checks passed"

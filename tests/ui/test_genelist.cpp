@@ -23,24 +23,16 @@
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
 #include "genome/NewGeneForm.h"
+#include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
+using tessaly::testing::HeaderOnlyWindow;
 using tessaly::testing::ShellWorld;
 
 namespace {
 
 QString Q(const std::string& s) { return FromAnsi(s); }
-
-// An editor window with no controls of its own, so every kind can be opened.
-class BareWindow : public GeneEditWindow {
- public:
-  explicit BareWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4755, 2565) {}
-
- protected:
-  void SetKindControls(const Gene&) override {}
-  void GetKindControls(Gene&) override {}
-};
 
 // The main window on a genome with a genus gene and the given extra genes,
 // each (type, subtype, ID), captioned "<slot> caption".
@@ -55,7 +47,7 @@ struct ListWorld {
     for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
       if (kind.type == 2 && kind.subtype == 1) continue;
       form->Protocol().RegisterWindow(kind.type, kind.subtype,
-                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new BareWindow(p); });
+                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
     }
     world.Trigger("gappfNewGenome");
     world.Trigger("gappwCloseAllGeneWindows");

@@ -28,26 +28,17 @@
 #include "genome/GeneTypeRegistry.h"
 #include "genome/NewGeneForm.h"
 #include "genome/clsSpecies.h"
+#include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
+using tessaly::testing::HeaderOnlyWindow;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
-
-// An editor window with only the common header, for the kinds whose own
-// window is not built yet.
-class HeaderOnlyWindow : public GeneEditWindow {
- public:
-  explicit HeaderOnlyWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4755, 2565) {}
-
- protected:
-  void SetKindControls(const Gene&) override {}
-  void GetKindControls(Gene&) override {}
-};
 
 // The main window with the sample genome loaded.
 struct HistoryWorld {

@@ -10,25 +10,11 @@
 
 namespace tessaly {
 
-int AllocateGeneID(const Genome& genome, int type, int subtype, UserPrompts& prompts) {
-  std::array<bool, 256> used{};
-  for (int i = 0; i < genome.GeneCount; ++i) {
-    const Gene* gene = genome.Slot(i);
-    if (gene->GeneType == type && gene->GeneSubType == subtype) used[gene->ID] = true;
-  }
-  for (int id = 0; id < 256; ++id) {
-    if (!used[static_cast<std::size_t>(id)]) return id;
-  }
-  prompts.ShowError(FactoryText::NoSpareIds());
-  return 0;
-}
-
 namespace {
 
-// The lowest free ID of the pair, with ID 0 taken by the gene being made.
-int AllocateIdForNewGene(const Genome& genome, int type, int subtype, UserPrompts& prompts) {
-  std::array<bool, 256> used{};
-  used[0] = true;
+// The lowest ID of the pair that neither `used` marks nor a gene of the
+// genome has; when all are taken, the error and ID 0.
+int LowestFreeId(std::array<bool, 256> used, const Genome& genome, int type, int subtype, UserPrompts& prompts) {
   for (int i = 0; i < genome.GeneCount; ++i) {
     const Gene* gene = genome.Slot(i);
     if (gene->GeneType == type && gene->GeneSubType == subtype) used[gene->ID] = true;
@@ -41,6 +27,10 @@ int AllocateIdForNewGene(const Genome& genome, int type, int subtype, UserPrompt
 }
 
 }  // namespace
+
+int AllocateGeneID(const Genome& genome, int type, int subtype, UserPrompts& prompts) {
+  return LowestFreeId({}, genome, type, subtype, prompts);
+}
 
 PreparedGene PrepareGeneInteractively(const Genome& genome, const CaptionTable& captions, UserPrompts& prompts,
                                       int type, int subtype) {
@@ -59,7 +49,9 @@ PreparedGene PrepareGeneInteractively(const Genome& genome, const CaptionTable& 
 
   // The new gene counts as standing in its slot with ID 0 while its ID is
   // chosen, as the genus gene of a new genome does.
-  const int id = AllocateIdForNewGene(genome, type, subtype, prompts);
+  std::array<bool, 256> taken{};
+  taken[0] = true;
+  const int id = LowestFreeId(taken, genome, type, subtype, prompts);
   if (captions.Find(type, subtype, id) < 0 && captions.Count() >= CaptionTable::Capacity) {
     prompts.ShowError(FactoryText::CaptionTableFull());
     return {};

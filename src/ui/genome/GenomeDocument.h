@@ -103,8 +103,7 @@ class GenomeDocument : public QObject {
   friend class AppendGeneCommand;
   friend class RemoveGeneCommand;
   friend class SetGeneValuesCommand;
-  friend class RenameGeneCommand;
-  friend class SetNotesCommand;
+  friend class CaptionEditCommand;
 
   // The commands' access.
   Gene* InsertIntoSlot(int slot, std::unique_ptr<Gene> gene);
