@@ -51,5 +51,4 @@ cmake --build build-asan-ci -j"$jobs"
 # The end-to-end test drives the real editor under Xvfb; it runs in build-ci.
 dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -E '^e2e_'
 
-
 step "all checks passed"
