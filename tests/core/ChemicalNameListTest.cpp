@@ -454,21 +454,23 @@ TEST(ChemicalReset, OnlyYesResets) {
   }
 }
 
-TEST(ChemicalReset, MissingDefaultsReportAndFallBackToSubstitutes) {
+TEST(ChemicalReset, AFailedCopyReportsAndKeepsTheOldList) {
   ScratchDirectory dir;
-  WriteBytes(dir.path() / "chemicals.txt", SerialiseNameList({"<none>", "mine"}, {"", ""}));
+  ListFile mine;
+  mine.names[1] = "mine";
+  WriteBytes(dir.path() / "chemicals.txt", mine.bytes());
   ChemicalNameList list;
   ScriptedPrompts prompts;
   prompts.answers = {Answer::Yes};
   EXPECT_TRUE(list.Reset(dir.path(), prompts));
 
-  ASSERT_EQ(prompts.messages.size(), 3u);
+  ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[1].text.rfind(
                 "Error resetting chemicals to defaults\n\rData may have been lost.\n\rDescription: Error ID", 0),
             0u);
   EXPECT_EQ(prompts.messages[1].code, MessageCode::Stop);
-  EXPECT_EQ(prompts.messages[2].text, "Could not find 'chemicals.txt', using numeric substitutes.");
-  EXPECT_EQ(list.Names[1], "1");
+  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), mine.bytes());
+  EXPECT_EQ(list.Names[1], "mine");
   EXPECT_FALSE(list.ChemicalListChanged);
 }
 
@@ -567,6 +569,21 @@ TEST(ChemicalInstall, WithoutAnOldFileAsksBeforeGoingOn) {
     EXPECT_EQ(fs::exists(fx.file("allchemicals.str")), answer == Answer::Yes);
     EXPECT_FALSE(fs::exists(fx.file("chemicals.bak")));
   }
+}
+
+TEST(ChemicalInstall, AFailedBackupKeepsTheOlderBackup) {
+  // allchemicals.str is missing, so no new backup can be made: the one
+  // made by an earlier install is all that is left and must stay.
+  InstallFixture fx;
+  const Bytes older = {0, 1, 5, 'o', 'l', 'd', 'e', 'r'};
+  WriteBytes(fx.file("chemicals.bak"), older);
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes, Answer::No};
+  list.Install(fx.registry, prompts);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[1].text, "I could not create a backup file. Continue anyway?");
+  EXPECT_EQ(ReadBytes(fx.file("chemicals.bak")), older);
 }
 
 TEST(ChemicalInstall, StopsBeforeTouchingAnythingWhenItCannotGoOn) {

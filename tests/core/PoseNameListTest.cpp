@@ -240,7 +240,7 @@ TEST(PoseReset, DefaultsSurviveTheNextSave) {
   EXPECT_EQ(ReadBytes(dir.path() / "posename.txt"), PoseFile("default"));
 }
 
-TEST(PoseReset, MissingDefaultsReportAndFallBackToSubstitutes) {
+TEST(PoseReset, AFailedCopyReportsAndKeepsTheOldList) {
   ScratchDirectory dir;
   WriteBytes(dir.path() / "posename.txt", PoseFile("mine"));
   PoseNameList list;
@@ -248,12 +248,12 @@ TEST(PoseReset, MissingDefaultsReportAndFallBackToSubstitutes) {
   ScriptedPrompts prompts;
   prompts.answers = {Answer::Yes};
   EXPECT_TRUE(list.Reset(dir.path(), prompts));
-  ASSERT_EQ(prompts.messages.size(), 3u);
+  ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[1].text.rfind(
                 "Error resetting pose descriptions to defaults\n\rData may have been lost.\n\rDescription: Error ID", 0),
             0u);
-  EXPECT_EQ(prompts.messages[2].text, "Could not find 'posenames.txt', using numeric substitutes.");
-  EXPECT_EQ(list.Names[1], "1");
+  EXPECT_EQ(ReadBytes(dir.path() / "posename.txt"), PoseFile("mine"));
+  EXPECT_EQ(list.Names[1], "mine1");
   EXPECT_TRUE(list.PoseListChanged);
 
   ScriptedPrompts refused;

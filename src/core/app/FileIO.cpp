@@ -1,11 +1,12 @@
 #include "app/FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <random>
 #include <system_error>
+
+#include "app/NativeFile.h"
 
 namespace tessaly {
 
@@ -29,89 +30,149 @@ IoError IoError::Damaged(const std::string& description) {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != nullptr) std::fclose(file);
+// Reads at most `limit` bytes; `more` tells whether the file goes on. With
+// `headOnly` false, a file the system reports as longer is not read at all.
+ReadResult ReadUpTo(const fs::path& path, std::uintmax_t limit, bool headOnly, bool& more) {
+  ReadResult result;
+  more = false;
+  native::InputFile file;
+  if ((result.error = file.Open(path))) return result;
+  if (file.Size() > limit) {
+    more = true;
+    if (!headOnly) return result;
+  } else {
+    // The reported size may be stale or (for files the system makes up as
+    // they are read) zero: read on to the end, but never past the limit.
+    result.bytes.reserve(static_cast<std::size_t>(file.Size()));
   }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr OpenFile(const fs::path& path, const char* mode) {
-#ifdef _WIN32
-  std::wstring wideMode(mode, mode + std::strlen(mode));
-  return FilePtr(_wfopen(path.c_str(), wideMode.c_str()));
-#else
-  return FilePtr(std::fopen(path.c_str(), mode));
-#endif
+  std::uint8_t buffer[65536];
+  while (result.bytes.size() < limit) {
+    const std::uintmax_t wanted = std::min<std::uintmax_t>(sizeof buffer, limit - result.bytes.size());
+    const std::size_t got = file.Read(buffer, static_cast<std::size_t>(wanted), result.error);
+    if (result.error) {
+      result.bytes.clear();
+      return result;
+    }
+    if (got == 0) return result;
+    result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+  }
+  if (!more) {
+    std::uint8_t probe = 0;
+    more = file.Read(&probe, 1, result.error) > 0;
+    if (result.error) result.bytes.clear();
+  }
+  return result;
 }
 
-fs::path TemporarySibling(const fs::path& target) {
+// A short name, so that it fits wherever the target's own name does, and
+// one that no program of ours would ever take for a document.
+fs::path TemporaryName() {
   static std::mt19937 generator{std::random_device{}()};
-  std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".tmp%06x", digits(generator));
-  fs::path temporary = target;
-  temporary += suffix;
-  return temporary;
+  std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFFFFu);
+  char name[32];
+  std::snprintf(name, sizeof name, ".~tsy%08x.tmp", digits(generator));
+  return fs::path(name);
+}
+
+// Follows symbolic links to the file they finally name, which need not
+// exist yet.
+IoError ResolveLinks(const fs::path& path, fs::path& target) {
+  constexpr int MostLinks = 40;
+  fs::path current = path;
+  for (int hop = 0; hop < MostLinks; ++hop) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(current, error);
+    if (error && status.type() != fs::file_type::not_found) return IoError::FromErrorCode(error);
+    if (status.type() != fs::file_type::symlink) {
+      target = current;
+      return {};
+    }
+    const fs::path next = fs::read_symlink(current, error);
+    if (error) return IoError::FromErrorCode(error);
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return IoError::FromErrorCode(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
+// What may be replaced: a regular file, or nothing yet.
+IoError CheckReplaceable(const fs::path& target, bool& exists) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  exists = status.type() != fs::file_type::not_found;
+  if (!exists) return {};
+  if (error) return IoError::FromErrorCode(error);
+  switch (status.type()) {
+    case fs::file_type::regular:
+      return {};
+    case fs::file_type::directory:
+      return IoError{EISDIR, "Is a directory, not a file"};
+    case fs::file_type::fifo:
+      return IoError{EINVAL, "Not a regular file (a named pipe)"};
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return IoError{EINVAL, "Not a regular file (a device)"};
+    default:
+      return IoError{EINVAL, "Not a regular file"};
+  }
+}
+
+// Writes the temporary file whole and flushes it; removes it on failure.
+IoError WriteTemporary(const fs::path& directory, const fs::path& target, bool replacing, const Bytes& bytes,
+                       fs::path& temporary) {
+  native::OutputFile file;
+  IoError error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = directory / TemporaryName();
+    error = file.Create(temporary);
+    if (!error || error.number != EEXIST) break;
+  }
+  if (error) return error;
+  if (!bytes.empty()) error = file.Write(bytes.data(), bytes.size());
+  if (!error && replacing) error = file.TakeOwnerAndMode(target);
+  if (!error) error = file.Sync();
+  const IoError closeError = file.Close();
+  if (!error) error = closeError;
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
+  return error;
 }
 
 }  // namespace
 
 ReadResult ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-  ReadResult result;
-  errno = 0;
-  FilePtr file = OpenFile(path, "rb");
-  if (!file) {
-    result.error = IoError::FromErrno(errno);
-    return result;
-  }
-  std::error_code sizeError;
-  const std::uintmax_t size = fs::file_size(path, sizeError);
-  if (!sizeError && size > maxBytes) {
-    result.tooLong = true;
-    return result;
-  }
-  std::uint8_t buffer[8192];
-  for (;;) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-    result.bytes.insert(result.bytes.end(), buffer, buffer + got);
-    if (result.bytes.size() > maxBytes) {
-      result.bytes.clear();
-      result.tooLong = true;
-      return result;
-    }
-    if (got < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) {
+  bool more = false;
+  ReadResult result = ReadUpTo(path, maxBytes, false, more);
+  if (!result.error && more) {
     result.bytes.clear();
-    result.error = IoError::FromErrno(errno);
+    result.tooLong = true;
   }
   return result;
 }
 
+ReadResult ReadFileHead(const fs::path& path, std::uintmax_t maxBytes) {
+  bool more = false;
+  return ReadUpTo(path, maxBytes, true, more);
+}
+
 IoError WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
-  const fs::path temporary = TemporarySibling(path);
-  errno = 0;
-  FilePtr file = OpenFile(temporary, "wb");
-  if (!file) return IoError::FromErrno(errno);
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  const int writeErrno = errno;
-  const bool flushed = std::fflush(file.get()) == 0;
-  const int flushErrno = errno;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !flushed || !closed) {
+  fs::path target;
+  if (IoError error = ResolveLinks(path, target)) return error;
+  bool replacing = false;
+  if (IoError error = CheckReplaceable(target, replacing)) return error;
+  const fs::path directory = target.parent_path();
+  fs::path temporary;
+  if (IoError error = WriteTemporary(directory.empty() ? fs::path(".") : directory, target, replacing, bytes,
+                                     temporary)) {
+    return error;
+  }
+  if (IoError error = native::ReplaceFile(temporary, target)) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return IoError::FromErrno(!written ? writeErrno : (!flushed ? flushErrno : errno));
+    return error;
   }
-  std::error_code renameError;
-  fs::rename(temporary, path, renameError);
-  if (renameError) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return IoError::FromErrorCode(renameError);
-  }
-  return {};
+  return native::SyncDirectory(directory);
 }
 
 IoError CopyFileAtomically(const fs::path& from, const fs::path& to) {

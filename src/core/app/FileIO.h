@@ -22,8 +22,9 @@ struct IoError {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Reads a whole file. When the file is longer than maxBytes, reads nothing
-// and sets `tooLong`.
+// Reads a whole regular file. When the file is longer than maxBytes, reads
+// nothing and sets `tooLong`. A named pipe, a device or a directory is
+// refused with an error instead of being opened.
 struct ReadResult {
   Bytes bytes;
   IoError error;
@@ -31,12 +32,21 @@ struct ReadResult {
 };
 ReadResult ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
-// Writes the bytes to a temporary file in the target's directory and renames
-// it over the target only when everything was written, so the previous file
-// survives any failure.
+// Reads at most the first maxBytes bytes of a regular file; a longer file is
+// no error.
+ReadResult ReadFileHead(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+// Replaces the file at `path` with the bytes, so that the previous file
+// survives any failure: the bytes go to a temporary file in the same
+// directory, are flushed to the disk, and the temporary file is renamed over
+// the target; then the directory is flushed too.
+// - A symbolic link is followed: its target is replaced and the link stays.
+// - A named pipe, a device or a directory at the path is refused.
+// - The new file keeps the owner (where the system allows) and the
+//   permission bits of the file it replaces.
 IoError WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
-// Copies a file (through a temporary file, as above).
+// Copies a regular file (through a temporary file, as above).
 IoError CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes a file; a missing file is no failure.

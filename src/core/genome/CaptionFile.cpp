@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -106,16 +105,9 @@ IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table) {
 }
 
 IoError Read(const std::filesystem::path& path, CaptionTable& table) {
-  ReadResult file = ReadWholeFile(path, LongestFile);
+  // Only the first LongestFile bytes can mean anything.
+  const ReadResult file = ReadFileHead(path, LongestFile);
   if (file.error) return file.error;
-  if (file.tooLong) {
-    // Only the first LongestFile bytes can mean anything.
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return IoError::FromErrno(errno);
-    file.bytes.resize(static_cast<std::size_t>(LongestFile));
-    stream.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(LongestFile));
-    file.bytes.resize(static_cast<std::size_t>(stream.gcount()));
-  }
   return Parse(file.bytes.data(), file.bytes.size(), table);
 }
 

@@ -42,11 +42,19 @@ void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompt
   Names[0] = "<none>";
   for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 
-  LoadNameList(appDirectory, Files, Names, Descriptions, prompts);
+  LoadFailed = LoadNameList(appDirectory, Files, Names, Descriptions, prompts) == ListLoad::Failed;
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!SaveNameList(appDirectory, Files, Names, Descriptions, prompts)) return false;
+  switch (SaveNameList(appDirectory, Files, Names, Descriptions, LoadFailed, ChemicalListChanged, prompts)) {
+    case ListSave::Failed:
+      return false;
+    case ListSave::KeptDamagedFile:
+      return true;
+    case ListSave::Written:
+      break;
+  }
+  LoadFailed = false;
   ChemicalListChanged = false;
   return true;
 }
@@ -239,8 +247,9 @@ void ChemicalNameList::Install(RegistryAccess& registry, UserPrompts& prompts) c
   const fs::path directory = PathFromText(RegistryAccess::NormaliseDirectory(mainDirectory));
   const fs::path installPath = FindIgnoringCase(directory, InstallFileName);
 
-  IoError backupError = RemoveFileIfPresent(FindIgnoringCase(directory, BackupFileName));
-  if (!backupError) backupError = CopyFileAtomically(installPath, directory / BackupFileName);
+  // The new backup replaces the old one in one step: if it cannot be made,
+  // the old backup is still there.
+  const IoError backupError = CopyFileAtomically(installPath, FindIgnoringCase(directory, BackupFileName));
   if (backupError) {
     if (prompts.AskUser("I could not create a backup file. Continue anyway?", MessageCode::Ask) != Answer::Yes) {
       return;

@@ -25,6 +25,9 @@ class ChemicalNameList {
   std::array<std::string, EntryCount> Names;
   std::array<std::string, EntryCount> Descriptions;
   bool ChemicalListChanged = false;
+  // The last load found the file damaged or unreadable: the table holds only
+  // part of it, so a save leaves the file alone until the list is changed.
+  bool LoadFailed = false;
 
   void LoadChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   // Returns true on success (and clears ChemicalListChanged).

@@ -1,11 +1,14 @@
 #include "names/NameListFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <limits>
+#include <new>
 #include <system_error>
 
 #include "app/Formatting.h"
+#include "app/NativeFile.h"
 #include "app/UserPrompts.h"
 
 namespace tessaly {
@@ -32,13 +35,52 @@ void AppendListString(Bytes& bytes, const std::string& text) {
   bytes.insert(bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
-// The largest file a list of `entries` rows can need: two columns of
-// entries that each hold the longest possible text.
-std::uintmax_t LargestListFile(int entries) {
-  return static_cast<std::uintmax_t>(entries) * 2u * (2u + MaxListStringLength);
-}
+// Reads ListStrings from a file one after another, through a buffer, so
+// that no more of the file is read than its entries take.
+class ListStringReader {
+ public:
+  explicit ListStringReader(native::InputFile& file) : file_(file) {}
+
+  // False when the file ends inside the entry or a read fails (`error` is
+  // then set).
+  bool Next(std::string& text) {
+    std::uint8_t header[2];
+    if (!Take(header, sizeof header)) return false;
+    text.resize(static_cast<std::size_t>(header[0]) | (static_cast<std::size_t>(header[1]) << 8));
+    return Take(text.data(), text.size());
+  }
+
+  IoError error;
+
+ private:
+  bool Take(void* out, std::size_t size) {
+    auto* next = static_cast<std::uint8_t*>(out);
+    while (size > 0) {
+      if (start_ == end_) {
+        start_ = 0;
+        end_ = file_.Read(buffer_, sizeof buffer_, error);
+        if (end_ == 0) return false;
+      }
+      const std::size_t n = std::min(size, end_ - start_);
+      std::copy_n(buffer_ + start_, n, next);
+      start_ += n;
+      next += n;
+      size -= n;
+    }
+    return true;
+  }
+
+  native::InputFile& file_;
+  std::uint8_t buffer_[16384];
+  std::size_t start_ = 0;
+  std::size_t end_ = 0;
+};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsNotFound(const std::error_code& error) {
+  return !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
 
 }  // namespace
 
@@ -61,18 +103,25 @@ NameListContents ParseNameList(const std::uint8_t* data, std::size_t size, int e
 }
 
 NameListContents ReadNameListFile(const fs::path& path, int entries) {
-  ReadResult file = ReadWholeFile(path, LargestListFile(std::max(entries, 0)));
-  if (file.error) {
-    NameListContents contents;
-    contents.error = file.error;
-    return contents;
+  NameListContents contents;
+  native::InputFile file;
+  if ((contents.error = file.Open(path))) return contents;
+  ListStringReader in(file);
+  try {
+    for (std::vector<std::string>* column : {&contents.first, &contents.second}) {
+      for (int i = 0; i < entries; ++i) {
+        std::string text;
+        if (!in.Next(text)) {
+          contents.error = in.error ? in.error : IoError::Damaged(ShortFileText);
+          return contents;
+        }
+        column->push_back(std::move(text));
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    contents.error = IoError{ENOMEM, "Not enough memory to read the list"};
   }
-  if (file.tooLong) {
-    NameListContents contents;
-    contents.error = IoError::Damaged("The file is too large to be a name list");
-    return contents;
-  }
-  return ParseNameList(file.bytes.data(), file.bytes.size(), entries);
+  return contents;
 }
 
 Bytes SerialiseNameList(const std::vector<std::string>& first, const std::vector<std::string>& second) {
@@ -210,37 +259,69 @@ double ReadNameAsNumber(const std::string& name) {
 
 bool IsFreeChemicalSlot(const std::string& name) { return ReadNameAsNumber(name) > 0.0; }
 
-void LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
-                  std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts) {
+ListLoad LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                      std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts) {
   const std::filesystem::path path = FindIgnoringCase(appDirectory, files.readName);
   std::error_code existsError;
-  if (!std::filesystem::exists(path, existsError)) {
+  if (!std::filesystem::exists(path, existsError) && IsNotFound(existsError)) {
     prompts.ShowWarning(files.missingWarning);
-    return;
+    return ListLoad::Missing;
   }
-  const NameListContents contents = ReadNameListFile(path, static_cast<int>(first.size()));
+  const NameListContents contents =
+      existsError ? NameListContents{{}, {}, IoError::FromErrorCode(existsError)}
+                  : ReadNameListFile(path, static_cast<int>(first.size()));
   std::copy_n(contents.first.begin(), std::min(contents.first.size(), first.size()), first.begin());
   std::copy_n(contents.second.begin(), std::min(contents.second.size(), second.size()), second.begin());
-  if (contents.error) prompts.ShowRunError(contents.error.number, contents.error.description, files.readErrorText);
+  if (!contents.error) return ListLoad::Loaded;
+  prompts.ShowRunError(contents.error.number, contents.error.description, files.readErrorText);
+  return ListLoad::Failed;
 }
 
-bool SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
-                  std::span<const std::string> first, std::span<const std::string> second, UserPrompts& prompts) {
+fs::path DamagedCopyPath(const fs::path& file) {
+  constexpr int MostCopies = 1000;
+  fs::path candidate = file;
+  candidate += ".damaged";
+  for (int number = 2; number <= MostCopies; ++number) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
+    candidate = file;
+    candidate += ".damaged" + std::to_string(number);
+  }
+  return candidate;
+}
+
+ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                      std::span<const std::string> first, std::span<const std::string> second, bool lastLoadFailed,
+                      bool changed, UserPrompts& prompts) {
+  if (lastLoadFailed && !changed) return ListSave::KeptDamagedFile;
   const std::filesystem::path path = NameListWritePath(appDirectory, files.readName, files.writeName);
-  const IoError error = WriteNameListFile(path, {first.begin(), first.end()}, {second.begin(), second.end()});
+  IoError error;
+  if (lastLoadFailed) {
+    std::error_code existsError;
+    if (fs::exists(path, existsError)) error = CopyFileAtomically(path, DamagedCopyPath(path));
+    if (error) error.description = "The damaged list could not be kept beside it: " + error.description;
+  }
+  if (!error) error = WriteNameListFile(path, {first.begin(), first.end()}, {second.begin(), second.end()});
   if (error) {
     prompts.ShowRunError(error.number, error.description, files.saveErrorText);
-    return false;
+    return ListSave::Failed;
   }
-  return true;
+  return ListSave::Written;
 }
 
 void ResetNameListFile(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts) {
-  IoError error = RemoveFileIfPresent(FindIgnoringCase(appDirectory, files.readName));
-  if (!error) {
-    error = CopyFileAtomically(FindIgnoringCase(appDirectory, files.defaultName), appDirectory / files.readName);
+  const fs::path previous = FindIgnoringCase(appDirectory, files.readName);
+  const fs::path target = appDirectory / files.readName;
+  const IoError error = CopyFileAtomically(FindIgnoringCase(appDirectory, files.defaultName), target);
+  if (error) {
+    prompts.ShowRunError(error.number, error.description, files.resetErrorText);
+    return;
   }
-  if (error) prompts.ShowRunError(error.number, error.description, files.resetErrorText);
+  // The defaults now stand under the name's own spelling; a file of another
+  // spelling was the old list (unless the file system ignores case and both
+  // names are one file).
+  std::error_code ignored;
+  if (previous != target && !fs::equivalent(previous, target, ignored)) fs::remove(previous, ignored);
 }
 
 std::vector<ListRow> NumberedRows(std::span<const std::string> names, std::span<const std::string> descriptions,

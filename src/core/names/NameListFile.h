@@ -65,18 +65,35 @@ struct NameListFiles {
   const char* resetErrorText;    // leading text of a failed reset
 };
 
+// How a load of a list file ended.
+enum class ListLoad { Loaded, Missing, Failed };
+
 // Reads the list file into the two columns (entries beyond the file keep
 // their values); a missing file shows the warning, a damaged one the read
 // error, and what was read stays.
-void LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
-                  std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts);
+ListLoad LoadNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                      std::span<std::string> first, std::span<std::string> second, UserPrompts& prompts);
 
-// Writes the two columns; a failure shows the save error. True on success.
-bool SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
-                  std::span<const std::string> first, std::span<const std::string> second, UserPrompts& prompts);
+// How a save of a list file ended.
+enum class ListSave { Written, KeptDamagedFile, Failed };
 
-// Replaces the list file with the shipped defaults; a failure shows the
-// reset error.
+// Writes the two columns; a failure shows the save error.
+// After a failed load the columns hold only what was read before the damage
+// and substitutes for the rest, so writing them would throw the rest of the
+// file away: unless the user has changed the list since (`changed`), nothing
+// is written and the file stays as it is (KeptDamagedFile). Once the list has
+// changed, the damaged file is first copied beside itself (DamagedCopyPath);
+// if that copy cannot be made, nothing is written and the save fails.
+ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                      std::span<const std::string> first, std::span<const std::string> second, bool lastLoadFailed,
+                      bool changed, UserPrompts& prompts);
+
+// Where a damaged list file is kept: its own name plus ".damaged", or with
+// a number after that when such a copy is already there.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
+
+// Replaces the list file with the shipped defaults in one step, so a failed
+// copy leaves the old file; a failure shows the reset error.
 void ResetNameListFile(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts);
 
 // Rows numbered 0..count-1 (the number with its leading blank), name and description.

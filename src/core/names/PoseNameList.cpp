@@ -35,11 +35,19 @@ PoseNameList::PoseNameList() {
 void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) {
   for (int i = 0; i < PoseCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 
-  LoadNameList(appDirectory, Files, Names, Descriptions, prompts);
+  LoadFailed = LoadNameList(appDirectory, Files, Names, Descriptions, prompts) == ListLoad::Failed;
 }
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!SaveNameList(appDirectory, Files, Names, Descriptions, prompts)) return false;
+  switch (SaveNameList(appDirectory, Files, Names, Descriptions, LoadFailed, PoseListChanged, prompts)) {
+    case ListSave::Failed:
+      return false;
+    case ListSave::KeptDamagedFile:
+      return true;
+    case ListSave::Written:
+      break;
+  }
+  LoadFailed = false;
   PoseListChanged = false;
   return true;
 }

@@ -23,6 +23,9 @@ class PoseNameList {
   std::array<std::string, EntryCount> Names;
   std::array<std::string, EntryCount> Descriptions;
   bool PoseListChanged = false;
+  // The last load found the file damaged or unreadable: the table holds only
+  // part of it, so a save leaves the file alone until the list is changed.
+  bool LoadFailed = false;
 
   void LoadPoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   bool SavePoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);

@@ -34,11 +34,19 @@ void ScriptList::LoadScriptList(const fs::path& appDirectory, UserPrompts& promp
     Results[static_cast<std::size_t>(i)].clear();
   }
 
-  LoadNameList(appDirectory, Files, Names, Macros, prompts);
+  LoadFailed = LoadNameList(appDirectory, Files, Names, Macros, prompts) == ListLoad::Failed;
 }
 
 bool ScriptList::SaveScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!SaveNameList(appDirectory, Files, Names, Macros, prompts)) return false;
+  switch (SaveNameList(appDirectory, Files, Names, Macros, LoadFailed, ScriptListChanged, prompts)) {
+    case ListSave::Failed:
+      return false;
+    case ListSave::KeptDamagedFile:
+      return true;
+    case ListSave::Written:
+      break;
+  }
+  LoadFailed = false;
   ScriptListChanged = false;
   return true;
 }

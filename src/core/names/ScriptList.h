@@ -26,6 +26,9 @@ class ScriptList {
   std::array<std::string, EntryCount> Macros;
   std::array<std::string, UsableCount> Results;
   bool ScriptListChanged = false;
+  // The last load found the file damaged or unreadable: the table holds only
+  // part of it, so a save leaves the file alone until the list is changed.
+  bool LoadFailed = false;
   int UsedScriptCount = 0;
 
   void LoadScriptList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
