@@ -213,20 +213,37 @@ TEST(CaptionFileRead, RandomBytesNeverReadOutsideTheBuffer) {
   }
 }
 
-TEST(CaptionFileWrite, TextsTooLongForTheirLengthAreRefusedAndNothingIsWritten) {
+TEST(CaptionFileWrite, ATextTooLongForItsLengthNeverKeepsTheOthersFromBeingSaved) {
   TempDir dir;
   const fs::path path = dir.path / "long.gno";
-  {
-    std::ofstream(path, std::ios::binary) << "previous";
-  }
-  CaptionTable table;
+  CaptionTable saved;
+  saved.SetGeneCaption(1, 1, 1, "one");
+  saved.SetGeneNotes(1, 1, 1, "notes saved before");
+  saved.SetGeneCaption(2, 1, 1, "genus");
+  ASSERT_FALSE(CaptionFile::Write(path, saved));
+
+  CaptionTable table = saved;
   table.SetGeneNotes(1, 1, 1, std::string(CaptionFile::MaxTextLength + 1, 'n'));
+  table.SetGeneCaption(2, 1, 1, "genus, renamed");
+  table.SetGeneCaption(3, 3, 3, std::string(CaptionFile::MaxTextLength + 9, 'c'));
+  table.SetGeneNotes(3, 3, 3, "new notes");
+  EXPECT_TRUE(CaptionFile::Serialise(table).empty());
   const IoError error = CaptionFile::Write(path, table);
   EXPECT_TRUE(error);
-  EXPECT_NE(error.description.find("1/1/1"), std::string::npos) << error.description;
-  EXPECT_TRUE(CaptionFile::Serialise(table).empty());
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous");
+  EXPECT_NE(error.description.find("the notes of gene 1/1/1 (65536 bytes)"), std::string::npos) << error.description;
+  EXPECT_NE(error.description.find("the caption of gene 3/3/3 (65544 bytes)"), std::string::npos)
+      << error.description;
+
+  // Each text that does not fit keeps what the file held for it; every other
+  // text is saved.
+  CaptionTable back;
+  ASSERT_FALSE(CaptionFile::Read(path, back));
+  ASSERT_EQ(back.Count(), 3);
+  EXPECT_EQ(back.GetGeneCaption(1, 1, 1), "one");
+  EXPECT_EQ(back.GetGeneNotes(1, 1, 1), "notes saved before");
+  EXPECT_EQ(back.GetGeneCaption(2, 1, 1), "genus, renamed");
+  EXPECT_EQ(back.GetGeneCaption(3, 3, 3), "");
+  EXPECT_EQ(back.GetGeneNotes(3, 3, 3), "new notes");
 }
 
 TEST(CaptionFileWrite, WritesAndReadsBackThroughTheDisk) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/FileIO.h"
+#include "app/Formatting.h"
 #include "genes/biochemistry/clsEmitter.h"
 #include "genome/CaptionFile.h"
 #include "genome/CaptionStore.h"
@@ -152,6 +154,35 @@ TEST_F(CaptionStoreTest, DamagedGenomeCaptionFileIsReportedWithItsPath) {
   EXPECT_TRUE(status.empty());  // the file exists, so no fall-back
 }
 
+TEST_F(CaptionStoreTest, SomethingElseInPlaceOfTheGenomeCaptionFileIsReportedNotReplaced) {
+  AddGenus(1);
+  WriteSpeciesFile("Morvath.GNO", "would be the fall-back");
+  struct Case {
+    const char* genome;
+    const char* gno;
+    const char* description;
+  };
+  std::vector<Case> cases = {{"folder.gen", "folder.gno", "Is a directory, not a file"}};
+  fs::create_directory(genomeDir / "folder.gno");
+#ifndef _WIN32
+  fs::create_symlink("looped.gno", genomeDir / "looped.gno");
+  cases.push_back({"looped.gen", "looped.gno", nullptr});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.genome);
+    prompts.messages.clear();
+    store.LoadGenomeCaptions(GenomePath(c.genome));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const std::string& text = prompts.messages[0].text;
+    EXPECT_EQ(text.rfind("Error reading caption file '" + GenomePath(c.gno) + "'\n\r", 0), 0u) << text;
+    if (c.description != nullptr) {
+      EXPECT_NE(text.find(c.description), std::string::npos) << text;
+    }
+    EXPECT_TRUE(status.empty());
+    EXPECT_EQ(table.GetGeneCaption(2, 1, 1), CaptionTable::NoCaption);
+  }
+}
+
 TEST_F(CaptionStoreTest, GenomePathMustEndInLowerCaseDotGen) {
   AddGenus(1);
   WriteSpeciesFile("Morvath.GNO", "would be the fall-back");
@@ -208,9 +239,12 @@ TEST_F(CaptionStoreTest, WithoutAGenusGeneInSlotZeroEverySpeciesFileUseFails) {
   store.SaveSpeciesCaptions();
   const auto texts = prompts.Texts();
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0].rfind("Error reading caption file ''\n\r", 0), 0u) << texts[0];
-  EXPECT_EQ(texts[1].rfind("Error reading caption file ''\n\r", 0), 0u) << texts[1];
-  EXPECT_EQ(texts[2].rfind("Error saving caption file \n\r", 0), 0u) << texts[2];
+  // No file name to show: the texts name the species file instead.
+  const std::string why = "Description: Error ID" + WithLeadingBlank(ENOENT) +
+                          " (The genome has no genus gene in its first slot, so it has no species caption file)";
+  EXPECT_EQ(texts[0], "Error reading the species caption file\n\r" + why);
+  EXPECT_EQ(texts[1], "Error reading the species caption file\n\r" + why);
+  EXPECT_EQ(texts[2], "Error saving the species caption file\n\r" + why);
   EXPECT_EQ(status, std::vector<std::string>{"(No unique: Using default '')"});
   EXPECT_EQ(table.Count(), 0);
   EXPECT_EQ(DirectoryNames(appDir), std::vector<std::string>{"Morvath.GNO"});

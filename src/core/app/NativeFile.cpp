@@ -39,6 +39,9 @@ InputFile::~InputFile() {
 }
 
 IoError InputFile::Open(const fs::path& path) {
+  // Windows cannot open a folder as a file at all; say what it is.
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) return IoError{EISDIR, KindText(true, false, false)};
   errno = 0;
   fd_ = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
   if (fd_ < 0) return LastError();
@@ -115,7 +118,7 @@ namespace {
 bool IsRegular(const struct stat& info) { return S_ISREG(info.st_mode); }
 
 IoError NotRegular(const struct stat& info) {
-  return IoError{EINVAL, KindText(S_ISDIR(info.st_mode), S_ISFIFO(info.st_mode),
+  return IoError{S_ISDIR(info.st_mode) ? EISDIR : EINVAL, KindText(S_ISDIR(info.st_mode), S_ISFIFO(info.st_mode),
                                   S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "genome/CaptionTable.h"
@@ -145,8 +146,28 @@ Bytes Serialise(const CaptionTable& table) {
 }
 
 IoError Write(const std::filesystem::path& path, const CaptionTable& table) {
-  if (IoError error = CheckFits(table)) return error;
-  return WriteFileAtomically(path, Serialise(table));
+  if (!CheckFits(table)) return WriteFileAtomically(path, Serialise(table));
+
+  // What the file held before stands in for every text that does not fit.
+  CaptionTable previous;
+  if (Read(path, previous)) previous.Clear();
+  CaptionTable fitting = table;
+  std::string leftOut;
+  for (int i = 0; i < fitting.Count(); ++i) {
+    CaptionTable::Entry& e = fitting.At(i);
+    const int before = previous.Find(e.type, e.subtype, e.id);
+    for (auto [text, previousText, what] :
+         {std::tuple{&e.caption, before >= 0 ? &previous.At(before).caption : nullptr, "caption"},
+          std::tuple{&e.notes, before >= 0 ? &previous.At(before).notes : nullptr, "notes"}}) {
+      if (text->size() <= MaxTextLength) continue;
+      if (!leftOut.empty()) leftOut += "; ";
+      leftOut += std::string("the ") + what + " of gene " + KeyText(e) + " (" + std::to_string(text->size()) + " bytes)";
+      *text = previousText != nullptr && previousText->size() <= MaxTextLength ? *previousText : std::string();
+    }
+  }
+  if (IoError error = WriteFileAtomically(path, Serialise(fitting))) return error;
+  return IoError{EFBIG, "Longer than " + std::to_string(MaxTextLength) + " bytes and not saved: " + leftOut +
+                            ". The file keeps what it held for them before; everything else was saved"};
 }
 
 }  // namespace tessaly::CaptionFile

@@ -28,13 +28,16 @@ inline constexpr std::size_t MaxTextLength = 0xFFFF;
 IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table);
 IoError Read(const std::filesystem::path& path, CaptionTable& table);
 
-// The error Write would give for a caption or notes text too long for the
+// The error naming the first caption or notes text too long for the
 // format, or success.
 IoError CheckFits(const CaptionTable& table);
 
 // The file's bytes; empty when CheckFits fails (a valid file never is).
 Bytes Serialise(const CaptionTable& table);
-// Writes through a temporary file; a table that does not fit writes nothing.
+// Writes through a temporary file. A caption or notes text too long for the
+// format never keeps the other entries from being saved: in its place the
+// file keeps the text it held for that gene before (or an empty one), and
+// the error names each text that was left out.
 IoError Write(const std::filesystem::path& path, const CaptionTable& table);
 
 }  // namespace CaptionFile

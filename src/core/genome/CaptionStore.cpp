@@ -57,15 +57,29 @@ std::string CaptionStore::SpeciesCaptionFileName() const {
   return std::string(SpeciesNames[genus->Genus]) + ".GNO";
 }
 
+// Without a species there is no file name to show: the texts say which
+// file it would have been instead.
 void CaptionStore::ReadCaptionFile(const std::string& shownPath, const fs::path& path) {
   if (writable_ == nullptr) return;
-  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Read(path, *writable_);
-  if (error) prompts_.ShowRunError(error.number, error.description, ReadErrorText(shownPath));
+  if (path.empty()) {
+    const IoError error = NoSpecies();
+    prompts_.ShowRunError(error.number, error.description, "Error reading the species caption file");
+    return;
+  }
+  if (const IoError error = CaptionFile::Read(path, *writable_)) {
+    prompts_.ShowRunError(error.number, error.description, ReadErrorText(shownPath));
+  }
 }
 
 void CaptionStore::WriteCaptionFile(const std::string& shownPath, const fs::path& path) {
-  const IoError error = path.empty() ? NoSpecies() : CaptionFile::Write(path, table_);
-  if (error) prompts_.ShowRunError(error.number, error.description, SaveErrorText(shownPath));
+  if (path.empty()) {
+    const IoError error = NoSpecies();
+    prompts_.ShowRunError(error.number, error.description, "Error saving the species caption file");
+    return;
+  }
+  if (const IoError error = CaptionFile::Write(path, table_)) {
+    prompts_.ShowRunError(error.number, error.description, SaveErrorText(shownPath));
+  }
 }
 
 fs::path CaptionStore::SpeciesCaptionPath() const {
@@ -80,8 +94,11 @@ void CaptionStore::LoadGenomeCaptions(const std::string& genomePath) {
   }
   const std::string path = GenomeCaptionPath(genomePath);
   const fs::path onDisk = OnDisk(path);
-  std::error_code ignored;
-  if (!fs::is_regular_file(onDisk, ignored)) {
+  // Only a caption file that is not there at all is replaced by the species
+  // file; anything else in its place (a folder, a named pipe, a link that
+  // leads nowhere it may go) is reported as the genome's caption file.
+  std::error_code existsError;
+  if (!fs::exists(onDisk, existsError) && !existsError) {
     const std::string species = SpeciesCaptionFileName();
     if (setStatusPanel2) setStatusPanel2("(No unique: Using default '" + species + "')");
     ReadCaptionFile(species, SpeciesCaptionPath());
