@@ -64,15 +64,17 @@ TEST_F(DumpTextTest, DescriptionComesFromTheGenomesOwnCaptionFile) {
                           "002\t 0\tEmbryo\t-\t<no caption>\tCreature: Genus"}));
 }
 
-TEST_F(DumpTextTest, DamagedCaptionFileFailsWithTheReadError) {
-  WriteBytes(dir / "g.gen", GenomeFile(GenusRecord()));
-  ByteVector captions = CaptionFileBytes(1, {{2, 1, 1, "caption", ""}});
-  captions.resize(300);
+TEST_F(DumpTextTest, DamagedCaptionFileIsReportedAndTheGenesListedAllTheSame) {
+  WriteBytes(dir / "g.gen", GenomeFile(Cat({GenusRecord(1), GenusRecord(2)})));
+  // The first entry is whole; the file ends inside the second.
+  ByteVector captions = CaptionFileBytes(2, {{2, 1, 1, "caption", ""}, {2, 1, 2, "second", ""}});
+  captions.resize(4 + 10 + 7 + 4);
   WriteBytes(dir / "g.gno", captions);
   const CliResult r = Run({"dump", Path("g.gen")});
-  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err.rfind("Error reading caption file '" + Path("g.gno") + "'\nDescription: Error ID", 0), 0u) << r.err;
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out, "000\t 0\tEmbryo\t-\tcaption\tCreature: Genus\n"
+                   "001\t 0\tEmbryo\t-\t<no caption>\tCreature: Genus\n");
 }
 
 // A genome of genes whose Type column has a chemical or pose detail.

@@ -23,7 +23,8 @@ TEST_F(NewCommandTest, WritesTheGenusRecordAndGendPaddedWithZeros) {
 TEST_F(NewCommandTest, UnwritableDirectoryReportsAndFails) {
   const CliResult r = Run({"new", Path("no-such-dir/new.gen")});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Error opening file:\n" + Path("no-such-dir/new.gen") + "\n");
+  EXPECT_EQ(r.err, "Error opening file:\n" + Path("no-such-dir/new.gen") +
+                       "\nDescription: Error ID 2 (No such file or directory)\n");
   EXPECT_FALSE(fs::exists(dir / "no-such-dir"));
 }
 

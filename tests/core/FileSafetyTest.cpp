@@ -327,6 +327,61 @@ TEST(AtomicWrite, TheReplacedFileKeepsItsOwnerWhenRunAsAdministrator) {
   EXPECT_EQ(info.st_gid, 4343u);
 }
 
+// --- What the genome file messages say ---------------------------------------
+
+TEST(GenomeFileMessages, AGenomeThatCannotBeReadSaysWhy) {
+  ScratchDirectory dir;
+  fs::create_symlink("loop.gen", dir.path() / "loop.gen");
+  fs::create_directory(dir.path() / "locked");
+  WriteBytes(dir.path() / "locked" / "inside.gen", Pattern(100, 0));
+  fs::permissions(dir.path() / "locked", fs::perms::none);
+  const bool administrator = ::geteuid() == 0;
+  struct Case {
+    std::string path;
+    std::string message;  // the whole message, or its start up to the reason
+    bool skip;
+  };
+  const std::string missing = (dir.path() / "missing.gen").string();
+  const std::string loop = (dir.path() / "loop.gen").string();
+  const std::string locked = (dir.path() / "locked" / "inside.gen").string();
+  const Case cases[] = {
+      {missing, "Can't find file '" + missing + "'", false},
+      {loop, "Error reading genome file '" + loop + "'\n\rDescription: Error ID 40 (Too many levels of symbolic links)",
+       false},
+      // The administrator may enter any folder, so only others see this.
+      {locked, "Error reading genome file '" + locked + "'\n\rDescription: Error ID 13 (Permission denied)",
+       administrator},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.skip) continue;
+    ScriptedPrompts prompts;
+    Bytes bytes;
+    EXPECT_FALSE(GenomeFile::Read(c.path, bytes, prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, c.message);
+  }
+  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
+TEST(GenomeFileMessages, AFailedSaveGivesTheSystemsReasonAfterThePath) {
+  ScratchDirectory dir;
+  const std::string path = (dir.path() / "full.gen").string();
+  Genome genome;
+  CaptionTable captions;
+  ScriptedPrompts prompts;
+  CreateNewGenome(genome, captions, prompts);
+  prompts.messages.clear();
+  {
+    FileSizeLimit limit(1000);
+    EXPECT_FALSE(GenomeFile::Write(path, genome, prompts));
+  }
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "Error opening file:\r\n" + path + "\r\nDescription: Error ID 27 (File too large)");
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Information);
+}
+
 }  // namespace
 }  // namespace tessaly
 

@@ -368,7 +368,8 @@ void DocumentTest::unwritableTargetSavesNothing() {
   const fs::path path = world.genomeDirectory / "no such directory" / "x.gen";
   world.ChooseSave(path);
   world.Trigger("gappfSaveGenomeAs");
-  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Error opening file:\r\n" + PathText(path)});
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Error opening file:\r\n" + PathText(path) +
+                                                            "\r\nDescription: Error ID 2 (No such file or directory)"});
   QCOMPARE(world.prompts.messages[0].code, MessageCode::Information);
   QVERIFY(!fs::exists(path));
   QVERIFY(world.context().chemicals.ChemicalListChanged);  // the lists were not saved either

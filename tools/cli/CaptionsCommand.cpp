@@ -34,8 +34,7 @@ int CaptionsCommand::Run(const std::vector<std::string>& args) {
   }
   json.EndArray();
   json.EndObject();
-  WriteStdout(json.Text());
-  return ExitStatus::Ok;
+  return WriteStdout(json.Text()) ? ExitStatus::Ok : ExitStatus::Failed;
 }
 
 }  // namespace tessaly::cli

@@ -8,9 +8,10 @@ namespace tessaly::cli {
 // Exit statuses of the tool.
 namespace ExitStatus {
 inline constexpr int Ok = 0;
-// The genome's parse stopped early, or the genome could not be written.
+// The genome's parse stopped early, or the genome is too large to be saved.
 inline constexpr int Stopped = 1;
-// Nothing was loaded: a missing, too long or damaged input, or bad arguments.
+// Nothing was loaded (a missing, too long or damaged input), a file or the
+// output could not be written, or bad arguments.
 inline constexpr int Failed = 2;
 // Returned by a command whose arguments were wrong; the tool then prints the
 // usage and exits with Failed.
@@ -25,7 +26,13 @@ class Command {
   virtual int Run(const std::vector<std::string>& args) = 0;
 };
 
-// Writes the bytes to standard output as they are.
-void WriteStdout(const std::string& bytes);
+// Writes the bytes to standard output as they are, and flushes them. A
+// failure (a full disk, a closed pipe) is reported on standard error and
+// false returned: the command then ends with ExitStatus::Failed.
+[[nodiscard]] bool WriteStdout(const std::string& bytes);
+
+// Everything the tool writes goes through WriteStdout; this checks, as the
+// tool ends, that standard output took all of it. A failure is reported.
+[[nodiscard]] bool StdoutComplete();
 
 }  // namespace tessaly::cli

@@ -8,6 +8,7 @@
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
+#include "app/ProgramDirectoryCheck.h"
 #include "genome/CaptionFile.h"
 #include "genome/CaptionTable.h"
 #include "genome/GeneDescription.h"
@@ -72,37 +73,42 @@ int DumpCommand::Run(const std::vector<std::string>& args) {
   const LoadStatus status = GenomeFileLoader(prompts).Load(path, genome);
   if (status == LoadStatus::NotLoaded) return ExitStatus::Failed;
 
+  std::string text;
   if (json) {
-    WriteStdout(JsonText(genome, prompts));
+    text = JsonText(genome, prompts);
   } else {
     CaptionTable captions;
-    if (!LoadCaptions(path, captions, prompts)) return ExitStatus::Failed;
-    WriteStdout(GeneListText(genome, captions));
+    LoadCaptions(path, captions, prompts);
+    text = GeneListText(genome, captions, prompts);
   }
+  if (!WriteStdout(text)) return ExitStatus::Failed;
   return status == LoadStatus::Complete ? ExitStatus::Ok : ExitStatus::Stopped;
 }
 
-bool DumpCommand::LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts) {
+void DumpCommand::LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts) {
   const std::string extension = ".gen";
   if (genomePath.size() < extension.size() ||
       genomePath.compare(genomePath.size() - extension.size(), extension.size(), extension) != 0) {
-    return true;
+    return;
   }
   const std::string captionPath = genomePath.substr(0, genomePath.size() - extension.size()) + ".gno";
   std::error_code existsError;
-  if (!fs::exists(PathFromText(captionPath), existsError)) return true;
+  if (!fs::exists(PathFromText(captionPath), existsError) && !existsError) return;
+  // The genes are listed all the same, with the captions read before the
+  // damage (as the editor loads them).
   if (const IoError error = CaptionFile::Read(PathFromText(captionPath), captions)) {
     prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + captionPath + "'");
-    return false;
   }
-  return true;
 }
 
-std::string DumpCommand::GeneListText(const Genome& genome, const CaptionTable& captions) const {
+std::string DumpCommand::GeneListText(const Genome& genome, const CaptionTable& captions,
+                                      StderrPrompts& prompts) const {
   ChemicalNameList chemicals;
   PoseNameList poses;
-  LoadIfPresent(chemicals, &ChemicalNameList::LoadChemicalList, programDirectory_, "chemicals.txt");
-  LoadIfPresent(poses, &PoseNameList::LoadPoseList, programDirectory_, "posename.txt");
+  if (CheckProgramDirectory(programDirectory_, prompts)) {
+    LoadIfPresent(chemicals, &ChemicalNameList::LoadChemicalList, programDirectory_, "chemicals.txt");
+    LoadIfPresent(poses, &PoseNameList::LoadPoseList, programDirectory_, "posename.txt");
+  }
   DetailNames names;
   names.chemical = [&chemicals](int number) { return chemicals.Name(number); };
   names.pose = [&poses](int number) { return poses.Name(number); };

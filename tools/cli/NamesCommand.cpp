@@ -63,8 +63,7 @@ int NamesCommand::Run(const std::vector<std::string>& args) {
   }
   json.EndArray();
   json.EndObject();
-  WriteStdout(json.Text());
-  return ExitStatus::Ok;
+  return WriteStdout(json.Text()) ? ExitStatus::Ok : ExitStatus::Failed;
 }
 
 }  // namespace tessaly::cli

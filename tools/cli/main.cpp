@@ -1,7 +1,11 @@
 // tessaly-cli: genome, caption-file and name-list tool over the editor's core,
 // for scripts and tests.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "NewCommand.h"
 #include "ProgramDirectory.h"
 #include "RoundtripCommand.h"
+#include "StderrPrompts.h"
 
 namespace {
 
@@ -22,8 +27,9 @@ constexpr const char* Usage =
     "  tessaly-cli dump [--json] IN.gen\n"
     "  tessaly-cli captions FILE.gno\n"
     "  tessaly-cli names FILE --entries N\n"
-    "exit status: 0 done; 1 the genome's parse stopped early or it could not be saved;\n"
-    "             2 nothing loaded (missing, too long or damaged input, bad arguments)\n";
+    "exit status: 0 done; 1 the genome's parse stopped early, or it is too large to save;\n"
+    "             2 nothing loaded (missing, too long or damaged input), a file or the\n"
+    "             output could not be written, or bad arguments\n";
 
 std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name, const char* argv0) {
   using namespace tessaly::cli;
@@ -35,17 +41,35 @@ std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name, cons
   return nullptr;
 }
 
+// Runs the command; running out of memory (a huge list asked for under a
+// memory limit) is a message, not an abort.
+int RunCommand(tessaly::cli::Command& command, std::vector<std::string> args) {
+  try {
+    return command.Run(args);
+  } catch (const std::bad_alloc&) {
+    tessaly::cli::StderrPrompts prompts;
+    prompts.ShowRunError(ENOMEM, std::generic_category().message(ENOMEM), "Not enough memory to finish");
+    return tessaly::cli::ExitStatus::Failed;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using tessaly::cli::ExitStatus::BadArguments;
   using tessaly::cli::ExitStatus::Failed;
+#ifdef SIGXFSZ
+  // A file that outgrows the process's size limit is a failed write to
+  // report, like a full disk, not a reason to be killed mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   std::unique_ptr<tessaly::cli::Command> command = argc >= 2 ? MakeCommand(argv[1], argv[0]) : nullptr;
   int status = BadArguments;
-  if (command) status = command->Run(std::vector<std::string>(argv + 2, argv + argc));
+  if (command) status = RunCommand(*command, std::vector<std::string>(argv + 2, argv + argc));
   if (status == BadArguments) {
     std::fputs(Usage, stderr);
     return Failed;
   }
+  if (!tessaly::cli::StdoutComplete()) return Failed;
   return status;
 }

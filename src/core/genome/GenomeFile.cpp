@@ -12,7 +12,13 @@ ReadResult Read(const std::string& path) {
   const std::filesystem::path file = PathFromText(path);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
-    result.messages.push_back({CantFindFile(path), MessageCode::Stop});
+    // "Can't find" only when nothing is there; a folder that may not be
+    // entered or a loop of links is a different fault.
+    if (error) {
+      result.messages.push_back(UserPrompts::RunError(error.value(), error.message(), ErrorReadingFile(path)));
+    } else {
+      result.messages.push_back({CantFindFile(path), MessageCode::Stop});
+    }
     return result;
   }
   tessaly::ReadResult read = ReadWholeFile(file, Genome::ImageSize);
@@ -52,8 +58,8 @@ WriteResult Write(const std::string& path, const Genome& genome) {
     result.messages.push_back({GenomeText::TooLargeToSave(image.bytesNeeded), MessageCode::Stop});
     return result;
   }
-  if (WriteFileAtomically(PathFromText(path), Bytes(image.image.begin(), image.image.end()))) {
-    result.messages.push_back({ErrorOpeningFile(path), MessageCode::Information});
+  if (const IoError error = WriteFileAtomically(PathFromText(path), Bytes(image.image.begin(), image.image.end()))) {
+    result.messages.push_back({ErrorOpeningFile(path, error), MessageCode::Information});
     return result;
   }
   result.written = true;
@@ -70,6 +76,9 @@ std::string FileTooLong() {
 
 std::string ErrorReadingFile(const std::string& path) { return "Error reading genome file '" + path + "'"; }
 
-std::string ErrorOpeningFile(const std::string& path) { return std::string("Error opening file:") + CrLf + path; }
+std::string ErrorOpeningFile(const std::string& path, const IoError& error) {
+  return std::string("Error opening file:") + CrLf + path + CrLf + "Description: Error ID" +
+         WithLeadingBlank(error.number) + " (" + error.description + ")";
+}
 
 }  // namespace tessaly::GenomeFile

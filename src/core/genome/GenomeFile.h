@@ -61,7 +61,8 @@ WriteResult Write(const std::string& path, const Genome& genome);
 std::string CantFindFile(const std::string& path);
 std::string FileTooLong();
 std::string ErrorReadingFile(const std::string& path);
-std::string ErrorOpeningFile(const std::string& path);
+// The save failure: the path, then the system's error number and reason.
+std::string ErrorOpeningFile(const std::string& path, const IoError& error);
 
 }  // namespace GenomeFile
 }  // namespace tessaly
