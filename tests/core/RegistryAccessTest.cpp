@@ -24,6 +24,13 @@ class FakeSettings : public SettingsStore {
   std::map<Key, std::string> values;
   std::set<std::string> failingKeys;
   std::vector<std::string> writtenKeys;
+  bool unreadable = false;  // the whole store cannot be read
+
+  Checked ReadChecked(const std::string& application, const std::string& section, const std::string& key,
+                      const std::string& defaultValue) override {
+    if (unreadable) return {defaultValue, true};
+    return {Read(application, section, key, defaultValue), false};
+  }
 
   std::string Read(const std::string& application, const std::string& section, const std::string& key,
                    const std::string& defaultValue) override {
@@ -195,6 +202,14 @@ TEST(ShowWelcome, AFailedWriteIsSilent) {
   ShowWelcome(settings, prompts);
   ASSERT_EQ(prompts.messages.size(), 1u);  // the welcome, and no error after it
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Information);
+}
+
+TEST(ShowWelcome, AStoreThatCannotBeReadShowsNoWelcome) {
+  FakeSettings settings;
+  settings.unreadable = true;
+  ScriptedPrompts prompts;
+  ShowWelcome(settings, prompts);
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST(WelcomeText, LinesJoinedByCrLfWithOneEmptyLineAfterTheFirst) {

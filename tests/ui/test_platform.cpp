@@ -136,6 +136,23 @@ class PlatformTest : public QObject {
     QVERIFY(prompts.messages[0].text.rfind("Error saving registry settings\n\rDescription: Error ID ", 0) == 0);
   }
 
+  void failedReadIsToldApartFromAMissingKey() {
+    QtSettingsStore store;
+    const SettingsStore::Checked missing = store.ReadChecked("Tessaly", "Preferences", "Installed", "no");
+    QCOMPARE(missing.value, std::string("no"));
+    QVERIFY(!missing.failed);
+
+    // A directory where the settings file should be: it cannot be read, so
+    // the first-run welcome must not be taken as due.
+    fs::create_directories(current_ / "settings" / "Tessaly" / "Tessaly.conf");
+    const SettingsStore::Checked unreadable = store.ReadChecked("Tessaly", "Preferences", "Installed", "no");
+    QCOMPARE(unreadable.value, std::string("no"));
+    QVERIFY(unreadable.failed);
+    tessaly::testing::ScriptedPrompts prompts;
+    ShowWelcome(store, prompts);
+    QVERIFY(prompts.messages.empty());
+  }
+
   // --- Kindlewood's registry entries ---
 
   void handWrittenRegistryFileIsRead() {

@@ -108,7 +108,9 @@ std::string WelcomeText() {
 }
 
 void ShowWelcome(SettingsStore& settings, UserPrompts& prompts) {
-  if (settings.Read(Application, Section, InstalledKey, "no") == "no") prompts.ShowInfo(WelcomeText());
+  // A store that cannot be read says nothing about the first run: no welcome.
+  const SettingsStore::Checked installed = settings.ReadChecked(Application, Section, InstalledKey, "no");
+  if (!installed.failed && installed.value == "no") prompts.ShowInfo(WelcomeText());
   // A failed write is ignored: the welcome then simply shows again next time.
   (void)settings.Write(Application, Section, InstalledKey, "yes");
 }

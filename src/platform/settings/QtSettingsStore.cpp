@@ -39,11 +39,16 @@ IoError ErrorOf(QSettings::Status status) {
 
 std::string QtSettingsStore::Read(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& defaultValue) {
+  return ReadChecked(application, section, key, defaultValue).value;
+}
+
+SettingsStore::Checked QtSettingsStore::ReadChecked(const std::string& application, const std::string& section,
+                                                    const std::string& key, const std::string& defaultValue) {
   QSettings settings(QString::fromLatin1(Organisation), DecodeAnsi(application));
-  if (settings.status() != QSettings::NoError) return defaultValue;
+  if (settings.status() != QSettings::NoError) return {defaultValue, true};
   const QVariant value = settings.value(KeyName(section, key));
-  if (!value.isValid()) return defaultValue;
-  return EncodeAnsi(VariantText(value));
+  if (!value.isValid()) return {defaultValue, false};
+  return {EncodeAnsi(VariantText(value)), false};
 }
 
 IoError QtSettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,

@@ -16,6 +16,8 @@ class QtSettingsStore : public SettingsStore {
 
   std::string Read(const std::string& application, const std::string& section, const std::string& key,
                    const std::string& defaultValue) override;
+  Checked ReadChecked(const std::string& application, const std::string& section, const std::string& key,
+                      const std::string& defaultValue) override;
   IoError Write(const std::string& application, const std::string& section, const std::string& key,
                 const std::string& value) override;
 
