@@ -72,11 +72,9 @@ TEST(SpecialFiles, EveryReaderRefusesANamedPipeInsteadOfBlocking) {
        }},
       {"genome file",
        [](const fs::path& pipe, const fs::path&) {
-         ScriptedPrompts prompts;
-         Bytes bytes;
-         const bool read = GenomeFile::Read(pipe.string(), bytes, prompts);
-         EXPECT_EQ(prompts.messages.size(), 1u);
-         return !read;
+         const GenomeFile::ReadResult read = GenomeFile::Read(pipe.string());
+         EXPECT_EQ(read.messages.size(), 1u);
+         return !read.read;
        }},
       {"caption file",
        [](const fs::path& pipe, const fs::path&) {
@@ -162,10 +160,9 @@ TEST(FailingDisk, AFailedSaveLeavesThePreviousFileWhole) {
          CaptionTable captions;
          ScriptedPrompts prompts;
          CreateNewGenome(genome, captions, prompts);
-         prompts.messages.clear();
-         const bool written = GenomeFile::Write(path.string(), genome, prompts);
-         EXPECT_EQ(prompts.messages.size(), 1u);
-         return !written;
+         const GenomeFile::WriteResult written = GenomeFile::Write(path.string(), genome);
+         EXPECT_EQ(written.messages.size(), 1u);
+         return !written.written;
        }},
       {"caption file", "genome.gno",
        [](const fs::path& path) {
@@ -355,11 +352,10 @@ TEST(GenomeFileMessages, AGenomeThatCannotBeReadSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     if (c.skip) continue;
-    ScriptedPrompts prompts;
-    Bytes bytes;
-    EXPECT_FALSE(GenomeFile::Read(c.path, bytes, prompts));
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, c.message);
+    const GenomeFile::ReadResult read = GenomeFile::Read(c.path);
+    EXPECT_FALSE(read.read);
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_EQ(read.messages[0].text, c.message);
   }
   fs::permissions(dir.path() / "locked", fs::perms::owner_all);
 }
@@ -371,15 +367,16 @@ TEST(GenomeFileMessages, AFailedSaveGivesTheSystemsReasonAfterThePath) {
   CaptionTable captions;
   ScriptedPrompts prompts;
   CreateNewGenome(genome, captions, prompts);
-  prompts.messages.clear();
+  GenomeFile::WriteResult written;
   {
     FileSizeLimit limit(1000);
-    EXPECT_FALSE(GenomeFile::Write(path, genome, prompts));
+    written = GenomeFile::Write(path, genome);
   }
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text,
+  EXPECT_FALSE(written.written);
+  ASSERT_EQ(written.messages.size(), 1u);
+  EXPECT_EQ(written.messages[0].text,
             "Error opening file:\r\n" + path + "\r\nDescription: Error ID 27 (File too large)");
-  EXPECT_EQ(prompts.messages[0].code, MessageCode::Information);
+  EXPECT_EQ(written.messages[0].code, MessageCode::Information);
 }
 
 }  // namespace

@@ -23,19 +23,11 @@ class DumpCommand : public Command {
   int Run(const std::vector<std::string>& args) override;
 
  private:
-<<<<<<< HEAD
-  // Reads IN's ".gno" file when there is one; false (message shown) when it
-  // exists but cannot be read.
-  static bool LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts);
-  std::string GeneListText(const Genome& genome, const CaptionTable& captions) const;
-  static std::string JsonText(Genome& genome, const StderrPrompts& prompts);
-=======
   // Reads IN's ".gno" file when there is one; one that cannot be read is
   // reported, and what was read before the damage is kept.
   static void LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts);
   std::string GeneListText(const Genome& genome, const CaptionTable& captions, StderrPrompts& prompts) const;
-  static std::string JsonText(const Genome& genome, const StderrPrompts& prompts);
->>>>>>> 40dae48 (tessaly-cli checks every write of its output; a damaged caption file no longer hides the genes)
+  static std::string JsonText(Genome& genome, const StderrPrompts& prompts);
 
   std::filesystem::path programDirectory_;
 };
