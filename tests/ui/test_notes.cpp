@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "genome/CaptionFile.h"
 #include "genome/GeneNotesForm.h"
 #include "genome/RichText.h"
 #include "genome/RichTextConverter.h"
@@ -136,6 +137,28 @@ class GeneNotesTest : public QObject {
     QCOMPARE(world.prompts.messages[0].code, 48);
     QCOMPARE(world.prompts.messages[0].text, GeneNotesForm::TableFullText());
     QCOMPARE(captions.Find(0, 0, 200), -1);
+  }
+
+  void notesTooLongForTheCaptionFileKeepTheOldOnes() {
+    // Plain text that fits, but not once it is rich text: every "é" becomes
+    // an escape, and the text gains a header.
+    EditorWorld world;
+    Gene& lobe = world.Add(0, 0);
+    lobe.ID = 9;
+    std::string plain;
+    while (plain.size() < 60000) plain += "Caf\xE9 notes. ";
+    world.document().Rebuild([&](Genome&, CaptionTable& table) { table.SetGeneNotes(0, 0, 9, plain); });
+    std::size_t shownSize = 0;
+    WhenNotesWindowOpens([&](GeneNotesForm& form) {
+      QTest::mouseClick(form.GeneNotesClose, Qt::LeftButton);
+      shownSize = form.NotesText().size();
+    });
+    world.protocol->EditGeneNotes(lobe);
+    QVERIFY(shownSize > CaptionFile::MaxTextLength);
+    QCOMPARE(world.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(world.prompts.messages[0].code, 48);
+    QCOMPARE(world.prompts.messages[0].text, GeneNotesForm::TooLongText(shownSize));
+    QCOMPARE(world.document().captions().GetGeneNotes(0, 0, 9), plain);
   }
 
   void converterKeepsEveryFormatAndByte() {

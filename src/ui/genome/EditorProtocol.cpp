@@ -10,6 +10,7 @@
 #include "genome/EditorHost.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneEditWindow.h"
+#include "genome/CaptionFile.h"
 #include "genome/GeneNotesForm.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeDocument.h"
@@ -209,6 +210,12 @@ void EditorProtocol::EditGeneNotes(const Gene& gene) {
   form.SetNotes(notes);
   form.exec();
   if (!form.NotesAccepted()) return;
+  // Notes a caption file cannot hold would be refused at every save: keep
+  // the old ones now, while the user is here to be told.
+  if (form.NotesText().size() > CaptionFile::MaxTextLength) {
+    context_.prompts.ShowWarning(GeneNotesForm::TooLongText(form.NotesText().size()));
+    return;
+  }
   if (!context_.document.SetNotes(gene, form.NotesText())) {
     context_.prompts.ShowWarning(GeneNotesForm::TableFullText());
   }

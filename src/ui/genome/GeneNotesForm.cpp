@@ -10,6 +10,7 @@
 
 #include "app/Formatting.h"
 #include "app/Twips.h"
+#include "genome/CaptionFile.h"
 #include "genome/CaptionTable.h"
 #include "genome/RichTextConverter.h"
 #include "settings/HelpController.h"
@@ -95,6 +96,12 @@ void GeneNotesForm::showEvent(QShowEvent* event) {
     CentreWindow(*this);
   }
   QDialog::showEvent(event);
+}
+
+std::string GeneNotesForm::TooLongText(std::size_t size) {
+  return "These notes take" + WithLeadingBlank(static_cast<long long>(size)) +
+         " bytes as rich text, more than the" + WithLeadingBlank(static_cast<long long>(CaptionFile::MaxTextLength)) +
+         " a caption file can hold for one gene." + CrLf + "The old notes were kept.";
 }
 
 std::string GeneNotesForm::TableFullText() {

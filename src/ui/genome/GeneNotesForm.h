@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstddef>
 #include <string>
 
 class QGroupBox;
@@ -33,6 +34,8 @@ class GeneNotesForm : public QDialog {
   const std::string& NotesText() const { return notesText_; }
 
   static std::string TableFullText();
+  // Why notes of `size` bytes, too long for a caption file, were not kept.
+  static std::string TooLongText(std::size_t size);
 
  protected:
   void showEvent(QShowEvent* event) override;
