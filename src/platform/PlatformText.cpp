@@ -34,6 +34,25 @@ QString QStringFromPath(const std::filesystem::path& path) {
 #endif
 }
 
+QString QStringFromPathText(const std::string& pathText) {
+  return QFile::decodeName(QByteArray::fromStdString(pathText));
+}
+
+std::string PathTextFromQString(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+std::string PathTextFromAnsi(const std::string& ansi) { return PathTextFromQString(DecodeAnsi(ansi)); }
+
+QString DecodeMessageText(const std::string& text) {
+  bool outsideAscii = false;
+  for (char c : text) outsideAscii = outsideAscii || static_cast<unsigned char>(c) >= 0x80;
+  if (outsideAscii) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!utf8.hasError()) return decoded;
+  }
+  return DecodeAnsi(text);
+}
+
 QString VariantText(const QVariant& value) {
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
   return value.toString();

@@ -18,6 +18,15 @@ TEST(FileStatus, LongTextsKeepTheirLast20Characters) {
   ASSERT_EQ(path30.size(), 30u);
   EXPECT_EQ(StatusTexts::FileStatus(path30), ".../genomes/norn-01.gen");
   EXPECT_EQ(StatusTexts::FileStatus(""), "");
+
+  // Paths are the system's file names in UTF-8: characters, not bytes, are
+  // counted, and none is cut in two.
+  const std::string e = "\xC3\xA9";  // "é"
+  const std::string accented = "/home/G" + e + "nome/b" + e + "b" + e + "-long-name.gen";
+  EXPECT_EQ(StatusTexts::FileStatus(accented), "...e/b" + e + "b" + e + "-long-name.gen");
+  const std::string twenty = e + e + e + e + e + "123456789012345";  // 20 characters, 25 bytes
+  EXPECT_EQ(StatusTexts::FileStatus(twenty), twenty);
+  EXPECT_EQ(StatusTexts::FileStatus("x" + twenty), "..." + twenty);
 }
 
 TEST(WindowCountCaption, NamesTheNumberOfOpenEditors) {

@@ -67,6 +67,7 @@ class DocumentTest : public QObject {
   void captionModeChoosesTheCaptionFile();
   void unwritableTargetSavesNothing();
   void genomeTooLargeForTheImageIsNeverWritten();
+  void pathsOutsideAsciiStayTheSystemsFileNames();
 };
 
 void DocumentTest::newGenomeIsOneGenusGeneWithItsEditorOpen() {
@@ -398,6 +399,27 @@ void DocumentTest::genomeTooLargeForTheImageIsNeverWritten() {
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeText::TooLargeToSave(needed)});
   QVERIFY(ShellWorld::ReadFile(path) == NewGenomeImage());  // the old file is untouched
   QVERIFY(!fs::exists(world.genomeDirectory / "huge.gno"));
+}
+
+void DocumentTest::pathsOutsideAsciiStayTheSystemsFileNames() {
+  ShellWorld world;
+  const std::string e = "\xC3\xA9";  // "é" in the file system's UTF-8
+  const fs::path folder = world.genomeDirectory / PathFromText("G" + e + "nome");
+  fs::create_directories(folder);
+  // Kindlewood's registry holds Windows-1252 text: byte E9 is "é".
+  world.SetGeneticsDirectory(PathText(world.genomeDirectory) + "/G\xE9nome/");
+  TessalyForm& form = world.Start();
+  world.Trigger("gappfNewGenome");
+  const fs::path path = folder / PathFromText("b" + e + "b" + e + ".gen");
+  world.ChooseSave(path);
+  world.Trigger("gappfSaveGenomeAs");
+
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(world.prompts.dialogRequests.at(0).initialDirectory, PathText(folder) + "/");
+  QVERIFY(fs::exists(path));
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(folder) + "/");
+  // The last twenty characters, each shown as itself.
+  QCOMPARE(form.StatusPanels()->Panel1Text(), QString::fromUtf8("...omes/G\u00e9nome/b\u00e9b\u00e9.gen"));
 }
 
 QTEST_MAIN(DocumentTest)

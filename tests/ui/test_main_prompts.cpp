@@ -39,6 +39,8 @@ class PromptsTest : public QObject {
   void messageBoxesFollowTheirCode_data();
   void messageBoxesFollowTheirCode();
   void closingAQuestionWithoutAButtonIsCancel();
+  void aMessageNamingAFileShowsTheFileNamesCharacters_data();
+  void aMessageNamingAFileShowsTheFileNamesCharacters();
   void inputBoxReturnsTheTextOrNothing();
   void filtersBecomeQtFilters_data();
   void filtersBecomeQtFilters();
@@ -87,6 +89,31 @@ void PromptsTest::messageBoxesFollowTheirCode() {
   QCOMPARE(text, QStringLiteral(u"Caf\u00e9 \u201cquoted\u201d\r\nline two"));
   QCOMPARE(shownIcon, icon);
   QCOMPARE(shownButtons, buttons);
+}
+
+void PromptsTest::aMessageNamingAFileShowsTheFileNamesCharacters_data() {
+  QTest::addColumn<QByteArray>("message");
+  QTest::addColumn<QString>("shown");
+  // File names are the system's UTF-8; every other text is Windows-1252.
+  QTest::newRow("path in UTF-8") << QByteArray("Can't find file '/home/G\xC3\xA9nome/b\xC3\xA9" "b\xC3\xA9.gen'")
+                                 << QStringLiteral(u"Can't find file '/home/G\u00e9nome/b\u00e9b\u00e9.gen'");
+  QTest::newRow("name in Windows-1252") << QByteArray("Are you sure you wish to delete 'Caf\xE9'?")
+                                        << QStringLiteral(u"Are you sure you wish to delete 'Caf\u00e9'?");
+}
+
+void PromptsTest::aMessageNamingAFileShowsTheFileNamesCharacters() {
+  QFETCH(QByteArray, message);
+  QFETCH(QString, shown);
+  QtUserPrompts prompts;
+  QString text;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  prompts.ShowMessage(message.toStdString(), 16);
+  QCOMPARE(text, shown);
 }
 
 void PromptsTest::closingAQuestionWithoutAButtonIsCancel() {

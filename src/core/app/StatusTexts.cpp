@@ -8,8 +8,17 @@
 namespace tessaly::StatusTexts {
 
 std::string FileStatus(const std::string& text) {
-  if (text.size() <= 20) return text;
-  return "..." + text.substr(text.size() - 20);
+  constexpr int Shown = 20;
+  // Walk back over 20 characters; a UTF-8 continuation byte (10xxxxxx)
+  // belongs to the character before it.
+  std::size_t start = text.size();
+  for (int characters = 0; characters < Shown && start > 0; ++characters) {
+    do {
+      --start;
+    } while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80);
+  }
+  if (start == 0) return text;
+  return "..." + text.substr(start);
 }
 
 std::string WindowCountCaption(int openWindowCount) {

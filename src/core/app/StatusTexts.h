@@ -11,7 +11,9 @@ inline constexpr const char* Processing = "Processing..";
 inline constexpr const char* UnnamedGenome = "Un-named Genome";
 
 // Status panel 1: the text if it has at most 20 characters, otherwise "..."
-// and its last 20 characters.
+// and its last 20 characters. The text is a path text (the system's file
+// name, UTF-8) or a state in plain ASCII, so characters are counted as UTF-8
+// and none is ever cut in two.
 std::string FileStatus(const std::string& text);
 
 // The main window caption for the number of open editor windows.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/StatusTexts.h"
 
@@ -42,7 +43,9 @@ void MainStatusBar::SetModified(bool modified) {
 }
 
 void MainStatusBar::ShowPanel1() {
-  const QString status = FromAnsi(StatusTexts::FileStatus(fileStatus_));
+  // Panel 1 shows a path (or a state in plain ASCII): the file name's own
+  // characters.
+  const QString status = QStringFromPathText(StatusTexts::FileStatus(fileStatus_));
   panel1_->setText(modified_ ? QStringLiteral("* ") + status : status);
 }
 

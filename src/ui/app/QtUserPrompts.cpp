@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "PlatformText.h"
 #include "app/Ansi.h"
 
 namespace tessaly {
@@ -28,7 +29,7 @@ QMessageBox::Icon IconOf(int code) {
 }
 
 // Paths are handed to the core as the file system's own bytes.
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathBytes(const QString& path) { return PathTextFromQString(path); }
 
 }  // namespace
 
@@ -38,7 +39,7 @@ QWidget* QtUserPrompts::DialogParent() {
 }
 
 int QtUserPrompts::ShowMessage(const std::string& text, int code) {
-  QMessageBox box(IconOf(code), QStringLiteral("Tessaly"), FromAnsi(text), QMessageBox::NoButton,
+  QMessageBox box(IconOf(code), QStringLiteral("Tessaly"), DecodeMessageText(text), QMessageBox::NoButton,
                   DialogParent());
   switch (code & 0x7) {
     case 1:
@@ -105,7 +106,7 @@ QString QtUserPrompts::QtFilter(const std::string& filter) {
 
 FileChoice QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(DialogParent(), FromAnsi(request.title),
-                     QFile::decodeName(QByteArray::fromStdString(request.initialDirectory)),
+                     QStringFromPathText(request.initialDirectory),
                      QtFilter(request.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,5 +1,7 @@
 #include "genome/GenomeCommands.h"
 
+#include "PlatformText.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -56,7 +58,8 @@ std::string GenomeCommands::InitialDirectory() {
     if (static_cast<unsigned char>(c) < 32) break;
     directory.push_back(c);
   }
-  return directory;
+  // The registry holds Windows-1252 text; the dialog wants the file name.
+  return PathTextFromAnsi(directory);
 }
 
 bool GenomeCommands::OfferToSaveGenome() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
@@ -142,7 +143,7 @@ void frmOptions::Load() {
 
 void frmOptions::SetDrawer(const std::string& directory) {
   drawer_ = directory;
-  GeneticsDrawerLabel->setText(FromAnsi(directory));
+  GeneticsDrawerLabel->setText(QStringFromPathText(directory));
 }
 
 void frmOptions::ResetToRegistry() {
@@ -153,7 +154,7 @@ void frmOptions::ResetToRegistry() {
     SetDrawer(PathText(context_.AppDirectory));
     return;
   }
-  SetDrawer(value);
+  SetDrawer(PathTextFromAnsi(value));
 }
 
 void frmOptions::Accept() {
