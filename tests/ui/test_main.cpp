@@ -50,6 +50,7 @@ class MainWindowTest : public QObject {
   void welcomeDependsOnTheInstalledSetting_data();
   void welcomeDependsOnTheInstalledSetting();
   void startupLeavesAnEmptyDocumentAndFilledPages();
+  void aMissingProgramFolderIsOneWarning();
 
   // --- Window layout ---
   void tabsAreTheSixPagesInOrder();
@@ -119,6 +120,19 @@ void MainWindowTest::welcomeDependsOnTheInstalledSetting() {
   for (const auto& text : world.prompts.Texts()) shown = shown || text == WelcomeText();
   QCOMPARE(shown, welcome);
   QCOMPARE(world.Setting("Installed"), std::string("yes"));
+}
+
+void MainWindowTest::aMissingProgramFolderIsOneWarning() {
+  ShellWorld world;
+  world.appDirectory = world.appDirectory / "missing";
+  world.Start();
+  const std::vector<std::string> texts = world.prompts.Texts();
+  QCOMPARE(texts.size(), std::size_t{1});
+  const std::string start = "The program folder '" + PathText(world.appDirectory) + "' does not exist";
+  QVERIFY2(texts[0].rfind(start, 0) == 0, texts[0].c_str());
+  QCOMPARE(world.prompts.messages[0].code, MessageCode::Exclamation);
+  QCOMPARE(world.form().Chemicals()->ChemCountLabel()->text(),
+           QStringLiteral(" 1 chemical(s) in use, 255 slots free"));
 }
 
 void MainWindowTest::startupLeavesAnEmptyDocumentAndFilledPages() {

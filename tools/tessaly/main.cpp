@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "app/AppContext.h"
@@ -9,6 +10,11 @@
 #include "settings/QtSettingsStore.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A save that outgrows the process's file size limit is a failed save to
+  // report (the old file stays), not a reason to end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Tessaly"));
   QApplication::setApplicationName(QStringLiteral("Tessaly"));

@@ -23,8 +23,9 @@ std::string ProgramDirectoryProblem(const fs::path& directory) {
   } else {
     what = "is not a folder";
   }
+  // Say so when the folder is the one TESSALY_HOME names.
   const char* home = std::getenv("TESSALY_HOME");
-  const bool named = home != nullptr && *home != '\0';
+  const bool named = home != nullptr && *home != '\0' && fs::path(home) == directory;
   return "The program folder '" + PathText(directory) + "' " + what + (named ? " (TESSALY_HOME names it)" : "") +
          "." + CrLf + "The chemical and pose names, the macro list and the species caption files cannot be read.";
 }

@@ -14,6 +14,7 @@
 #include "app/AppContext.h"
 #include "app/CoverPage.h"
 #include "app/MainStatusBar.h"
+#include "app/ProgramDirectoryCheck.h"
 #include "app/StatusTexts.h"
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
@@ -158,9 +159,13 @@ void TessalyForm::Startup() {
   UserPrompts& prompts = context_.prompts;
   // The name lists, their pages and the egg-laying choices. The vocabulary
   // tables are built into the program.
-  context_.chemicals.LoadChemicalList(context_.AppDirectory, prompts);
-  context_.poses.LoadPoseList(context_.AppDirectory, prompts);
-  context_.scripts.LoadScriptList(context_.AppDirectory, prompts);
+  // A program folder that is missing or is not a folder is one warning, not
+  // a missing-file warning for each list; the lists keep their substitutes.
+  if (CheckProgramDirectory(context_.AppDirectory, prompts)) {
+    context_.chemicals.LoadChemicalList(context_.AppDirectory, prompts);
+    context_.poses.LoadPoseList(context_.AppDirectory, prompts);
+    context_.scripts.LoadScriptList(context_.AppDirectory, prompts);
+  }
   chemicals_->FillChemicalListView();
   chemicals_->ShowChemicalCount();
   poses_->FillPoseListView();
