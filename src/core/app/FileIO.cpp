@@ -64,8 +64,8 @@ ReadResult ReadUpTo(const fs::path& path, std::uintmax_t limit, bool headOnly, b
   return result;
 }
 
-// A short name, so that it fits wherever the target's own name does, and
-// one that no program of ours would ever take for a document.
+// A short name, so that it fits wherever the target's own name does;
+// hidden and ending in ".tmp", so that nobody takes it for a document.
 fs::path TemporaryName() {
   static std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFFFFu);
