@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <vector>
+
+class QCheckBox;
+class QString;
+class QWidget;
+
+namespace tessaly {
+
+// Check boxes that each show one bit of a byte. The window places the boxes
+// it gets from Add wherever its layout wants them.
+//
+// Byte() gives the covered bits only, so bits without a box become 0 when a
+// window takes its values; where a window must keep them instead, it writes
+// Merge(original), which takes the uncovered bits from the original byte.
+class BitCheckBoxes {
+ public:
+  // A new check box over bit `bit` (0..7, least significant first).
+  QCheckBox* Add(int bit, const QString& caption, QWidget* parent = nullptr);
+
+  // Ticks each box whose bit is set in `value`.
+  void SetByte(std::uint8_t value);
+  // The covered bits of the ticked boxes; every other bit is 0.
+  std::uint8_t Byte() const;
+  // The covered bits from the boxes, the other bits from `original`.
+  std::uint8_t Merge(std::uint8_t original) const;
+  // The bits that have a box.
+  std::uint8_t CoveredMask() const;
+
+  // The box of a bit, or nullptr when the bit has none.
+  QCheckBox* Box(int bit) const;
+
+ private:
+  struct Entry {
+    std::uint8_t mask;
+    QPointer<QCheckBox> box;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace tessaly

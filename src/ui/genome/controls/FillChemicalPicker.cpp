@@ -1,0 +1,33 @@
+#include "genome/controls/FillChemicalPicker.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "app/Ansi.h"
+#include "names/ChemicalNameList.h"
+
+namespace tessaly {
+
+namespace {
+
+QStringList PickerRows(const ChemicalNameList& chemicals) {
+  QStringList rows;
+  for (const std::string& name : chemicals.PickerNames()) rows << FromAnsi(name);
+  return rows;
+}
+
+}  // namespace
+
+void FillChemicalPicker(QComboBox& list, const ChemicalNameList& chemicals) {
+  list.clear();
+  list.addItems(PickerRows(chemicals));
+}
+
+void FillChemicalPicker(QListWidget& list, const ChemicalNameList& chemicals) {
+  list.clear();
+  list.addItems(PickerRows(chemicals));
+}
+
+}  // namespace tessaly
