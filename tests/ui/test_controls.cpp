@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
+#include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/LocusPicker.h"
 #include "genome/controls/RuleButton.h"
 #include "names/ChemicalNameList.h"
@@ -55,6 +57,7 @@ class ControlsTest : public QObject {
  private slots:
   // ChemicalPicker
   void chemicalRowIsTheChemicalNumber();
+  void chemicalListBoxIsFilledTheSameWay();
   void chemicalDropDownShowsRenamedChemicals();
   void chemicalDropDownRefreshCanBeTurnedOff();
   void chemicalWithoutRowIsKeptUntilChosen();
@@ -118,6 +121,24 @@ void ControlsTest::chemicalRowIsTheChemicalNumber() {
   // The user chooses with the keyboard; the chosen row is the number.
   QTest::keyClick(&picker, Qt::Key_Down);
   QCOMPARE(picker.Chemical(), 13);
+}
+
+void ControlsTest::chemicalListBoxIsFilledTheSameWay() {
+  // The half-lives window shows the chemicals in a plain list box.
+  ChemicalNameList chemicals;
+  QListWidget list;
+  list.addItem(QStringLiteral("left over"));
+  chemicals.Names[1] = "Water";
+  FillChemicalPicker(list, chemicals);
+  QCOMPARE(list.count(), 256);
+  QCOMPARE(list.item(0)->text(), QStringLiteral("<none>"));
+  QCOMPARE(list.item(1)->text(), QStringLiteral("Water"));
+  QCOMPARE(list.item(255)->text(), QStringLiteral("255"));
+
+  chemicals.Names[1] = "Salt water";
+  FillChemicalPicker(list, chemicals);  // a refill replaces, never appends
+  QCOMPARE(list.count(), 256);
+  QCOMPARE(list.item(1)->text(), QStringLiteral("Salt water"));
 }
 
 void ControlsTest::chemicalDropDownShowsRenamedChemicals() {
@@ -512,6 +533,7 @@ void ControlsTest::ruleButtonEditsThroughTheCallback() {
   QCOMPARE(button.Label()->text(), QStringLiteral("<undefined>"));
   button.SetRule(Rule({9, 23, 16, 0, 5, 5, 5, 5}));
   QCOMPARE(button.Label()->text(), QStringLiteral("state:PLUS:input:"));
+  QCOMPARE(button.Button()->accessibleDescription(), QStringLiteral("state:PLUS:input:"));
 
   // Without an editor a click does nothing.
   QSignalSpy edits(&button, &RuleButton::ruleEdited);

@@ -26,6 +26,8 @@ RuleButton::RuleButton(const QString& caption, QWidget* parent)
 void RuleButton::SetRule(const SVRule& rule) {
   rule_ = rule;
   label_->setText(FromAnsi(RuleLabelText(rule_)));
+  // Screen readers announce the rule with the button that edits it.
+  button_->setAccessibleDescription(label_->text());
 }
 
 void RuleButton::Edit() {
