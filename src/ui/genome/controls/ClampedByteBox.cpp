@@ -1,6 +1,5 @@
 #include "genome/controls/ClampedByteBox.h"
 
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/Ansi.h"

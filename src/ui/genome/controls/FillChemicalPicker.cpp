@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QStringList>
 
 #include "app/Ansi.h"
