@@ -46,17 +46,7 @@ void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompt
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  switch (SaveNameList(appDirectory, Files, Names, Descriptions, LoadFailed, ChemicalListChanged, prompts)) {
-    case ListSave::Failed:
-      return false;
-    case ListSave::KeptDamagedFile:
-      return true;
-    case ListSave::Written:
-      break;
-  }
-  LoadFailed = false;
-  ChemicalListChanged = false;
-  return true;
+  return SaveListAndSettle(appDirectory, Files, Names, Descriptions, LoadFailed, ChemicalListChanged, prompts);
 }
 
 std::vector<ListRow> ChemicalNameList::Rows() const {

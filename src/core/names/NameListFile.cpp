@@ -309,6 +309,22 @@ ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListF
   return ListSave::Written;
 }
 
+bool SaveListAndSettle(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                       std::span<const std::string> first, std::span<const std::string> second, bool& loadFailed,
+                       bool& changed, UserPrompts& prompts) {
+  switch (SaveNameList(appDirectory, files, first, second, loadFailed, changed, prompts)) {
+    case ListSave::Failed:
+      return false;
+    case ListSave::KeptDamagedFile:
+      return true;
+    case ListSave::Written:
+      break;
+  }
+  loadFailed = false;
+  changed = false;
+  return true;
+}
+
 void ResetNameListFile(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts) {
   const fs::path previous = FindIgnoringCase(appDirectory, files.readName);
   const fs::path target = appDirectory / files.readName;

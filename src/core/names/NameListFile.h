@@ -88,6 +88,12 @@ ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListF
                       std::span<const std::string> first, std::span<const std::string> second, bool lastLoadFailed,
                       bool changed, UserPrompts& prompts);
 
+// SaveNameList for a list object's own flags: once the list is written it
+// counts as loaded and unchanged. False only when the save failed.
+bool SaveListAndSettle(const std::filesystem::path& appDirectory, const NameListFiles& files,
+                       std::span<const std::string> first, std::span<const std::string> second, bool& loadFailed,
+                       bool& changed, UserPrompts& prompts);
+
 // Where a damaged list file is kept: its own name plus ".damaged", or with
 // a number after that when such a copy is already there.
 std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);

@@ -39,17 +39,7 @@ void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& promp
 }
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  switch (SaveNameList(appDirectory, Files, Names, Descriptions, LoadFailed, PoseListChanged, prompts)) {
-    case ListSave::Failed:
-      return false;
-    case ListSave::KeptDamagedFile:
-      return true;
-    case ListSave::Written:
-      break;
-  }
-  LoadFailed = false;
-  PoseListChanged = false;
-  return true;
+  return SaveListAndSettle(appDirectory, Files, Names, Descriptions, LoadFailed, PoseListChanged, prompts);
 }
 
 std::vector<ListRow> PoseNameList::Rows() const {

@@ -38,17 +38,7 @@ void ScriptList::LoadScriptList(const fs::path& appDirectory, UserPrompts& promp
 }
 
 bool ScriptList::SaveScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
-  switch (SaveNameList(appDirectory, Files, Names, Macros, LoadFailed, ScriptListChanged, prompts)) {
-    case ListSave::Failed:
-      return false;
-    case ListSave::KeptDamagedFile:
-      return true;
-    case ListSave::Written:
-      break;
-  }
-  LoadFailed = false;
-  ScriptListChanged = false;
-  return true;
+  return SaveListAndSettle(appDirectory, Files, Names, Macros, LoadFailed, ScriptListChanged, prompts);
 }
 
 std::vector<ListRow> ScriptList::Rows() {
