@@ -8,6 +8,14 @@
 
 #include "app/NativeFile.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace tessaly {
 
 namespace fs = std::filesystem;
@@ -201,23 +209,43 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 fs::path FindIgnoringCase(const fs::path& directory, const std::string& name) {
-  const fs::path exact = directory / PathFromText(name);
+  // The directory is always listed: on a file system that ignores case the
+  // caller's spelling "exists" too, yet the name on disk is the one to use.
+  fs::path match;
   std::error_code error;
-  if (fs::exists(exact, error)) return exact;
   for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-    if (EqualIgnoringCase(PathText(it->path().filename()), name)) return it->path();
+    const std::string entry = PathText(it->path().filename());
+    if (entry == name) return it->path();
+    if (match.empty() && EqualIgnoringCase(entry, name)) match = it->path();
   }
-  return exact;
+  return match.empty() ? directory / PathFromText(name) : match;
 }
 
-std::string PathText(const fs::path& path) {
+// On Windows a path's text is UTF-8 both ways (invalid sequences become
+// U+FFFD instead of failing); elsewhere it is the bytes of the native name.
 #ifdef _WIN32
-  return path.string();
-#else
-  return path.native();
-#endif
+std::string PathText(const fs::path& path) {
+  const std::wstring& wide = path.native();
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
+  if (needed > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), needed, nullptr, nullptr);
+  return text;
 }
+
+fs::path PathFromText(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(needed > 0 ? needed : 0), L'\0');
+  if (needed > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), needed);
+  return fs::path(wide);
+}
+#else
+std::string PathText(const fs::path& path) { return path.native(); }
 
 fs::path PathFromText(const std::string& text) { return fs::path(text); }
+#endif
 
 }  // namespace tessaly

@@ -53,11 +53,14 @@ IoError CopyFileAtomically(const std::filesystem::path& from, const std::filesys
 IoError RemoveFileIfPresent(const std::filesystem::path& path);
 
 // File names are matched without regard to case: returns the path of an
-// existing entry of `directory` whose name equals `name` ignoring ASCII case,
-// or directory / name when there is none.
+// existing entry of `directory` whose name equals `name` exactly, else of one
+// whose name equals it ignoring ASCII case, always with the spelling on disk;
+// directory / name when there is none.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& directory, const std::string& name);
 
-// Path <-> the raw bytes of its text, for paths shown to the user.
+// Path <-> its text, for paths shown to the user and taken from arguments:
+// UTF-8 on Windows, the native bytes elsewhere. A text survives the round
+// trip through a path unchanged.
 std::string PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(const std::string& text);
 
