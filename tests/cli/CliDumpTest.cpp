@@ -142,6 +142,41 @@ TEST_F(DumpTextTest, TypeColumnNamesChemicalsAndPosesFromTheProgramDirectory) {
                                }));
 }
 
+// Started by its bare name through PATH from another directory, the tool
+// still finds the program files beside its executable.
+TEST_F(DumpTextTest, StartedThroughPathFindsTheProgramFilesBesideTheExecutable) {
+  WriteBytes(dir / "g.gen", DetailGenome());
+  const fs::path bin = dir / "bin";
+  const fs::path elsewhere = dir / "elsewhere";
+  fs::create_directories(bin);
+  fs::create_directories(elsewhere);
+  // Another name than the built tool's: Windows looks for a bare name in the
+  // caller's own directory before PATH.
+  fs::path program = "tessaly-cli-on-path";
+  program += fs::path(TESSALY_CLI_PATH).extension();
+  fs::copy_file(TESSALY_CLI_PATH, bin / program);
+  std::vector<std::string> chemicals(257, "chem");
+  chemicals[3] = "Beside the program";
+  WriteBytes(bin / "chemicals.def", NameListBytes(chemicals, std::vector<std::string>(257)));
+  WriteBytes(bin / "chemicals.txt", NameListBytes(chemicals, std::vector<std::string>(257)));
+
+#ifdef _WIN32
+  const char separator = ';';
+#else
+  const char separator = ':';
+#endif
+  const char* oldPath = std::getenv("PATH");
+  const std::string path = PathText(bin) + (oldPath != nullptr ? separator + std::string(oldPath) : "");
+  const Launch launch{PathText(program.stem()),
+                      {{"TESSALY_HOME", std::nullopt}, {"PATH", path}, {"XDG_DATA_HOME", PathText(dir / "data")},
+                       {"APPDATA", PathText(dir / "data")}},
+                      elsewhere};
+  const CliResult r = RunWith(launch, {"dump", Path("g.gen")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\tBiochemistry: Chemical Emitter (Beside the program)\n"), std::string::npos) << r.out;
+}
+
 TEST_F(DumpTextTest, StatusFollowsTheLoad) {
   WriteBytes(dir / "stopped.gen", Cat({GenusRecord(), B("junk")}));
   CliResult r = Run({"dump", Path("stopped.gen")});

@@ -1,5 +1,6 @@
 // tessaly-cli new and roundtrip: what is written, what is reported, and the
 // exit status.
+#include <algorithm>
 #include <optional>
 
 #include "CliFixture.h"
@@ -26,6 +27,34 @@ TEST_F(NewCommandTest, UnwritableDirectoryReportsAndFails) {
   EXPECT_EQ(r.err, "Error opening file:\n" + Path("no-such-dir/new.gen") +
                        "\nDescription: Error ID 2 (No such file or directory)\n");
   EXPECT_FALSE(fs::exists(dir / "no-such-dir"));
+}
+
+// Names outside ASCII (and outside any ANSI code page) reach the file system
+// unchanged, in the output name and in the folders of the input.
+TEST_F(ArgumentsTest, NonAsciiPathsAreUsedAsGiven) {
+  const ByteVector expected = GenomeFile(GenusRecord());
+  const std::string names[] = {
+      "\xCE\xA9mega.gen",                                        // Greek capital omega
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.gen",                // Japanese
+      "K\xC3\xBChe/\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF/out.gen",  // inside non-ASCII folders
+  };
+  for (const std::string& name : names) {
+    fs::create_directories(PathFromText(Path(name)).parent_path());
+    CliResult r = Run({"new", Path(name)});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(ReadBytes(PathFromText(Path(name))), expected) << name;
+
+    r = Run({"roundtrip", Path(name), Path(name + ".copy")});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(ReadBytes(PathFromText(Path(name + ".copy"))), expected) << name;
+  }
+  // Nothing else appeared: no name with the letters replaced.
+  std::vector<std::string> top;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) top.push_back(PathText(entry.path().filename()));
+  std::sort(top.begin(), top.end());
+  EXPECT_EQ(top, (std::vector<std::string>{"K\xC3\xBChe", "home", "stderr.txt", "stdout.txt", "\xCE\xA9mega.gen",
+                                           "\xCE\xA9mega.gen.copy", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.gen",
+                                           "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.gen.copy"}));
 }
 
 TEST_F(RoundtripTest, SampleGenomeIsWrittenBackByteForByte) {

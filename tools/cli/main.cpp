@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -11,12 +12,14 @@
 
 #include "CaptionsCommand.h"
 #include "Command.h"
+#include "CommandLine.h"
 #include "DumpCommand.h"
 #include "NamesCommand.h"
 #include "NewCommand.h"
-#include "ProgramDirectory.h"
 #include "RoundtripCommand.h"
 #include "StderrPrompts.h"
+#include "app/AppDirectory.h"
+#include "app/ProcessEnvironment.h"
 
 namespace {
 
@@ -31,11 +34,23 @@ constexpr const char* Usage =
     "             2 nothing loaded (missing, too long or damaged input), a file or the\n"
     "             output could not be written, or bad arguments\n";
 
-std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name, const char* argv0) {
+// The program directory by the editor's rule: TESSALY_HOME, the executable's
+// directory, or the per-user data directory seeded from the installed files.
+std::filesystem::path ProgramDirectory() {
+  tessaly::AppDirectoryInputs inputs;
+  inputs.home = tessaly::EnvironmentPath(tessaly::AppDirectoryVariable);
+  std::error_code error;
+  const std::filesystem::path executable = tessaly::RunningExecutablePath();
+  inputs.executableDirectory = executable.empty() ? std::filesystem::current_path(error) : executable.parent_path();
+  inputs.userDataDirectory = tessaly::UserDataDirectory();
+  return tessaly::LocateAppDirectory(inputs);
+}
+
+std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name) {
   using namespace tessaly::cli;
   if (name == "new") return std::make_unique<NewCommand>();
   if (name == "roundtrip") return std::make_unique<RoundtripCommand>();
-  if (name == "dump") return std::make_unique<DumpCommand>(ProgramDirectory::Find(argv0));
+  if (name == "dump") return std::make_unique<DumpCommand>(ProgramDirectory());
   if (name == "captions") return std::make_unique<CaptionsCommand>();
   if (name == "names") return std::make_unique<NamesCommand>();
   return nullptr;
@@ -63,9 +78,12 @@ int main(int argc, char** argv) {
   // report, like a full disk, not a reason to be killed mid-save.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  std::unique_ptr<tessaly::cli::Command> command = argc >= 2 ? MakeCommand(argv[1], argv[0]) : nullptr;
+  using tessaly::cli::CommandLine;
+  CommandLine::UseBinaryOutput();
+  const std::vector<std::string> args = CommandLine::Arguments(argc, argv);
+  std::unique_ptr<tessaly::cli::Command> command = args.empty() ? nullptr : MakeCommand(args[0]);
   int status = BadArguments;
-  if (command) status = RunCommand(*command, std::vector<std::string>(argv + 2, argv + argc));
+  if (command) status = RunCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()));
   if (status == BadArguments) {
     std::fputs(Usage, stderr);
     return Failed;
