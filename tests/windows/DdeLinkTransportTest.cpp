@@ -1,0 +1,184 @@
+// The DDE transport against kindlewood-sim: initiate with and without a
+// server, poke, request, execute, refusals, a server that never answers, and
+// terminate; and the installation entries the simulator writes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "SimProcess.h"
+// After windows.h (from SimProcess.h).
+#include <ddeml.h>
+#include "link/DdeLinkTransport.h"
+#include "settings/WindowsInstallRegistry.h"
+
+namespace tessaly::windowstest {
+namespace {
+
+constexpr const char* Topic = "TESSALY.EXE";
+
+// A record of the simulator's log: header line, data, line feed.
+std::string Record(const std::string& kind, const std::string& name, const std::string& data, bool refused = false) {
+  return kind + ' ' + name + ' ' + std::to_string(data.size()) + (refused ? " refused" : "") + '\n' + data + '\n';
+}
+
+class DdeLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    root = fs::temp_directory_path() / ("tessaly-dde-test-" + std::to_string(random()));
+    fs::create_directories(root);
+  }
+  void TearDown() override {
+    transport.reset();
+    sim.reset();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+
+  void StartSim(const std::vector<std::wstring>& switches = {}) {
+    sim = std::make_unique<SimProcess>(root, switches);
+    ASSERT_TRUE(sim->WaitUntilServing()) << sim->Log();
+  }
+
+  void Connect() {
+    const LinkResult r = transport->Initiate("Vivarium", Topic);
+    ASSERT_TRUE(r.ok()) << r.errorNumber << " " << r.description;
+  }
+
+  fs::path root;
+  std::unique_ptr<SimProcess> sim;
+  std::unique_ptr<DdeLinkTransport> transport = std::make_unique<DdeLinkTransport>();
+};
+
+TEST_F(DdeLinkTest, InitiateWithoutAServerIsNoServer) {
+  const LinkResult r = transport->Initiate("Vivarium", Topic);
+  EXPECT_EQ(r.status, LinkResult::Status::NoServer);
+  EXPECT_EQ(r.errorNumber, DMLERR_NO_CONV_ESTABLISHED);
+  EXPECT_FALSE(r.description.empty());
+}
+
+TEST_F(DdeLinkTest, InitiateOfAnotherServiceIsNoServer) {
+  StartSim();
+  EXPECT_EQ(transport->Initiate("Elsewhere", Topic).status, LinkResult::Status::NoServer);
+  EXPECT_EQ(sim->Log(), Record("SERVING", "Vivarium", ""));
+}
+
+TEST_F(DdeLinkTest, PokedTextComesBackFromARequestByteForByte) {
+  StartSim();
+  Connect();
+  // Single-byte text with bytes above 127 passes unchanged both ways.
+  const std::string macro = "inst,outs \"Glyc\xE9gen \xFF\x80\",endm";
+  const LinkResult poke = transport->Poke("Macro", macro);
+  EXPECT_TRUE(poke.ok()) << poke.errorNumber << " " << poke.description;
+  const LinkResult request = transport->Request("Macro");
+  EXPECT_TRUE(request.ok()) << request.errorNumber << " " << request.description;
+  EXPECT_EQ(request.data, macro);
+  transport->Terminate();
+  ASSERT_TRUE(sim->WaitForLog("DISCONNECT"));
+  EXPECT_EQ(sim->Log(), Record("SERVING", "Vivarium", "") + Record("CONNECT", Topic, "") +
+                            Record("POKE", "Macro", macro) + Record("REQUEST", "Macro", macro) +
+                            Record("DISCONNECT", "-", ""));
+}
+
+TEST_F(DdeLinkTest, RequestBeforeAnyMacroIsEmpty) {
+  StartSim();
+  Connect();
+  const LinkResult request = transport->Request("Macro");
+  EXPECT_TRUE(request.ok());
+  EXPECT_EQ(request.data, "");
+}
+
+TEST_F(DdeLinkTest, ExecutedEggMacroHasItsGenomesChecked) {
+  StartSim();
+  std::ofstream(root / "Genetics" / "mirl.gen", std::ios::binary) << std::string(20001, 'g');
+  Connect();
+  const std::string virgin =
+      "inst,sys: wtop,sys: cmra 2223 724,new: simp eggs 8 8 90 0,setv clas 33882624,setv attr 67,anim [0123],"
+      "new: gene tokn mirl 0 obv0,setv obv1 0,tick 2400,mvto 2472 870,endm";
+  const std::string withParent =
+      "inst,sys: wtop,sys: cmra 2223 724,new: simp eggs 8 0 90 0,setv clas 33882624,setv attr 67,anim [0123],"
+      "new: gene tokn mirl tokn EVE_ obv0,setv obv1 2,tick 2400,mvto 2536 870,endm";
+  EXPECT_TRUE(transport->Execute(virgin).ok());
+  EXPECT_TRUE(transport->Execute(withParent).ok());
+  EXPECT_EQ(sim->Log(), Record("SERVING", "Vivarium", "") + Record("CONNECT", Topic, "") +
+                            Record("EXECUTE", "-", virgin) + Record("EGG", "mirl.gen", "20001") +
+                            Record("EXECUTE", "-", withParent) + Record("EGG", "mirl.gen", "20001") +
+                            Record("EGG", "EVE_.gen", "missing"));
+  // The executed macro is also the last result.
+  EXPECT_EQ(transport->Request("Macro").data, withParent);
+}
+
+TEST_F(DdeLinkTest, RefusingServerFailsEveryTransactionWithItsError) {
+  StartSim({L"--refuse"});
+  Connect();
+  const std::pair<const char*, LinkResult> results[] = {
+      {"poke", transport->Poke("Macro", "inst,endm")},
+      {"request", transport->Request("Macro")},
+      {"execute", transport->Execute("inst,targ trel,kill targ,endm")},
+  };
+  for (const auto& [name, r] : results) {
+    EXPECT_EQ(r.status, LinkResult::Status::Failed) << name;
+    EXPECT_EQ(r.errorNumber, DMLERR_NOTPROCESSED) << name;
+    EXPECT_FALSE(r.description.empty()) << name;
+  }
+  EXPECT_EQ(sim->Log(), Record("SERVING", "Vivarium", "") + Record("CONNECT", Topic, "") +
+                            Record("POKE", "Macro", "inst,endm", true) + Record("REQUEST", "Macro", "", true) +
+                            Record("EXECUTE", "-", "inst,targ trel,kill targ,endm", true));
+}
+
+TEST_F(DdeLinkTest, ServerThatNeverAnswersTimesOutEachTransaction) {
+  StartSim({L"--no-answer"});
+  transport = std::make_unique<DdeLinkTransport>(std::chrono::milliseconds(500));
+  Connect();
+  struct Case {
+    const char* name;
+    LinkResult result;
+    int error;
+  };
+  // Only the first transaction reaches the server, which then holds it; the
+  // later ones time out in the same way.
+  const Case cases[] = {
+      {"execute", transport->Execute("inst,endm"), DMLERR_EXECACKTIMEOUT},
+      {"poke", transport->Poke("Macro", "inst,endm"), DMLERR_POKEACKTIMEOUT},
+      {"request", transport->Request("Macro"), DMLERR_DATAACKTIMEOUT},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.result.status, LinkResult::Status::Failed) << c.name;
+    EXPECT_EQ(c.result.errorNumber, c.error) << c.name;
+  }
+  transport->Terminate();
+}
+
+TEST_F(DdeLinkTest, TerminateEndsTheConversationAndANewOneCanStart) {
+  StartSim();
+  Connect();
+  transport->Terminate();
+  ASSERT_TRUE(sim->WaitForLog("DISCONNECT"));
+  for (const LinkResult& r : {transport->Poke("Macro", "x"), transport->Request("Macro"), transport->Execute("x")}) {
+    EXPECT_EQ(r.status, LinkResult::Status::Failed);
+    EXPECT_EQ(r.description, "No conversation is open");
+  }
+  transport->Terminate();  // a second terminate does nothing
+  Connect();
+  EXPECT_TRUE(transport->Execute("inst,endm").ok());
+}
+
+TEST_F(DdeLinkTest, TransactionsBeforeInitiateFail) {
+  EXPECT_EQ(transport->Execute("inst,endm").status, LinkResult::Status::Failed);
+  EXPECT_EQ(transport->Request("Macro").status, LinkResult::Status::Failed);
+}
+
+TEST_F(DdeLinkTest, SimulatorWritesTheInstallationEntries) {
+  StartSim({L"--company", L"Quorrel", L"--product", L"Kindlewood", L"--version", L"1.0"});
+  WindowsInstallRegistry registry;
+  const std::string base = root.string();
+  EXPECT_EQ(registry.QueryValue("Software\\Quorrel\\Kindlewood\\1.0", "Main Directory"), base + "\\");
+  EXPECT_EQ(registry.QueryValue("Software\\Quorrel\\Kindlewood\\1.0", "Genetics Directory"), base + "\\Genetics\\");
+  EXPECT_EQ(registry.QueryValue("Software\\Quorrel\\Kindlewood\\1.0", "No Such Value"), std::nullopt);
+  EXPECT_EQ(registry.QueryValue("Software\\Quorrel\\Kindlewood\\9.9", "Main Directory"), std::nullopt);
+  EXPECT_TRUE(fs::is_directory(root / "Genetics"));
+}
+
+}  // namespace
+}  // namespace tessaly::windowstest
