@@ -3,6 +3,8 @@
 #   1. build-ci/       gcc, all targets; ctest on a private session bus, offscreen
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
 #   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
+#   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport and
+#                      kindlewood-sim for Windows; their tests run under Wine
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,5 +52,11 @@ cmake -S . -B build-asan-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=O
 cmake --build build-asan-ci -j"$jobs"
 # The end-to-end test drives the real editor under Xvfb; it runs in build-ci.
 dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -E '^e2e_'
+
+step "Windows build, tests under Wine (build-win-ci)"
+cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON
+cmake --build build-win-ci -j"$jobs"
+./scripts/wine-tests.sh build-win-ci
 
 step "all checks passed"
