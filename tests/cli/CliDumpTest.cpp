@@ -177,6 +177,24 @@ TEST_F(DumpTextTest, StartedThroughPathFindsTheProgramFilesBesideTheExecutable) 
   EXPECT_NE(r.out.find("\tBiochemistry: Chemical Emitter (Beside the program)\n"), std::string::npos) << r.out;
 }
 
+// The recorded outputs were made on Linux; every system gives them byte for
+// byte (no CR before LF, no other conversion).
+TEST_F(DumpTextTest, SampleOutputsEqualTheRecordedOnes) {
+  const std::string samples = TESSALY_SAMPLES_DIR;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"dump", samples + "/sample-creature.gen"}, samples + "/sample-creature.dump.txt"},
+      {{"dump", "--json", samples + "/sample-creature.gen"}, samples + "/sample-creature.dump.json"},
+  };
+  for (const auto& [args, recorded] : cases) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 0) << recorded;
+    EXPECT_EQ(r.err, "") << recorded;
+    const ByteVector expected = ReadBytes(recorded);
+    ASSERT_FALSE(expected.empty()) << recorded;
+    EXPECT_EQ(r.out, std::string(expected.begin(), expected.end())) << recorded;
+  }
+}
+
 TEST_F(DumpTextTest, StatusFollowsTheLoad) {
   WriteBytes(dir / "stopped.gen", Cat({GenusRecord(), B("junk")}));
   CliResult r = Run({"dump", Path("stopped.gen")});
