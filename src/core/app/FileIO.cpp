@@ -7,14 +7,7 @@
 #include <system_error>
 
 #include "app/NativeFile.h"
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "app/WideText.h"
 
 namespace tessaly {
 
@@ -224,24 +217,9 @@ fs::path FindIgnoringCase(const fs::path& directory, const std::string& name) {
 // On Windows a path's text is UTF-8 both ways (invalid sequences become
 // U+FFFD instead of failing); elsewhere it is the bytes of the native name.
 #ifdef _WIN32
-std::string PathText(const fs::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
-  if (needed > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), needed, nullptr, nullptr);
-  return text;
-}
+std::string PathText(const fs::path& path) { return Utf8FromWide(path.native()); }
 
-fs::path PathFromText(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(needed > 0 ? needed : 0), L'\0');
-  if (needed > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), needed);
-  return fs::path(wide);
-}
+fs::path PathFromText(const std::string& text) { return fs::path(WideFromUtf8(text)); }
 #else
 std::string PathText(const fs::path& path) { return path.native(); }
 

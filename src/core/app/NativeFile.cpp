@@ -8,6 +8,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// windows.h maps ReplaceFile to ReplaceFileA, which would rename ours.
+#undef ReplaceFile
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
