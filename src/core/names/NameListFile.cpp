@@ -334,10 +334,21 @@ void ResetNameListFile(const std::filesystem::path& appDirectory, const NameList
     return;
   }
   // The defaults now stand under the name's own spelling; a file of another
-  // spelling was the old list (unless the file system ignores case and both
-  // names are one file).
+  // spelling was the old list. Where the file system ignores case both names
+  // are one file, which the copy replaced but left spelled as before: it
+  // takes the name's own spelling.
   std::error_code ignored;
-  if (previous != target && !fs::equivalent(previous, target, ignored)) fs::remove(previous, ignored);
+  if (previous == target) return;
+  if (fs::equivalent(previous, target, ignored)) {
+    // Through a second name: a rename that changes only the case is a no-op
+    // on some systems.
+    fs::path respelled = previous;
+    respelled += ".respell";
+    fs::rename(previous, respelled, ignored);
+    if (!ignored) fs::rename(respelled, target, ignored);
+  } else {
+    fs::remove(previous, ignored);
+  }
 }
 
 std::vector<ListRow> NumberedRows(std::span<const std::string> names, std::span<const std::string> descriptions,
