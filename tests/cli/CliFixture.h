@@ -253,6 +253,11 @@ class CliFixture : public ::testing::Test {
     fs::remove_all(dir, ignored);
   }
 
+#ifndef _WIN32
+  // Shell quoting for tests that build their own command lines.
+  static std::string Quote(const std::string& text) { return QuoteArgument(text); }
+#endif
+
   CliResult Run(const std::vector<std::string>& args) {
     return RunWith({TESSALY_CLI_PATH, {{"TESSALY_HOME", PathText(home)}}, {}}, args);
   }
