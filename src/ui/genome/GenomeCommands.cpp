@@ -1,10 +1,9 @@
 #include "genome/GenomeCommands.h"
 
-#include "PlatformText.h"
-
 #include <filesystem>
 #include <system_error>
 
+#include "PlatformText.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
