@@ -25,16 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
+using testing::DirectoryEntries;
 using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
 using testing::WriteBytes;
-
-std::vector<std::string> DirectoryEntries(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A full chemicals.txt: chemical i is "chem<i>" described "desc<i>", and
 // entry 256 holds bytes that must come back unchanged.

@@ -35,16 +35,10 @@ using testing::ExpectNoHang;
 using testing::FileSizeLimit;
 using testing::MakeNamedPipe;
 using testing::ReadBytes;
+using testing::DirectoryEntries;
 using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
 using testing::WriteBytes;
-
-std::vector<std::string> Entries(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 Bytes Pattern(std::size_t size, std::uint8_t seed) {
   Bytes bytes(size);
@@ -194,7 +188,7 @@ TEST(FailingDisk, AFailedSaveLeavesThePreviousFileWhole) {
     }
     EXPECT_TRUE(failed);
     EXPECT_EQ(ReadBytes(path), previous);
-    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{c.fileName});
+    EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{c.fileName});
   }
 }
 
@@ -262,7 +256,7 @@ TEST(AtomicWrite, ALoopOfLinksIsRefused) {
   fs::create_symlink("a.gen", dir.path() / "b.gen");
   const IoError error = WriteFileAtomically(dir.path() / "a.gen", Pattern(10, 0));
   EXPECT_EQ(error.number, ELOOP);
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.gen", "b.gen"}));
+  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"a.gen", "b.gen"}));
 }
 
 TEST(AtomicWrite, SpecialFilesAtTheTargetAreRefusedAndKept) {
@@ -285,10 +279,10 @@ TEST(AtomicWrite, SpecialFilesAtTheTargetAreRefusedAndKept) {
     SCOPED_TRACE(c.what);
     ScratchDirectory dir;
     c.make(dir.path());
-    const std::vector<std::string> before = Entries(dir.path());
+    const std::vector<std::string> before = DirectoryEntries(dir.path());
     EXPECT_TRUE(WriteFileAtomically(dir.path() / "target", Pattern(10, 0)));
     EXPECT_EQ(fs::status(dir.path() / "target").type(), c.type);
-    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_EQ(DirectoryEntries(dir.path()), before);
   }
 }
 

@@ -21,16 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
+using testing::DirectoryEntries;
 using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
 using testing::WriteBytes;
-
-std::vector<std::string> DirectoryEntries(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(ReadNameAsNumber, ReadsTheLeadingNumberOfAName) {
   struct Case {

@@ -19,16 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
+using testing::DirectoryEntries;
 using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
 using testing::WriteBytes;
-
-std::vector<std::string> DirectoryEntries(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A full posename file whose pose i is "pose<i>"; entry 100 is hidden.
 Bytes PoseFile(const std::string& prefix = "pose") {
