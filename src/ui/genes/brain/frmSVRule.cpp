@@ -1,0 +1,85 @@
+#include "genes/brain/frmSVRule.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Twips.h"
+#include "genes/brain/SVRuleText.h"
+
+namespace tessaly {
+
+frmSVRule::frmSVRule(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("State Variable Rule"));
+  setModal(true);
+
+  frame = new QGroupBox(QStringLiteral("State Variable Rule"), this);
+  auto* lists = new QHBoxLayout(frame);
+  lists->setContentsMargins(6, 4, 6, 6);
+  lists->setSpacing(2);
+  for (std::size_t i = 0; i < lstSR.size(); ++i) {
+    lstSR[i] = new QComboBox(frame);
+    lstSR[i]->setObjectName(QStringLiteral("lstSR%1").arg(i));
+    lstSR[i]->setAccessibleName(QStringLiteral("Token %1").arg(i + 1));
+    for (int token = 0; token <= SVRuleTokenCount; ++token) {
+      lstSR[i]->addItem(QString::fromLatin1(SVRuleTokens[static_cast<std::size_t>(token)]));
+    }
+    lstSR[i]->setCurrentIndex(0);
+    lists->addWidget(lstSR[i]);
+  }
+
+  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  btnOk = new QPushButton(QStringLiteral("&Ok"), this);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setDefault(true);
+  connect(btnOk, &QPushButton::clicked, this, [this] { SVOKCommand(); });
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  buttons->addWidget(btnCancel);
+  buttons->addWidget(btnOk);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+
+  setTabOrder(lstSR.back(), btnCancel);
+  setTabOrder(btnCancel, btnOk);
+}
+
+void frmSVRule::SetValue(const SVRule& rule) {
+  value_ = rule.value_or(SVRuleBytes{});
+  for (std::size_t i = 0; i < lstSR.size(); ++i) {
+    const int token = value_[i];
+    lstSR[i]->setCurrentIndex(token > SVRuleTokenCount ? SVRuleTokenCount : token);
+  }
+}
+
+void frmSVRule::SVOKCommand() {
+  for (std::size_t i = 0; i < lstSR.size(); ++i) {
+    value_[i] = static_cast<std::uint8_t>(lstSR[i]->currentIndex());
+  }
+  accept();
+}
+
+void frmSVRule::showEvent(QShowEvent* event) {
+  // The given size, or larger if the fonts need more room; centred on the screen.
+  setFixedSize(SizeFromTwips(WidthTwips, HeightTwips).expandedTo(minimumSizeHint()));
+  CentreWindow(*this);
+  QDialog::showEvent(event);
+}
+
+SVRule EditSVRule(const SVRule& rule, QWidget* parent) {
+  frmSVRule editor(parent);
+  editor.SetValue(rule);
+  editor.exec();
+  return editor.Value();
+}
+
+}  // namespace tessaly
