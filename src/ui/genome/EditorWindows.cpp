@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "genome/GeneTypeRegistry.h"
+#include "genes/brain/frmBrainLobe.h"
 #include "genome/frmSpecies.h"
 
 namespace tessaly {
@@ -21,6 +22,7 @@ struct BuiltWindow {
 
 // One row per editor window built so far, named as the registry names it.
 const BuiltWindow BuiltWindows[] = {
+    {"frmBrainLobe", &Make<frmBrainLobe>},
     {"frmSpecies", &Make<frmSpecies>},
 };
 

@@ -1,5 +1,7 @@
 #include "genome/GenomeDocument.h"
 
+#include <vector>
+
 #include "genome/commands/AppendGeneCommand.h"
 #include "genome/commands/CaptionChange.h"
 #include "genome/commands/RemoveGeneCommand.h"
@@ -7,14 +9,33 @@
 #include "genome/commands/SetGeneValuesCommand.h"
 #include "genome/commands/SetNotesCommand.h"
 #include "genome/GenomeWriter.h"
+#include "genome/MemberVisitor.h"
 
 namespace tessaly {
 
 namespace {
 
-// The bytes a gene writes: equal bytes mean equal values.
+// Which of a gene's rules are set. An unset rule is written as eight zero
+// bytes, like a set rule of zeros, but the brain summary tells them apart.
+std::vector<bool> RulesSet(const Gene& gene) {
+  class Collector : public MemberVisitor {
+   public:
+    std::vector<bool> set;
+    void Byte(const char*, std::uint8_t&) override {}
+    void ByteArray(const char*, std::uint8_t*, std::size_t) override {}
+    void Rule(const char*, SVRule& rule) override { set.push_back(rule.has_value()); }
+    void Text(const char*, std::string&) override {}
+  };
+  Collector collector;
+  gene.Clone()->VisitMembers(collector);
+  return collector.set;
+}
+
+// The bytes a gene writes, and which rules are set: equal bytes and equally
+// set rules mean equal values.
 bool SameValues(const Gene& a, const Gene& b) {
   if (a.GeneType != b.GeneType || a.GeneSubType != b.GeneSubType) return false;
+  if (RulesSet(a) != RulesSet(b)) return false;
   auto first = std::make_unique<GenomeWriter>();
   auto second = std::make_unique<GenomeWriter>();
   first->WriteGene(a);
