@@ -292,6 +292,9 @@ void HistoryTest::undoingANewGeneClosesItsWindow() {
 void HistoryTest::undoRefillsAnOpenWindow() {
   HistoryWorld w;
   const Gene* lobe = w.Slot(1);
+  // The sample's lobe holds values its window settles when first closed.
+  w.protocol().OpenView(*lobe);
+  w.protocol().WindowOf(*lobe)->btnOk->click();
   w.protocol().OpenView(*lobe);
   GeneEditWindow* window = w.protocol().WindowOf(*lobe);
   const int stage = window->lstSwitchOn->currentIndex();
