@@ -23,6 +23,7 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -56,6 +57,7 @@ int SelectedButton(const QButtonGroup& group) { return group.checkedId() < 0 ? 0
 }  // namespace
 
 frmBrainLobe::frmBrainLobe(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
+  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(MakeGeneralPage(), QStringLiteral("General"));

@@ -8,6 +8,7 @@
 
 #include "app/Twips.h"
 #include "genes/brain/SVRuleText.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -15,6 +16,7 @@ frmSVRule::frmSVRule(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("State Variable Rule"));
+  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
   setModal(true);
 
   frame = new QGroupBox(QStringLiteral("State Variable Rule"), this);
