@@ -3,7 +3,6 @@
 // their rows, the neurone count, the lobe's number and role, and the rule
 // buttons that store at once.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
+#include "support/ModalWindow.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -108,15 +107,7 @@ int Shown(frmBrainLobe& w, const QString& name) {
 
 // Runs the rule editor a rule button opens and lets `act` work it.
 void ClickRuleButton(RuleButton* rule, const std::function<void(frmSVRule&)>& act) {
-  bool acted = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* editor = qobject_cast<frmSVRule*>(QApplication::activeModalWidget())) {
-      acted = true;
-      act(*editor);
-    }
-  });
-  rule->Button()->click();
-  QVERIFY2(acted, "the rule editor did not come up");
+  QVERIFY2(WorkModalWindow<frmSVRule>([rule] { rule->Button()->click(); }, act), "the rule editor did not come up");
 }
 
 SVRuleBytes Bytes8(std::uint8_t first) { return SVRuleBytes{first, 23, 16, 0, 0, 0, 0, 0}; }

@@ -1,15 +1,14 @@
 // The state-variable rule editor: its token lists, "&Ok" and "&Cancel",
 // and bytes without a token.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "genes/brain/SVRuleText.h"
 #include "genes/brain/frmSVRule.h"
+#include "support/ModalWindow.h"
 
 using namespace tessaly;
 
@@ -19,14 +18,8 @@ namespace {
 
 // Runs EditSVRule and, once its window is up, lets `act` work it.
 SVRule RunEditor(const SVRule& rule, const std::function<void(frmSVRule&)>& act) {
-  bool acted = false;
-  QTimer::singleShot(0, [&] {
-    auto* editor = qobject_cast<frmSVRule*>(QApplication::activeModalWidget());
-    if (editor == nullptr) return;
-    acted = true;
-    act(*editor);
-  });
-  const SVRule result = EditSVRule(rule);
+  SVRule result;
+  const bool acted = testing::WorkModalWindow<frmSVRule>([&] { result = EditSVRule(rule); }, act);
   if (!acted) qWarning("the rule editor did not come up modally");
   return acted ? result : SVRule{};
 }
