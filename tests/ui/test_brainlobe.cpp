@@ -19,6 +19,7 @@
 #include "genes/brain/frmBrainLobe.h"
 #include "genes/brain/frmSVRule.h"
 #include "genome/GenomeDocument.h"
+#include "genome/Genome.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
@@ -461,6 +462,28 @@ class BrainLobeEditorTest : public QObject {
     // Confirming the same rule again records nothing.
     ClickRuleButton(w->btnStateRule, [](frmSVRule& editor) { editor.btnOk->click(); });
     QCOMPARE(world.document().undoStack().count(), 1);
+  }
+
+  void aSaveWritesWhatTheWindowShows() {
+    LobeWorld world;
+    clsBrainLobe& lobe = world.AddLobe();
+    lobe.Leakage = 13;
+    lobe.Flags = 0xF3;
+    frmBrainLobe* w = world.Open(lobe);
+    w->scrThreshold->setValue(66);
+    // What saving does first: the open windows' values go into their genes.
+    world.document().TakeOpenWindowValues();
+    const GenomeImageResult image = world.genome().SerialiseGenome();
+    QVERIFY(image.fits);
+    // The only gene's payload ends just before the closing "gend".
+    const auto payload = static_cast<std::size_t>(image.length - clsBrainLobe::PayloadSize - 4);  // before "gend"
+    QCOMPARE(int(image.image[payload + 5]), 66);     // Threshold
+    QCOMPARE(int(image.image[payload + 6]), 16);     // Leakage, at its slider step
+    QCOMPARE(int(image.image[payload + 17]), 0x03);  // Flags without the bits no box shows
+    QVERIFY(world.IsOpen(lobe));
+    // "C&ancel" afterwards keeps what was saved.
+    w->btnCancel->click();
+    QCOMPARE(int(lobe.Threshold), 66);
   }
 
   void undoRefillsAnOpenWindow() {
