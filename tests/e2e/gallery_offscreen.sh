@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the gallery driver on the offscreen platform: every window it expects
+# must open and draw something, no message box may come up, and the pictures
+# carry the names the gallery promises.
+#
+# usage: gallery_offscreen.sh TESSALY-GALLERY
+set -euo pipefail
+
+driver=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+QT_QPA_PLATFORM=offscreen "$driver" --timeout 150 "$out"
+
+expected=(main-1-cover main-2-genotype main-3-gene-editor main-4-biochemistry main-5-poses main-6-export
+          editor-frmSpecies options notes)
+for name in "${expected[@]}"; do
+  if [[ ! -s "$out/$name.png" ]]; then
+    echo "FAIL: no $name.png; the gallery wrote:"
+    ls "$out"
+    exit 1
+  fi
+done

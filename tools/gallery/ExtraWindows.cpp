@@ -1,0 +1,82 @@
+// The gallery's table of extra windows. To add a window, add one row:
+//
+//   Modeless("name", [](Gallery& g) -> QWidget* { /* make, show, return it */ }),
+//   Modal("name", [](Gallery& g) { /* run what opens the modal window */ }),
+//
+//   Temporary("name", [](Gallery& g) -> QWidget* { /* make and show one just for the picture */ }),
+//
+// A modeless window is closed after its picture, a temporary one deleted; a
+// modal one is cancelled once its picture is taken, so `open` returns. Tab
+// pages give one picture each.
+
+#include "ExtraWindows.h"
+
+#include <QString>
+
+#include "Gallery.h"
+#include "app/AppContext.h"
+#include "app/ProcessingForm.h"
+#include "app/TessalyForm.h"
+#include "genome/EditorProtocol.h"
+#include "genome/GeneCommands.h"
+#include "genome/NewGeneForm.h"
+#include "settings/AboutForm.h"
+#include "settings/HelpController.h"
+#include "settings/HelpWindow.h"
+#include "settings/frmOptions.h"
+
+namespace tessaly::gallery {
+
+namespace {
+
+ExtraWindow Modeless(const char* name, std::function<QWidget*(Gallery&)> open) {
+  return {name, [open = std::move(open)](Gallery& gallery, const char* picture) {
+            gallery.ShootModeless(QString::fromLatin1(picture), [&] { return open(gallery); });
+          }};
+}
+
+// A window made only for its picture and deleted after it.
+ExtraWindow Temporary(const char* name, std::function<QWidget*(Gallery&)> make) {
+  return {name, [make = std::move(make)](Gallery& gallery, const char* picture) {
+            gallery.ShootModeless(QString::fromLatin1(picture), [&] { return make(gallery); }, true);
+          }};
+}
+
+ExtraWindow Modal(const char* name, std::function<void(Gallery&)> open) {
+  return {name, [open = std::move(open)](Gallery& gallery, const char* picture) {
+            gallery.ShootModal(QString::fromLatin1(picture), [&] { open(gallery); });
+          }};
+}
+
+}  // namespace
+
+const std::vector<ExtraWindow>& ExtraWindows() {
+  static const std::vector<ExtraWindow> table = {
+      Modeless("options", [](Gallery& g) -> QWidget* { return frmOptions::ShowOptions(g.context(), &g.form()); }),
+      Modal("notes",
+            [](Gallery& g) {
+              if (const Gene* gene = g.GeneWithNotes()) g.form().Protocol().EditGeneNotes(*gene);
+            }),
+      Modeless("new-gene",
+               [](Gallery& g) -> QWidget* {
+                 g.form().Genes().New();
+                 return g.form().findChild<NewGeneForm*>();
+               }),
+      Modeless("about", [](Gallery& g) -> QWidget* { return AboutForm::ShowAbout(&g.form()); }),
+      Modeless("help",
+               [](Gallery&) -> QWidget* {
+                 HelpController::ShowHelpContents();
+                 return HelpWindow::Instance();
+               }),
+      Temporary("busy",
+                [](Gallery& g) -> QWidget* {
+                 auto* busy = new ProcessingForm(&g.form());
+                 busy->ShowBusy();
+                 busy->SetProgress(40);
+                 return busy;
+               }),
+  };
+  return table;
+}
+
+}  // namespace tessaly::gallery
