@@ -17,6 +17,8 @@
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
 #include "app/TessalyForm.h"
+#include "genes/brain/clsBrainLobe.h"
+#include "genes/brain/frmSVRule.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
 #include "genome/NewGeneForm.h"
@@ -56,6 +58,15 @@ const std::vector<ExtraWindow>& ExtraWindows() {
       Modal("notes",
             [](Gallery& g) {
               if (const Gene* gene = g.GeneWithNotes()) g.form().Protocol().EditGeneNotes(*gene);
+            }),
+      // The rule editor on the state rule of the genome's first lobe.
+      Modal("rule-editor",
+            [](Gallery& g) {
+              if (auto* lobe = dynamic_cast<const clsBrainLobe*>(g.FirstGeneOfKind(0, 0))) {
+                EditSVRule(lobe->StateRule, &g.form());
+              } else {
+                g.Fail(QStringLiteral("rule-editor: the genome has no brain lobe to take a rule from"));
+              }
             }),
       Modeless("new-gene",
                [](Gallery& g) -> QWidget* {

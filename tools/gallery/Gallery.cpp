@@ -166,9 +166,19 @@ void Gallery::Shoot(QWidget& window, const QString& name) {
     return;
   }
   const int shown = tabs->currentIndex();
+  QSize previousSize;
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
-    Save(window, QStringLiteral("%1-%2-%3.png").arg(name).arg(page + 1).arg(Slug(tabs->tabText(page))));
+    const QString fileName = QStringLiteral("%1-%2-%3.png").arg(name).arg(page + 1).arg(Slug(tabs->tabText(page)));
+    Save(window, fileName);
+    // A window that changes its size with the page jumps under the user's
+    // pointer.
+    if (page > 0 && window.size() != previousSize) {
+      std::fprintf(stderr, "gallery: note: %s: the window is %dx%d here, %dx%d on the page before\n",
+                   qPrintable(fileName), window.width(), window.height(), previousSize.width(),
+                   previousSize.height());
+    }
+    previousSize = window.size();
   }
   tabs->setCurrentIndex(shown);
 }
