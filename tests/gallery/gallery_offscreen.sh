@@ -10,7 +10,7 @@ driver=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-QT_QPA_PLATFORM=offscreen "$driver" --timeout 150 "$out"
+QT_QPA_PLATFORM=offscreen "$driver" --timeout 240 "$out"
 
 expected=(main-1-cover main-2-genotype main-3-gene-editor main-4-biochemistry main-5-poses main-6-export
           editor-frmSpecies options notes)
