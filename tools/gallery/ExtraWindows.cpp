@@ -2,7 +2,6 @@
 //
 //   Modeless("name", [](Gallery& g) -> QWidget* { /* make, show, return it */ }),
 //   Modal("name", [](Gallery& g) { /* run what opens the modal window */ }),
-//
 //   Temporary("name", [](Gallery& g) -> QWidget* { /* make and show one just for the picture */ }),
 //
 // A modeless window is closed after its picture, a temporary one deleted; a
