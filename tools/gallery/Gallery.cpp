@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFontMetrics>
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -79,7 +82,8 @@ QImage WithTitleBar(const QImage& body, const QWidget& window, const QString& fi
   return picture;
 }
 
-// A caption or label on one line that is narrower than its text needs.
+// A caption, label or drop-down list on one line that is narrower than its
+// text needs.
 // Told as a note: the picture is where to look.
 void NoteNarrowTexts(QWidget& window, const QString& fileName) {
   const auto note = [&](QWidget& widget, const QString& text, int needed) {
@@ -91,6 +95,18 @@ void NoteNarrowTexts(QWidget& window, const QString& fileName) {
     if (label->textFormat() == Qt::RichText || label->pixmap().isNull() == false) continue;
     const int needed = label->sizeHint().width();
     if (label->width() < needed) note(*label, label->text(), needed);
+  }
+  // A drop-down list whose shown entry does not fit its box.
+  for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+    if (!combo->isVisibleTo(&window) || combo->currentText().isEmpty()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = combo->currentText();
+    const int room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    if (room < needed) note(*combo, combo->currentText(), needed + combo->width() - room);
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
