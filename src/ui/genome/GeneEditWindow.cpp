@@ -63,6 +63,9 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
   lstSwitchOn->setObjectName(QStringLiteral("lstSwitchOn"));
   lstSwitchOn->setFont(LifeStageFont());
   lstSwitchOn->setToolTip(QStringLiteral("Life stage at which the gene switches on"));
+  // Filled now too, so the list is sized for its longest stage when the
+  // window first shows.
+  FillLifeStages();
   header->addWidget(lstSwitchOn);
 
   chkDuplicable = new QCheckBox(QStringLiteral("Dup"), headerFrame);
@@ -124,10 +127,7 @@ void GeneEditWindow::GetControls(Gene& target) {
 
 void GeneEditWindow::SetHeaderControls(const Gene& gene) {
   Owner = &gene;
-  lstSwitchOn->clear();
-  for (int stage = 0; stage < GeneVocabulary::LifeStageCount; ++stage) {
-    lstSwitchOn->addItem(QString::fromLatin1(GeneVocabulary::LifeStageNames[static_cast<std::size_t>(stage)]));
-  }
+  FillLifeStages();
   lstSwitchOn->setCurrentIndex(gene.SwitchOn < GeneVocabulary::LifeStageCount ? gene.SwitchOn : -1);
   chkMutable->setChecked((gene.Mutability & MutabilityBit::Mutable) != 0);
   chkDuplicable->setChecked((gene.Mutability & MutabilityBit::Duplicable) != 0);
@@ -139,6 +139,13 @@ void GeneEditWindow::SetHeaderControls(const Gene& gene) {
     sex = 2;
   }
   optSex[static_cast<std::size_t>(sex)]->setChecked(true);
+}
+
+void GeneEditWindow::FillLifeStages() {
+  lstSwitchOn->clear();
+  for (int stage = 0; stage < GeneVocabulary::LifeStageCount; ++stage) {
+    lstSwitchOn->addItem(QString::fromLatin1(GeneVocabulary::LifeStageNames[static_cast<std::size_t>(stage)]));
+  }
 }
 
 void GeneEditWindow::GetHeaderControls(Gene& gene) {

@@ -102,6 +102,7 @@ class GeneEditWindow : public QWidget {
   void StoreIntoGene(const std::function<void(Gene&)>& change);
 
  private:
+  void FillLifeStages();
   void OnCancel();
   void OnNotes();
   void FixSizeAndTabOrder();
