@@ -66,6 +66,8 @@ class HelpTest : public QObject {
     QVERIFY(titles.contains("Editing genes"));
     QVERIFY(titles.contains("Captions and notes"));
     QVERIFY(titles.contains("Advanced options"));
+    // Every title can be read whole.
+    QVERIFY(help->contentsList->viewport()->width() >= help->contentsList->sizeHintForColumn(0));
 
     // Choosing an entry shows its page.
     help->contentsList->setCurrentRow(int(titles.indexOf("Saving a genome")));

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+#include <algorithm>
 
 #include "settings/HelpController.h"
 
@@ -137,6 +138,9 @@ void HelpWindow::LoadContents(const QString& contentsFile) {
       previousHref = href;
     }
   }
+  // Wide enough for the longest title, within reason.
+  const int wanted = contentsList->sizeHintForColumn(0) + 2 * contentsList->frameWidth() + 12;
+  contentsList->setMinimumWidth(std::min(wanted, 320));
 }
 
 void HelpWindow::ShowMissing(const QString& contentsFile) {
