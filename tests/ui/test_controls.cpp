@@ -16,6 +16,7 @@
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genes/brain/BrainVocabulary.h"
 #include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
@@ -61,6 +62,9 @@ class ControlsTest : public QObject {
   void chemicalDropDownShowsRenamedChemicals();
   void chemicalDropDownRefreshCanBeTurnedOff();
   void chemicalWithoutRowIsKeptUntilChosen();
+
+  // ByteRowList
+  void rowListNamesAndKeepsAValueWithoutRow();
 
   // LocusPicker
   void locusRestoreLowersTissueAndLocus_data();
@@ -188,6 +192,7 @@ void ControlsTest::chemicalWithoutRowIsKeptUntilChosen() {
     picker.SetChemical(unlisted);
     QCOMPARE(picker.currentIndex(), -1);
     QCOMPARE(picker.Chemical(), unlisted);
+    QCOMPARE(picker.placeholderText(), QStringLiteral("(chemical %1)").arg(unlisted));
     picker.showPopup();  // the refill keeps "no row"
     picker.hidePopup();
     QCOMPARE(picker.currentIndex(), -1);
@@ -198,6 +203,40 @@ void ControlsTest::chemicalWithoutRowIsKeptUntilChosen() {
   QCOMPARE(picker.Chemical(), 3);
   picker.SetChemical(40);
   QCOMPARE(picker.Chemical(), 40);
+}
+
+// ----------------------------------------------------------------- row list
+
+void ControlsTest::rowListNamesAndKeepsAValueWithoutRow() {
+  ByteRowList list;
+  for (const char* name : BrainVocabulary::DecisionNames) list.addItem(QString::fromLatin1(name));
+  list.show();
+  QCOMPARE(list.Row(), 0);
+
+  list.SetRow(11, QStringLiteral("(decision 11)"));
+  QCOMPARE(list.currentText(), QStringLiteral("Travel east"));
+  QCOMPARE(list.Row(), 11);
+  QVERIFY(!list.ShowsUnlistedRow());
+
+  for (int unlisted : {16, 255}) {
+    list.SetRow(unlisted, QStringLiteral("(decision %1)").arg(unlisted));
+    QCOMPARE(list.currentIndex(), -1);
+    QCOMPARE(list.placeholderText(), QStringLiteral("(decision %1)").arg(unlisted));
+    QVERIFY(list.ShowsUnlistedRow());
+    QCOMPARE(list.Row(), unlisted);
+  }
+
+  // The user picks a row with the keyboard: it replaces the kept value.
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_End);
+  QCOMPARE(list.Row(), 15);
+  QVERIFY(!list.ShowsUnlistedRow());
+
+  // A listed row after an unlisted one forgets the unlisted one.
+  list.SetRow(200, QStringLiteral("(decision 200)"));
+  list.SetRow(3, QStringLiteral("(decision 3)"));
+  list.setCurrentIndex(-1);
+  QCOMPARE(list.Row(), 0);
 }
 
 // -------------------------------------------------------------------- locus

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QComboBox>
-#include <optional>
+#include "genome/controls/ByteRowList.h"
 
 namespace tessaly {
 
@@ -13,9 +12,9 @@ class ChemicalNameList;
 // current name; SetRefreshOnDropDown(false) turns that off.
 //
 // It takes and gives chemical numbers only. A number the list has no row for
-// selects no row and is given back unchanged by Chemical() until the user
-// chooses a row.
-class ChemicalPicker : public QComboBox {
+// selects no row, is named in the box ("(chemical 300)") and is given back
+// unchanged by Chemical() until the user chooses a row.
+class ChemicalPicker : public ByteRowList {
   Q_OBJECT
 
  public:
@@ -25,7 +24,7 @@ class ChemicalPicker : public QComboBox {
   void Refill();
 
   void SetChemical(int chemical);
-  int Chemical() const;
+  int Chemical() const { return Row(); }
 
   void SetRefreshOnDropDown(bool refresh) { refreshOnDropDown_ = refresh; }
   bool RefreshOnDropDown() const { return refreshOnDropDown_; }
@@ -35,8 +34,6 @@ class ChemicalPicker : public QComboBox {
  private:
   const ChemicalNameList& chemicals_;
   bool refreshOnDropDown_ = true;
-  // The number last given to SetChemical when no row matches it.
-  std::optional<int> unlisted_;
 };
 
 }  // namespace tessaly

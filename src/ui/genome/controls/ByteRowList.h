@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+#include <optional>
+
+namespace tessaly {
+
+// A drop-down list whose selected row is a stored value (a stimulus, a
+// sensory neurone, a chemical ...). A value the list has no row for selects
+// no row: the box names it with the text the window gives, and Row() gives
+// it back unchanged until the user chooses a row.
+class ByteRowList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit ByteRowList(QWidget* parent = nullptr);
+
+  // Selects `row`. A row the list does not have selects nothing, shows
+  // `unlistedText` in the box and is kept.
+  void SetRow(int row, const QString& unlistedText = QString());
+  // The selected row, else the kept row, else 0.
+  int Row() const;
+  // Whether the list shows a value it has no row for.
+  bool ShowsUnlistedRow() const { return currentIndex() < 0 && unlisted_.has_value(); }
+
+ protected:
+  // Replaces the rows through `fill` (which clears and adds them) and selects
+  // the same row again; neither counts as a change of the selection.
+  void ReplaceRows(const std::function<void()>& fill);
+
+ private:
+  std::optional<int> unlisted_;
+};
+
+}  // namespace tessaly
