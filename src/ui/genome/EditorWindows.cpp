@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "genes/brain/frmStimulus.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genes/brain/frmBrainLobe.h"
 #include "genome/frmSpecies.h"
@@ -24,6 +25,7 @@ struct BuiltWindow {
 const BuiltWindow BuiltWindows[] = {
     {"frmBrainLobe", &Make<frmBrainLobe>},
     {"frmSpecies", &Make<frmSpecies>},
+    {"frmStimulus", &Make<frmStimulus>},
 };
 
 }  // namespace

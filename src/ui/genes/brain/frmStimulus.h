@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "genes/brain/clsStimulus.h"
+#include "genome/GeneEditWindow.h"
+#include "genome/controls/BitCheckBoxes.h"
+
+class QCheckBox;
+class QGroupBox;
+
+namespace tessaly {
+
+class ByteRowList;
+class ByteSlider;
+class ChemicalPicker;
+
+// The stimulus gene's editor: which stimulus, its significance and
+// intensity, the sensory neurone it excites, three feature flags and the
+// four chemicals it emits.
+class frmStimulus : public GeneEditorFor<clsStimulus> {
+  Q_OBJECT
+
+ public:
+  explicit frmStimulus(EditorProtocol& protocol);
+
+  static constexpr int WidthTwips = 7590;
+  static constexpr int HeightTwips = 4905;
+  static constexpr int ChemicalCount = 4;
+
+  QGroupBox* stimulusFrame = nullptr;
+  ByteRowList* lstStim = nullptr;
+  ByteSlider* scrSignificance = nullptr;
+  ByteRowList* lstNeu = nullptr;  // row 0 "<none>", row n + 1 neurone n
+  ByteSlider* scrIntensity = nullptr;
+  std::array<QCheckBox*, 3> chkFeatures{};  // Features bits 0, 1, 2
+
+  QGroupBox* chemicalsFrame = nullptr;
+  std::array<ChemicalPicker*, ChemicalCount> lstChem{};
+  std::array<ByteSlider*, ChemicalCount> scrAmount{};
+
+  // The sensory neurone a stored Neu selects: row 0 for none (255), else
+  // row Neu + 1; and back.
+  static int NeuroneRow(int neu);
+  static int NeuroneOfRow(int row);
+
+ protected:
+  void SetGene(const clsStimulus& stimulus) override;
+  void GetGene(clsStimulus& stimulus) override;
+
+ private:
+  ByteSlider* NewSlider(QWidget* parent);
+
+  BitCheckBoxes features_;
+};
+
+}  // namespace tessaly
