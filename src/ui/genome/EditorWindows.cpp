@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "genes/brain/frmInstinct.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genes/brain/frmBrainLobe.h"
@@ -26,6 +27,7 @@ const BuiltWindow BuiltWindows[] = {
     {"frmBrainLobe", &Make<frmBrainLobe>},
     {"frmSpecies", &Make<frmSpecies>},
     {"frmStimulus", &Make<frmStimulus>},
+    {"frmInstinct", &Make<frmInstinct>},
 };
 
 }  // namespace

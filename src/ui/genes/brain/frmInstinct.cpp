@@ -1,0 +1,151 @@
+#include "genes/brain/frmInstinct.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/Ansi.h"
+#include "app/AppContext.h"
+#include "genes/brain/BrainVocabulary.h"
+#include "genes/brain/InstinctVocabulary.h"
+#include "genome/EditorProtocol.h"
+#include "genome/controls/ByteRowList.h"
+#include "genome/controls/ByteSlider.h"
+#include "genome/controls/ChemicalPicker.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace bv = BrainVocabulary;
+namespace iv = InstinctVocabulary;
+
+constexpr int SliderLargeChange = 16;
+
+QComboBox* NewList(const QString& name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setFocusPolicy(Qt::StrongFocus);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(14);
+  return list;
+}
+
+}  // namespace
+
+frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
+  // The conditions: a lobe and one of its neurones per row.
+  conditionsFrame = new QGroupBox(QStringLiteral("When this is true: (lobe/cell)"), this);
+  auto* conditions = new QGridLayout(conditionsFrame);
+  conditions->setVerticalSpacing(3);
+  for (int k = 0; k < ConditionCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    lstLobe[index] = NewList(QStringLiteral("lstLobe%1").arg(k), conditionsFrame);
+    for (const std::string& entry : iv::LobeEntries()) lstLobe[index]->addItem(FromAnsi(entry));
+    lstLobe[index]->setCurrentIndex(0);
+    lstNeu[index] = NewList(QStringLiteral("lstNeu%1").arg(k), conditionsFrame);
+    conditions->addWidget(lstLobe[index], k, 0);
+    conditions->addWidget(lstNeu[index], k, 1);
+    SetNeuList(k);
+    // Any choice of lobe, the user's or SetGene's, refills its neurones.
+    connect(lstLobe[index], &QComboBox::currentIndexChanged, this, [this, k] { SetNeuList(k); });
+  }
+  conditions->setColumnStretch(0, 47);
+  conditions->setColumnStretch(1, 53);
+  auto* note = new QLabel(QStringLiteral("Lobes and neurones to stimulate"), conditionsFrame);
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignCenter);
+  conditions->addWidget(note, 0, 2, ConditionCount, 1);
+  warningLabel =
+      new QLabel(QStringLiteral("WARNING: Only those lobes that are flagged as perceptible should be used"), conditionsFrame);
+  warningLabel->setObjectName(QStringLiteral("lblWarning"));
+  warningLabel->setWordWrap(true);
+  QPalette red = warningLabel->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  warningLabel->setPalette(red);
+  conditions->addWidget(warningLabel, ConditionCount, 0, 1, 3);
+  KindLayout()->addWidget(conditionsFrame);
+
+  auto* bottom = new QHBoxLayout();
+
+  // The decision.
+  motorFrame = new QGroupBox(QStringLiteral("... and you do this:"), this);
+  auto* motor = new QVBoxLayout(motorFrame);
+  lstMotor = new ByteRowList(motorFrame);
+  lstMotor->setObjectName(QStringLiteral("lstMotor"));
+  lstMotor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  lstMotor->setMinimumContentsLength(14);
+  for (const char* name : bv::DecisionNames) lstMotor->addItem(QString::fromLatin1(name));
+  lstMotor->setCurrentIndex(0);
+  motor->addWidget(lstMotor);
+  motor->addStretch(1);
+  bottom->addWidget(motorFrame, 1);
+
+  // The reward or punishment. Its chemical names are read once, here.
+  reinforcerFrame = new QGroupBox(QStringLiteral("... reward/punish like this:"), this);
+  auto* reinforcer = new QGridLayout(reinforcerFrame);
+  reinforcer->setVerticalSpacing(2);
+  lstReinforcer = new ChemicalPicker(protocol.context().chemicals, reinforcerFrame);
+  lstReinforcer->setObjectName(QStringLiteral("lstReinforcer"));
+  lstReinforcer->SetRefreshOnDropDown(false);
+  reinforcer->addWidget(lstReinforcer, 0, 0);
+  auto* chemicalNote = new QLabel(QStringLiteral("Chemical - usually [Reward] or [Punish]"), reinforcerFrame);
+  chemicalNote->setWordWrap(true);
+  reinforcer->addWidget(chemicalNote, 0, 1);
+  auto* amount = new QLabel(QStringLiteral("Amount"), reinforcerFrame);
+  scrReinforcement = new ByteSlider(0, 255, SliderLargeChange, reinforcerFrame);
+  scrReinforcement->setObjectName(QStringLiteral("scrReinforcement"));
+  amount->setBuddy(scrReinforcement);
+  connect(scrReinforcement, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
+  reinforcer->addWidget(scrReinforcement, 1, 0);
+  reinforcer->addWidget(amount, 1, 1);
+  reinforcer->setColumnStretch(0, 1);
+  bottom->addWidget(reinforcerFrame, 2);
+
+  KindLayout()->addLayout(bottom);
+}
+
+void frmInstinct::SetNeuList(int k) {
+  if (k < 0 || k >= ConditionCount) return;
+  const auto index = static_cast<std::size_t>(k);
+  QComboBox* list = lstNeu[index];
+  list->clear();
+  for (const std::string& entry : iv::NeuroneEntries(lstLobe[index]->currentIndex())) list->addItem(FromAnsi(entry));
+  list->setCurrentIndex(0);
+}
+
+void frmInstinct::SetGene(const clsInstinct& instinct) {
+  for (int k = 0; k < ConditionCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    const int lobe = instinct.lobe[index] % lstLobe[index]->count();
+    {
+      // Selecting the lobe refills its neurones, even when it is already
+      // the lobe shown.
+      const QSignalBlocker blocker(lstLobe[index]);
+      lstLobe[index]->setCurrentIndex(lobe);
+    }
+    SetNeuList(k);
+    // A neurone past the lobe's list shows as its first entry.
+    lstNeu[index]->setCurrentIndex(iv::NeuroneEntry(lobe, instinct.Neu[index]));
+  }
+  lstMotor->SetRow(instinct.Motor, QStringLiteral("(decision %1)").arg(instinct.Motor));
+  lstReinforcer->SetChemical(instinct.Reinforcer);
+  scrReinforcement->SetStoredValue(instinct.Reinforcement);
+}
+
+void frmInstinct::GetGene(clsInstinct& instinct) {
+  for (std::size_t k = 0; k < lstLobe.size(); ++k) {
+    instinct.lobe[k] = static_cast<std::uint8_t>(lstLobe[k]->currentIndex());
+    instinct.Neu[k] = static_cast<std::uint8_t>(lstNeu[k]->currentIndex());
+  }
+  instinct.Motor = static_cast<std::uint8_t>(lstMotor->Row());
+  instinct.Reinforcer = static_cast<std::uint8_t>(lstReinforcer->Chemical());
+  instinct.Reinforcement = static_cast<std::uint8_t>(scrReinforcement->StoredValue());
+}
+
+}  // namespace tessaly

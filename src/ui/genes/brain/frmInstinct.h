@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "genes/brain/clsInstinct.h"
+#include "genome/GeneEditWindow.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace tessaly {
+
+class ByteRowList;
+class ByteSlider;
+class ChemicalPicker;
+
+// The instinct gene's editor: up to three lobe and neurone conditions, the
+// decision taken, and the chemical given as reward or punishment with its
+// amount.
+class frmInstinct : public GeneEditorFor<clsInstinct> {
+  Q_OBJECT
+
+ public:
+  explicit frmInstinct(EditorProtocol& protocol);
+
+  static constexpr int WidthTwips = 7350;
+  static constexpr int HeightTwips = 4875;
+  static constexpr int ConditionCount = 3;
+
+  QGroupBox* conditionsFrame = nullptr;
+  std::array<QComboBox*, ConditionCount> lstLobe{};
+  std::array<QComboBox*, ConditionCount> lstNeu{};
+  QLabel* warningLabel = nullptr;
+
+  QGroupBox* motorFrame = nullptr;
+  ByteRowList* lstMotor = nullptr;
+
+  QGroupBox* reinforcerFrame = nullptr;
+  ChemicalPicker* lstReinforcer = nullptr;
+  ByteSlider* scrReinforcement = nullptr;
+
+  // Refills condition k's neurone list for the lobe chosen in its lobe list
+  // and selects the first neurone.
+  void SetNeuList(int k);
+
+ protected:
+  void SetGene(const clsInstinct& instinct) override;
+  void GetGene(clsInstinct& instinct) override;
+};
+
+}  // namespace tessaly
