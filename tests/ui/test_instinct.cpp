@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QtTest>
 #include <cstdint>
