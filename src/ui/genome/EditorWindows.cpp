@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "genes/brain/frmBrainLobe.h"
 #include "genes/brain/frmInstinct.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genes/brain/frmBrainLobe.h"
 #include "genome/frmSpecies.h"
 
 namespace tessaly {
