@@ -16,6 +16,7 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "settings/HelpController.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -70,6 +71,7 @@ class InstinctWindowTest : public QObject {
   void reinforcerListIsFilledOnce();
   void warningAndReadout();
   void controlsAreTabbedInReadingOrder();
+  void helpIsTheBrainGenesPage();
 };
 
 void InstinctWindowTest::newInstinctShowsNothingChosen() {
@@ -310,6 +312,14 @@ void InstinctWindowTest::controlsAreTabbedInReadingOrder() {
     }
     QCOMPARE(next, order[i + 1]);
   }
+  QTest::mouseClick(window.btnOk, Qt::LeftButton);
+  EditorWorld::FlushDeletes();
+}
+
+void InstinctWindowTest::helpIsTheBrainGenesPage() {
+  InstinctWorld w;
+  frmInstinct& window = w.Open();
+  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("brain.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -15,6 +15,7 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "settings/HelpController.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -67,6 +68,7 @@ class StimulusWindowTest : public QObject {
   void chemicalListsRefreshWhenTheyDropDown();
   void slidersRunOverAByteAndShowTheirValue();
   void controlsAreTabbedInReadingOrder();
+  void helpIsTheBrainGenesPage();
 };
 
 void StimulusWindowTest::membersShowAndComeBack_data() {
@@ -274,6 +276,14 @@ void StimulusWindowTest::controlsAreTabbedInReadingOrder() {
     }
     QCOMPARE(next, order[i + 1]);
   }
+  QTest::mouseClick(window.btnOk, Qt::LeftButton);
+  EditorWorld::FlushDeletes();
+}
+
+void StimulusWindowTest::helpIsTheBrainGenesPage() {
+  StimulusWorld w;
+  frmStimulus& window = w.Open();
+  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("brain.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -17,6 +17,7 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -39,6 +40,7 @@ QComboBox* NewList(const QString& name, QWidget* parent) {
 }  // namespace
 
 frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
+  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
   // The conditions: a lobe and one of its neurones per row.
   conditionsFrame = new QGroupBox(QStringLiteral("When this is true: (lobe/cell)"), this);
   auto* conditions = new QGridLayout(conditionsFrame);

@@ -14,6 +14,7 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -27,6 +28,7 @@ constexpr int SliderLargeChange = 16;
 }  // namespace
 
 frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
+  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
   auto* columns = new QHBoxLayout();
 
   // Left: what the stimulus is and how it is felt.
