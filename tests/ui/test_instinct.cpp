@@ -12,11 +12,11 @@
 
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/frmInstinct.h"
-#include "genome/GenomeWriter.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "settings/HelpController.h"
+#include "support/GeneBytes.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -24,22 +24,9 @@ using namespace tessaly::testing;
 
 namespace {
 
-using ByteList = std::vector<std::uint8_t>;
+using ByteList = GeneByteList;
 
-ByteList GeneBytes(const Gene& gene) {
-  GenomeWriter writer;
-  writer.WriteGene(gene);
-  return ByteList(writer.image().begin(), writer.image().begin() + writer.Length());
-}
-
-ByteList Payload(const Gene& gene) {
-  const ByteList bytes = GeneBytes(gene);
-  return ByteList(bytes.end() - clsInstinct::PayloadSize, bytes.end());
-}
-
-QString Shown(const QComboBox& list) {
-  return list.currentIndex() >= 0 ? list.currentText() : list.placeholderText();
-}
+ByteList Payload(const Gene& gene) { return PayloadBytes(gene, clsInstinct::PayloadSize); }
 
 struct InstinctWorld {
   EditorWorld world;
@@ -219,7 +206,7 @@ void InstinctWindowTest::decisionAndReinforcementComeBack() {
   w.gene.Reinforcer = static_cast<std::uint8_t>(reinforcer);
   w.gene.Reinforcement = static_cast<std::uint8_t>(reinforcement);
   frmInstinct& window = w.Open();
-  QCOMPARE(Shown(*window.lstMotor), motorText);
+  QCOMPARE(ShownText(*window.lstMotor), motorText);
   QCOMPARE(window.lstReinforcer->currentIndex(), reinforcer);
   QCOMPARE(window.scrReinforcement->value(), reinforcement);
   QTest::mouseClick(window.btnOk, Qt::LeftButton);

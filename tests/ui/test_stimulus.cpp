@@ -11,11 +11,11 @@
 
 #include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmStimulus.h"
-#include "genome/GenomeWriter.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "settings/HelpController.h"
+#include "support/GeneBytes.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -23,24 +23,9 @@ using namespace tessaly::testing;
 
 namespace {
 
-using ByteList = std::vector<std::uint8_t>;
+using ByteList = GeneByteList;
 
-ByteList GeneBytes(const Gene& gene) {
-  GenomeWriter writer;
-  writer.WriteGene(gene);
-  return ByteList(writer.image().begin(), writer.image().begin() + writer.Length());
-}
-
-ByteList Payload(const Gene& gene) {
-  const ByteList bytes = GeneBytes(gene);
-  return ByteList(bytes.end() - clsStimulus::PayloadSize, bytes.end());
-}
-
-// The text the box shows: the selected row, or the placeholder naming a
-// value without a row.
-QString Shown(const QComboBox& list) {
-  return list.currentIndex() >= 0 ? list.currentText() : list.placeholderText();
-}
+ByteList Payload(const Gene& gene) { return PayloadBytes(gene, clsStimulus::PayloadSize); }
 
 struct StimulusWorld {
   EditorWorld world;
@@ -116,8 +101,8 @@ void StimulusWindowTest::membersShowAndComeBack() {
 
   QCOMPARE(window.lstStim->count(), 36);
   QCOMPARE(window.lstNeu->count(), 33);
-  QCOMPARE(Shown(*window.lstStim), stimText);
-  QCOMPARE(Shown(*window.lstNeu), neuText);
+  QCOMPARE(ShownText(*window.lstStim), stimText);
+  QCOMPARE(ShownText(*window.lstNeu), neuText);
   for (int bit = 0; bit < 3; ++bit) {
     QCOMPARE(window.chkFeatures[static_cast<std::size_t>(bit)]->isChecked(), (ticks & (1 << bit)) != 0);
   }
