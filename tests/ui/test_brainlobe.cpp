@@ -24,6 +24,7 @@
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
 #include "support/ModalWindow.h"
+#include "support/TabOrder.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -380,6 +381,22 @@ class BrainLobeEditorTest : public QObject {
     QCOMPARE(w->SSTab1->tabText(3), QStringLiteral("D0 Dynamics"));
     QCOMPARE(w->SSTab1->tabText(5), QStringLiteral("D1 dynamics"));
     QCOMPARE(w->SSTab1->currentIndex(), 0);
+  }
+
+  void tabWalksEachPageInReadingOrder() {
+    LobeWorld world;
+    clsBrainLobe& lobe = world.AddLobe();
+    lobe.LTWRate = lobe.GainStrength = lobe.LoseStrength = {1, 1};  // every row switched on
+    frmBrainLobe* w = world.Open(lobe);
+    const std::vector<QWidget*> general{w->optSex[2], w->txtX, w->txtY, w->txtWidth, w->txtHeight,
+                                        w->optPerceptible[0]};
+    for (std::size_t i = 0; i + 1 < general.size(); ++i) QCOMPARE(NextTabStop(*w, general[i]), general[i + 1]);
+    w->SSTab1->setCurrentIndex(3);  // "D0 Dynamics"
+    const std::vector<QWidget*> dynamics{w->btnSusRule[0]->Button(), w->btnReinforceRule[0]->Button(),
+                                         w->scrRelaxSus[0], w->scrRelaxSTW[0], w->chkLTWRate[0], w->scrLTWRate[0],
+                                         w->chkGainStrength[0], w->scrGainStrength[0],
+                                         w->btnGainStrengthRule[0]->Button(), w->chkLoseStrength[0]};
+    for (std::size_t i = 0; i + 1 < dynamics.size(); ++i) QCOMPARE(NextTabStop(*w, dynamics[i]), dynamics[i + 1]);
   }
 
   void eachRuleLabelShowsItsOwnRule() {

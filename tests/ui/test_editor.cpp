@@ -10,6 +10,7 @@
 
 #include "genome/clsSpecies.h"
 #include "genome/frmSpecies.h"
+#include "support/TabOrder.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -373,11 +374,7 @@ class EditorWindowTest : public QObject {
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
     auto* window = static_cast<PlainGeneWindow*>(world.Window(lobe));
-    auto nextFocusable = [window](QWidget* from) {
-      QWidget* w = from->nextInFocusChain();
-      while (w != window && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-      return w;
-    };
+    auto nextFocusable = [window](QWidget* from) { return NextTabStop(*window, from); };
     QCOMPARE(nextFocusable(window->lstSwitchOn), static_cast<QWidget*>(window->chkDuplicable));
     QCOMPARE(nextFocusable(window->idBox), static_cast<QWidget*>(window->btnNotes));
     QCOMPARE(nextFocusable(window->btnNotes), static_cast<QWidget*>(window->btnCancel));

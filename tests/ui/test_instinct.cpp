@@ -17,6 +17,7 @@
 #include "genome/controls/ChemicalPicker.h"
 #include "settings/HelpController.h"
 #include "support/GeneBytes.h"
+#include "support/TabOrder.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -292,13 +293,7 @@ void InstinctWindowTest::controlsAreTabbedInReadingOrder() {
   const std::vector<QWidget*> order{window.optSex[2],  window.lstLobe[0], window.lstNeu[0],      window.lstLobe[1],
                                     window.lstNeu[1],  window.lstLobe[2], window.lstNeu[2],      window.lstMotor,
                                     window.lstReinforcer, window.scrReinforcement, window.btnNotes};
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->nextInFocusChain();
-    while (next != nullptr && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&window))) {
-      next = next->nextInFocusChain();
-    }
-    QCOMPARE(next, order[i + 1]);
-  }
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

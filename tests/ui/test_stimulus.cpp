@@ -16,6 +16,7 @@
 #include "genome/controls/ChemicalPicker.h"
 #include "settings/HelpController.h"
 #include "support/GeneBytes.h"
+#include "support/TabOrder.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -254,13 +255,7 @@ void StimulusWindowTest::controlsAreTabbedInReadingOrder() {
                                     window.lstChem[1],     window.scrAmount[1],    window.lstChem[2],
                                     window.scrAmount[2],   window.lstChem[3],      window.scrAmount[3],
                                     window.btnNotes};
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->nextInFocusChain();
-    while (next != nullptr && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&window))) {
-      next = next->nextInFocusChain();
-    }
-    QCOMPARE(next, order[i + 1]);
-  }
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }
