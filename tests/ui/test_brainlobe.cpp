@@ -33,16 +33,7 @@ using namespace tessaly::testing;
 namespace {
 
 // A world whose brain lobes open in the real lobe window.
-struct LobeWorld : EditorWorld {
-  LobeWorld() {
-    protocol->RegisterWindow(0, 0, [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new frmBrainLobe(p); });
-  }
-  clsBrainLobe& AddLobe() { return static_cast<clsBrainLobe&>(Add(0, 0)); }
-  frmBrainLobe* Open(const Gene& gene) {
-    protocol->OpenView(gene);
-    return dynamic_cast<frmBrainLobe*>(Window(gene));
-  }
-};
+using LobeWorld = WindowWorld<frmBrainLobe>;
 
 // A byte member of the lobe by name ("Leakage", "RelaxSTW1" for element 1).
 std::uint8_t& Member(clsBrainLobe& lobe, const QString& name) {
@@ -173,7 +164,7 @@ class BrainLobeEditorTest : public QObject {
     QFETCH(int, shown);
     QFETCH(int, written);
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     Member(lobe, member) = static_cast<std::uint8_t>(stored);
     frmBrainLobe* window = world.Open(lobe);
     QVERIFY(window != nullptr);
@@ -189,7 +180,7 @@ class BrainLobeEditorTest : public QObject {
 
   void aValueBeyondTheLastStepIsWrittenAsShownOnceMoved() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.Leakage = 254;
     frmBrainLobe* window = world.Open(lobe);
     window->scrLeakage->setValue(30);
@@ -200,7 +191,7 @@ class BrainLobeEditorTest : public QObject {
 
   void reversedSlidersHaveTheirLargeValueAtTheLeft() {
     LobeWorld world;
-    frmBrainLobe* w = world.Open(world.AddLobe());
+    frmBrainLobe* w = world.Open(world.AddGene());
     for (ByteSlider* slider : {w->scrLeakage, w->scrRelaxSus[0], w->scrRelaxSTW[1]}) {
       QCOMPARE(slider->LeftEnd(), 31);
       QCOMPARE(slider->RightEnd(), 0);
@@ -221,7 +212,7 @@ class BrainLobeEditorTest : public QObject {
 
   void slidersReportInStatusPanel2() {
     LobeWorld world;
-    frmBrainLobe* w = world.Open(world.AddLobe());
+    frmBrainLobe* w = world.Open(world.AddGene());
     w->scrLeakage->setValue(2);
     QCOMPARE(world.host.panel2, std::string("Slider: 16 (Max to 0 in apprx. 1 sec)"));
     w->scrRelaxSTW[1]->setValue(31);
@@ -234,7 +225,7 @@ class BrainLobeEditorTest : public QObject {
 
   void minimumAndMaximumSlidersKeepTheirOrder() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.InitialStrengthMin = {50, 50};
     lobe.InitialStrengthMax = {120, 120};
     lobe.InitialLTWMin = {10, 10};
@@ -269,7 +260,7 @@ class BrainLobeEditorTest : public QObject {
 
   void checkBoxesSwitchTheirRows() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.GainStrength = {40, 40};
     lobe.LoseStrength = {0, 9};
     lobe.LTWRate = {5, 5};
@@ -309,7 +300,7 @@ class BrainLobeEditorTest : public QObject {
 
   void theNeuroneCountFollowsWidthAndHeight() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.Width = 3;
     lobe.Height = 4;
     frmBrainLobe* w = world.Open(lobe);
@@ -358,7 +349,7 @@ class BrainLobeEditorTest : public QObject {
     std::vector<Gene*> lobes;
     for (int n = 0; n < 10; ++n) {
       world.Add(2, 0);
-      lobes.push_back(&world.AddLobe());
+      lobes.push_back(&world.AddGene());
       if (n % 3 == 0) world.Add(2, 5);
     }
     frmBrainLobe* w = world.Open(*lobes[static_cast<std::size_t>(lobeIndex)]);
@@ -369,7 +360,7 @@ class BrainLobeEditorTest : public QObject {
 
   void theSourceListsNameSixteenLobes() {
     LobeWorld world;
-    frmBrainLobe* w = world.Open(world.AddLobe());
+    frmBrainLobe* w = world.Open(world.AddGene());
     for (QComboBox* list : {w->lstSource[0], w->lstSource[1]}) {
       QCOMPARE(list->count(), 16);
       QCOMPARE(list->itemText(0), QStringLiteral("Perceptible i/ps"));
@@ -385,7 +376,7 @@ class BrainLobeEditorTest : public QObject {
 
   void tabWalksEachPageInReadingOrder() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.LTWRate = lobe.GainStrength = lobe.LoseStrength = {1, 1};  // every row switched on
     frmBrainLobe* w = world.Open(lobe);
     const std::vector<QWidget*> general{w->optSex[2], w->txtX, w->txtY, w->txtWidth, w->txtHeight,
@@ -401,7 +392,7 @@ class BrainLobeEditorTest : public QObject {
 
   void eachRuleLabelShowsItsOwnRule() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.StateRule = Bytes8(1);
     lobe.GainStrengthRule1 = Bytes8(2);
     lobe.GainStrengthRule2 = Bytes8(3);
@@ -426,7 +417,7 @@ class BrainLobeEditorTest : public QObject {
 
   void aRuleIsStoredAtOnceAndCancelKeepsIt() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.Threshold = 5;
     lobe.SusRule2 = Bytes8(9);
     frmBrainLobe* w = world.Open(lobe);
@@ -466,7 +457,7 @@ class BrainLobeEditorTest : public QObject {
 
   void cancellingTheRuleEditorOnAnUnsetRuleSetsItToZeros() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     frmBrainLobe* w = world.Open(lobe);
     ClickRuleButton(w->btnStateRule, [](frmSVRule& editor) { editor.btnCancel->click(); });
     // The bytes written are the same, but the rule is now set: the brain
@@ -483,13 +474,13 @@ class BrainLobeEditorTest : public QObject {
 
   void aSaveWritesWhatTheWindowShows() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.Leakage = 13;
     lobe.Flags = 0xF3;
     frmBrainLobe* w = world.Open(lobe);
     w->scrThreshold->setValue(66);
     // What saving does first: the open windows' values go into their genes.
-    world.document().TakeOpenWindowValues();
+    world.protocol->CommitOpenWindows();
     const GenomeImageResult image = world.genome().SerialiseGenome();
     QVERIFY(image.fits);
     // The only gene's payload ends just before the closing "gend".
@@ -505,7 +496,7 @@ class BrainLobeEditorTest : public QObject {
 
   void undoRefillsAnOpenWindow() {
     LobeWorld world;
-    clsBrainLobe& lobe = world.AddLobe();
+    clsBrainLobe& lobe = world.AddGene();
     lobe.Leakage = 40;
     lobe.LTWRate = {0, 0};
     frmBrainLobe* w = world.Open(lobe);

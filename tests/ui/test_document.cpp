@@ -153,7 +153,7 @@ void DocumentTest::loadingFillsTheListAndStatus() {
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(Sample))));
   QCOMPARE(form.StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(genome.ImageLength)));
   QVERIFY(!world.context().SummaryStale);
-  QCOMPARE(world.context().OpenWindowCount, 0);
+  QCOMPARE(world.form().Protocol().OpenWindowCount(), 0);
 }
 
 void DocumentTest::loadSaveLoadKeepsTheBytes() {
@@ -223,7 +223,7 @@ void DocumentTest::cancelledOpenDialogLeavesAnEmptyGenome() {
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"This operation will abandon the existing genome. Sure?"});
   QCOMPARE(genome.GeneCount, std::int16_t{0});
   QCOMPARE(world.context().document.captions().Count(), 0);
-  QCOMPARE(world.context().OpenWindowCount, 0);
+  QCOMPARE(world.form().Protocol().OpenWindowCount(), 0);
   QCOMPARE(Rows(world), 0);
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("No genome loaded"));
   QCOMPARE(form.StatusPanels()->Panel2Text(), QStringLiteral("100% genome space remaining"));
@@ -280,7 +280,7 @@ void DocumentTest::abandonAsksOnlyWithMoreThanOneGene() {
   world.prompts.answers = {Answer::Yes};
   world.Trigger("gappfNewGenome");
   QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{1});
-  QCOMPARE(world.context().OpenWindowCount, 1);
+  QCOMPARE(world.form().Protocol().OpenWindowCount(), 1);
 }
 
 void DocumentTest::initialDirectory_data() {

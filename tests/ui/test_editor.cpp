@@ -203,12 +203,12 @@ class EditorWindowTest : public QObject {
 
     world.protocol->OpenView(genus);
     QCOMPARE(world.Window(genus)->windowTitle(), QString("(ID # 0) 001 Header Gene (Creature: Genus)"));
-    QCOMPARE(world.context->OpenWindowCount, 1);
+    QCOMPARE(world.protocol->OpenWindowCount(), 1);
     QCOMPARE(world.host.countChanges, 1);
 
     world.protocol->OpenView(lobe);
     QCOMPARE(world.Window(lobe)->windowTitle(), QString("(ID # 1) <no caption> (Brain: Lobe)"));
-    QCOMPARE(world.context->OpenWindowCount, 2);
+    QCOMPARE(world.protocol->OpenWindowCount(), 2);
 
     // Opening an open gene again: the same window, nothing counted.
     GeneEditWindow* first = world.Window(genus);
@@ -216,7 +216,7 @@ class EditorWindowTest : public QObject {
     world.protocol->OpenView(genus);
     QCOMPARE(world.Window(genus), first);
     QVERIFY(world.WriteChanges(genus));
-    QCOMPARE(world.context->OpenWindowCount, 2);
+    QCOMPARE(world.protocol->OpenWindowCount(), 2);
     QCOMPARE(world.host.countChanges, 2);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -224,7 +224,7 @@ class EditorWindowTest : public QObject {
              2);
 
     QTest::mouseClick(world.Window(lobe)->btnOk, Qt::LeftButton);
-    QCOMPARE(world.context->OpenWindowCount, 1);
+    QCOMPARE(world.protocol->OpenWindowCount(), 1);
     QCOMPARE(world.host.countChanges, 3);
   }
 
@@ -254,7 +254,7 @@ class EditorWindowTest : public QObject {
 
     QVERIFY(window.isNull());
     QCOMPARE(world.host.refreshedRows, std::vector<const Gene*>{&lobe});
-    QCOMPARE(world.context->OpenWindowCount, 0);
+    QCOMPARE(world.protocol->OpenWindowCount(), 0);
     QCOMPARE(world.host.countChanges, 2);
     QVERIFY(world.Window(lobe) == nullptr);
     QVERIFY(!world.IsOpen(lobe));
@@ -271,16 +271,17 @@ class EditorWindowTest : public QObject {
     world.protocol->OpenView(lobe);
     world.protocol->CloseAllGeneWindows();
     QCOMPARE(world.host.refreshedRows, (std::vector<const Gene*>{&genus, &lobe, &other}));
-    QCOMPARE(world.context->OpenWindowCount, 0);
+    QCOMPARE(world.protocol->OpenWindowCount(), 0);
   }
 
   void windowCountNeverGoesBelowZero() {
     EditorWorld world;
     Gene& lobe = world.Add(0, 0);
     world.protocol->OpenView(lobe);
-    world.context->OpenWindowCount = 0;
     world.protocol->CloseView(lobe);
-    QCOMPARE(world.context->OpenWindowCount, 0);
+    // A second close of the same gene finds no window to uncount.
+    world.protocol->CloseView(lobe);
+    QCOMPARE(world.protocol->OpenWindowCount(), 0);
   }
 
   void kindWithoutWindowSaysSoAndChangesNothing() {
@@ -294,7 +295,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(!world.IsOpen(receptor));
     QVERIFY(world.Window(receptor) == nullptr);
     QVERIFY(!world.WriteChanges(receptor));
-    QCOMPARE(world.context->OpenWindowCount, 0);
+    QCOMPARE(world.protocol->OpenWindowCount(), 0);
     QCOMPARE(world.host.countChanges, 0);
   }
 
@@ -339,7 +340,7 @@ class EditorWindowTest : public QObject {
     auto* window = static_cast<frmSpecies*>(world.Window(genus));
     window->lstGenus->setCurrentIndex(3);
     // A save takes the open windows' values before it writes.
-    world.document().TakeOpenWindowValues();
+    world.protocol->CommitOpenWindows();
     QCOMPARE(int(genus.Genus), 3);
     window->lstGenus->setCurrentIndex(1);
     QTest::mouseClick(window->btnCancel, Qt::LeftButton);
@@ -359,9 +360,14 @@ class EditorWindowTest : public QObject {
     // back the very same gene, edits included.
     auto* window = static_cast<PlainGeneWindow*>(world.Window(lobe));
     window->idBox->setText("42");
+    // "Close all Gene Windows" closes only the windows of genes in slots.
     world.protocol->CloseAllGeneWindows();
+    QVERIFY(world.IsOpen(lobe));
+    QVERIFY(world.host.refreshedRows.empty());
+    QCOMPARE(world.protocol->OpenWindowCount(), 1);
+    window->btnOk->click();
     QCOMPARE(world.host.refreshedRows, std::vector<const Gene*>{&lobe});
-    QCOMPARE(world.context->OpenWindowCount, 0);
+    QCOMPARE(world.protocol->OpenWindowCount(), 0);
     QCOMPARE(int(lobe.Generation), 42);
     world.document().undoStack().undo();  // the window's values
     world.document().undoStack().undo();  // the delete

@@ -2,8 +2,11 @@
 // editor registers: "&Close" without edits settles a gene's values in one
 // step at most (a window may round a value the way its kind says, such as a
 // slider's step), after which "&Close" keeps every byte and adds no step;
-// "C&ancel" after touching every control changes nothing; and the common
-// header goes through the window and back unchanged.
+// moving any one control and closing changes the gene's bytes (a control that
+// is shown but never written back fails here), while "C&ancel" after the same
+// move, or after touching every control, changes nothing; the common header
+// goes through the window and back unchanged; and F1 opens the kind's help
+// page.
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -14,6 +17,8 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "app/TessalyForm.h"
 #include "genome/EditorProtocol.h"
@@ -43,6 +48,53 @@ Bytes GeneBytes(const Gene& gene) {
   writer.WriteGene(gene);
   return Bytes(writer.image().begin(), writer.image().begin() + writer.Length());
 }
+
+// The controls of the window the user can move to another value, in a
+// fixed order: enabled lists with another row, sliders, check boxes, option
+// buttons not selected, and editable number boxes. Buttons that act (push
+// buttons) are left out.
+std::vector<QWidget*> MovableControls(QWidget& window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isEnabled()) continue;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      if (combo->count() > 1 || (combo->count() == 1 && combo->currentIndex() < 0)) controls.push_back(combo);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+      if (slider->minimum() < slider->maximum()) controls.push_back(slider);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      if (!button->isCheckable() || qobject_cast<QPushButton*>(button) != nullptr) continue;
+      if (qobject_cast<QRadioButton*>(button) == nullptr || !button->isChecked()) controls.push_back(button);
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      if (!box->isReadOnly() && qobject_cast<QComboBox*>(box->parent()) == nullptr) controls.push_back(box);
+    }
+  }
+  return controls;
+}
+
+// Moves one control to another value, as the user would.
+void Move(QWidget& control) {
+  if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+    combo->setCurrentIndex(combo->currentIndex() < 0 ? 0 : (combo->currentIndex() + 1) % combo->count());
+  } else if (auto* slider = qobject_cast<QAbstractSlider*>(&control)) {
+    slider->setValue(slider->value() == slider->minimum() ? slider->maximum() : slider->minimum());
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    button->click();
+  } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+    box->setText(QString::number((box->text().toInt() + 1) % 256));
+  }
+}
+
+QString Describe(const QWidget& control) {
+  return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(control.metaObject()->className()), control.objectName());
+}
+
+// The help page each window's F1 opens, by window class.
+const std::map<std::string, QString> HelpPages{
+    {"frmSpecies", QStringLiteral("editing.html")},
+    {"frmBrainLobe", QStringLiteral("brain.html")},
+    {"frmStimulus", QStringLiteral("brain.html")},
+    {"frmInstinct", QStringLiteral("brain.html")},
+};
 
 // Moves every control of the window the user could move, except buttons
 // that act (the window's own push buttons).
@@ -80,6 +132,20 @@ struct ContractWorld {
   }
   GenomeDocument& document() { return world.context().document; }
   EditorProtocol& protocol() { return form->Protocol(); }
+  // The first gene of the kind in the sample.
+  const Gene* FirstOfKind(int type, int subtype) {
+    for (int slot = 0; slot < document().genome().GeneCount; ++slot) {
+      const Gene* gene = document().genome().Slot(slot);
+      if (gene->GeneType == type && gene->GeneSubType == subtype) return gene;
+    }
+    return nullptr;
+  }
+  GeneEditWindow& Open(const Gene& gene) {
+    protocol().OpenView(gene);
+    GeneEditWindow* window = protocol().WindowOf(gene);
+    if (window == nullptr) qFatal("no window opened");
+    return *window;
+  }
 };
 
 }  // namespace
@@ -93,6 +159,10 @@ class EditorContractTest : public QObject {
   void closeWithoutEditsKeepsEveryByte();
   void cancelChangesNothing_data();
   void cancelChangesNothing();
+  void everyControlIsWrittenBack_data();
+  void everyControlIsWrittenBack();
+  void helpOpensTheKindsPage_data();
+  void helpOpensTheKindsPage();
   void headerRoundTrips_data();
   void headerRoundTrips();
 
@@ -177,6 +247,67 @@ void EditorContractTest::cancelChangesNothing() {
   }
   QCOMPARE(w.document().undoStack().count(), 0);
   QVERIFY(GenomeBytes(w.document()) == before);
+  ShellWorld::FlushDeletes();
+}
+
+void EditorContractTest::everyControlIsWrittenBack_data() { AddRegisteredKinds(); }
+
+void EditorContractTest::everyControlIsWrittenBack() {
+  QFETCH(int, type);
+  QFETCH(int, subtype);
+  ContractWorld w;
+  const Gene* gene = w.FirstOfKind(type, subtype);
+  QVERIFY(gene != nullptr);
+  // Settle the values no control shows as they are (see above).
+  w.Open(*gene).btnOk->click();
+  const Bytes settled = GeneBytes(*gene);
+  const std::size_t count = MovableControls(w.Open(*gene)).size();
+  w.protocol().WindowOf(*gene)->btnCancel->click();
+  QVERIFY(count > 0);
+
+  for (std::size_t i = 0; i < count; ++i) {
+    // Moved and closed: the gene's bytes change, in one step that undoes.
+    GeneEditWindow& window = w.Open(*gene);
+    QWidget* control = MovableControls(window).at(i);
+    const QString name = Describe(*control);
+    Move(*control);
+    window.btnOk->click();
+    QVERIFY2(GeneBytes(*gene) != settled, qPrintable(name + QStringLiteral(" is shown but not written back")));
+    w.document().undoStack().undo();
+    QVERIFY2(GeneBytes(*gene) == settled, qPrintable(name));
+
+    // Moved and cancelled: nothing changes.
+    GeneEditWindow& again = w.Open(*gene);
+    Move(*MovableControls(again).at(i));
+    again.btnCancel->click();
+    QVERIFY2(GeneBytes(*gene) == settled, qPrintable(name + QStringLiteral(" changed the gene after C&ancel")));
+  }
+  ShellWorld::FlushDeletes();
+}
+
+void EditorContractTest::helpOpensTheKindsPage_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<int>("subtype");
+  QTest::addColumn<QString>("page");
+  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
+    if (!EditorWindowMaker(kind)) continue;
+    const auto page = HelpPages.find(kind.windowName);
+    QVERIFY2(page != HelpPages.end(), kind.windowName);
+    QTest::newRow(kind.windowName) << kind.type << kind.subtype << page->second;
+  }
+}
+
+void EditorContractTest::helpOpensTheKindsPage() {
+  QFETCH(int, type);
+  QFETCH(int, subtype);
+  QFETCH(QString, page);
+  ContractWorld w;
+  const Gene* gene = w.FirstOfKind(type, subtype);
+  QVERIFY(gene != nullptr);
+  GeneEditWindow& window = w.Open(*gene);
+  QCOMPARE(window.HelpTopic(), page);
+  QVERIFY(fs::is_regular_file(fs::path(TESSALY_SOURCE_DATA_DIR) / "help" / page.toStdString()));
+  window.btnCancel->click();
   ShellWorld::FlushDeletes();
 }
 

@@ -84,20 +84,19 @@ class PlainGeneWindow : public GeneEditWindow {
   explicit PlainGeneWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4770, 2895) {
     idBox = new QLineEdit(this);
     KindLayout()->addWidget(idBox);
+    AddBinding(
+        [this](const Gene& gene) {
+          ++setCalls;
+          idBox->setText(QString::number(gene.Generation));
+        },
+        [this](Gene& gene) {
+          ++getCalls;
+          gene.Generation = static_cast<std::uint8_t>(idBox->text().toInt());
+        });
   }
   QLineEdit* idBox = nullptr;
   int setCalls = 0;
   int getCalls = 0;
-
- protected:
-  void SetKindControls(const Gene& gene) override {
-    ++setCalls;
-    idBox->setText(QString::number(gene.Generation));
-  }
-  void GetKindControls(Gene& gene) override {
-    ++getCalls;
-    gene.Generation = static_cast<std::uint8_t>(idBox->text().toInt());
-  }
 };
 
 struct EditorWorld {
@@ -149,6 +148,40 @@ struct EditorWorld {
   GeneEditWindow* Window(const Gene& gene) { return protocol->WindowOf(gene); }
   bool IsOpen(const Gene& gene) const { return protocol->IsOpen(gene); }
   bool WriteChanges(const Gene& gene) const { return protocol->WriteChanges(gene); }
+};
+
+// An editor world whose genes of one kind open in the kind's real window
+// `W` (which edits genes of class `G`).
+template <class W, class G = typename W::GeneClass>
+struct WindowWorld : EditorWorld {
+  WindowWorld() {
+    const G prototype;
+    protocol->RegisterWindow(prototype.GeneType, prototype.GeneSubType,
+                             [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new W(p); });
+  }
+  // Adds a gene of the kind outside the history, as if it had been loaded.
+  G& AddGene() {
+    const G prototype;
+    return static_cast<G&>(Add(prototype.GeneType, prototype.GeneSubType));
+  }
+  // Opens the gene's window; nullptr when none opened.
+  W* Open(const Gene& gene) {
+    protocol->OpenView(gene);
+    return dynamic_cast<W*>(Window(gene));
+  }
+};
+
+// A window world holding one gene of the kind, made first.
+template <class W, class G = typename W::GeneClass>
+struct OneGeneWorld {
+  WindowWorld<W, G> world;
+  G& gene = world.AddGene();
+  W& Open() { return Open(gene); }
+  W& Open(const G& which) {
+    W* window = world.Open(which);
+    if (window == nullptr) qFatal("the gene's window did not open");
+    return *window;
+  }
 };
 
 }  // namespace tessaly::testing

@@ -149,7 +149,7 @@ void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {
   QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
   QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
   QVERIFY(w.IsOpen(w.Slot(3)));
-  QCOMPARE(w.context().OpenWindowCount, 1);
+  QCOMPARE(w.form->Protocol().OpenWindowCount(), 1);
   QVERIFY(!w.IsOpen(w.Slot(0)));
 
   // A second click on the same header keeps the order ascending.
@@ -311,7 +311,7 @@ void GeneListTest::abandoningClosesTheWindowOfADeletedGene() {
   w.world.prompts.answers = {Answer::Yes, Answer::No};
   w.world.Trigger("gappfNewGenome");
   QCOMPARE(w.genome().GeneCount, std::int16_t{1});
-  QCOMPARE(w.context().OpenWindowCount, 1);  // the new genus editor only
+  QCOMPARE(w.form->Protocol().OpenWindowCount(), 1);  // the new genus editor only
   QCOMPARE(w.world.prompts.Texts(),
            (std::vector<std::string>{"This operation will abandon the existing genome. Sure?",
                                      "The genome has changed. Save changes?"}));

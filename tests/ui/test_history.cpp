@@ -272,10 +272,10 @@ void HistoryTest::undoingANewGeneClosesItsWindow() {
   const int count = w.document().genome().GeneCount;
   w.world.prompts.inputs = {"Brief lobe"};
   QVERIFY(w.form->Genes().CreateFromDialog(0, false));
-  QCOMPARE(w.world.context().OpenWindowCount, 1);
+  QCOMPARE(w.form->Protocol().OpenWindowCount(), 1);
   w.world.Trigger("gappeUndo");
   QCOMPARE(int(w.document().genome().GeneCount), count);
-  QCOMPARE(w.world.context().OpenWindowCount, 0);
+  QCOMPARE(w.form->Protocol().OpenWindowCount(), 0);
   QCOMPARE(w.form->GeneList()->GeneListListView()->topLevelItemCount(), count);
   // Redo brings the gene back (its window stays closed); a new step then
   // forgets nothing still shown.

@@ -29,18 +29,7 @@ using ByteList = GeneByteList;
 
 ByteList Payload(const Gene& gene) { return PayloadBytes(gene, clsInstinct::PayloadSize); }
 
-struct InstinctWorld {
-  EditorWorld world;
-  clsInstinct& gene;
-  InstinctWorld() : gene(static_cast<clsInstinct&>(world.Add(2, 5))) {}
-  frmInstinct& Open() { return Open(gene); }
-  frmInstinct& Open(clsInstinct& instinct) {
-    world.protocol->OpenView(instinct);
-    auto* window = dynamic_cast<frmInstinct*>(world.Window(instinct));
-    if (window == nullptr) qFatal("no instinct window");
-    return *window;
-  }
-};
+using InstinctWorld = OneGeneWorld<frmInstinct>;
 
 }  // namespace
 

@@ -255,7 +255,7 @@ void MainWindowTest::captionCountsOpenEditorWindowsAndCloseAllEmptiesIt() {
       [&second](Genome& genome, CaptionTable&) { second = genome.AddGene(GeneTypeRegistry::MakeGene(2, 1)); });
   form.Protocol().OpenView(*second);
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly ( 2 windows open)"));
-  QCOMPARE(world.context().OpenWindowCount, 2);
+  QCOMPARE(world.form().Protocol().OpenWindowCount(), 2);
   QCOMPARE(form.StatusPanels()->Panel2Text(),
            Q(StatusTexts::SpaceRemaining(world.context().document.MeasuredLength())));
 
@@ -265,7 +265,7 @@ void MainWindowTest::captionCountsOpenEditorWindowsAndCloseAllEmptiesIt() {
   form.Protocol().OpenView(*second);
   world.Trigger("gappwCloseAllGeneWindows");
   QCOMPARE(form.windowTitle(), QStringLiteral("Tessaly (no windows open)"));
-  QCOMPARE(world.context().OpenWindowCount, 0);
+  QCOMPARE(world.form().Protocol().OpenWindowCount(), 0);
   QVERIFY(!form.Protocol().IsOpen(*world.context().document.genome().Slot(0)));
   QVERIFY(!form.Protocol().IsOpen(*second));
 }

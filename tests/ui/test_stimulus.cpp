@@ -28,17 +28,7 @@ using ByteList = GeneByteList;
 
 ByteList Payload(const Gene& gene) { return PayloadBytes(gene, clsStimulus::PayloadSize); }
 
-struct StimulusWorld {
-  EditorWorld world;
-  clsStimulus& gene;
-  StimulusWorld() : gene(static_cast<clsStimulus&>(world.Add(2, 0))) {}
-  frmStimulus& Open() {
-    world.protocol->OpenView(gene);
-    auto* window = dynamic_cast<frmStimulus*>(world.Window(gene));
-    if (window == nullptr) qFatal("no stimulus window");
-    return *window;
-  }
-};
+using StimulusWorld = OneGeneWorld<frmStimulus>;
 
 }  // namespace
 

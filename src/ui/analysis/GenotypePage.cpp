@@ -69,7 +69,7 @@ GenotypePage::GenotypePage(AppContext& context, QWidget* parent)
   // Any change to a gene or a caption makes the shown summary old; it is
   // counted again when the page is shown (a rebuilt gene list counts it at once).
   const GenomeDocument& document = context_.document;
-  const auto stale = [this] { context_.SummaryStale = true; };
+  const auto stale = [this] { MarkSummaryStale(); };
   connect(&document, &GenomeDocument::geneChanged, this, stale);
   connect(&document, &GenomeDocument::captionChanged, this, stale);
   connect(&document, &GenomeDocument::geneInserted, this, stale);
@@ -101,6 +101,8 @@ void GenotypePage::RecomputeGeneticSummary() {
   lobeLabel_->setText(FromAnsi(summary.brainLobeSummaryLabel));
   context_.SummaryStale = false;
 }
+
+void GenotypePage::MarkSummaryStale() { context_.SummaryStale = true; }
 
 void GenotypePage::UpdateGeneticSummary() {
   if (!context_.SummaryStale) return;

@@ -22,6 +22,9 @@ class GenotypePage : public QWidget {
   void RecomputeGeneticSummary();
   // Recomputes under its own busy dialog, only when the summary is stale.
   void UpdateGeneticSummary();
+  // The summary shown is old: it is counted again when the page is shown.
+  // With RecomputeGeneticSummary the only writer of SummaryStale.
+  void MarkSummaryStale();
 
   QTreeWidget* GenotypeListView() const { return genotypeList_; }
   QTreeWidget* BrainLobeListView() const { return lobeList_; }

@@ -55,7 +55,6 @@ class AppContext {
   std::string LastGenomeDirectory;
   bool StartupComplete = false;
   bool SummaryStale = false;
-  int OpenWindowCount = 0;
   CascadeState cascade;
 };
 

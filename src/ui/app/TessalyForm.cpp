@@ -71,6 +71,8 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   connect(protocol_.get(), &EditorProtocol::openWindowCountChanged, this, &TessalyForm::OpenWindowCountChanged);
   connect(protocol_.get(), &EditorProtocol::windowClosed, geneList_,
           [this](const Gene* gene) { geneList_->RefreshGeneRow(*gene); });
+  // A rewritten row means a gene's header or caption may have changed.
+  connect(geneList_, &GeneListPage::rowRefreshed, genotype_, &GenotypePage::MarkSummaryStale);
   connect(&document, &GenomeDocument::measuredLengthChanged, this, [this] { document_->ShowSpaceRemaining(false); });
   connect(&document, &GenomeDocument::modifiedChanged, status_, &MainStatusBar::SetModified);
 
@@ -192,7 +194,7 @@ void TessalyForm::Startup() {
 }
 
 void TessalyForm::OpenWindowCountChanged() {
-  setWindowTitle(FromAnsi(StatusTexts::WindowCountCaption(context_.OpenWindowCount)));
+  setWindowTitle(FromAnsi(StatusTexts::WindowCountCaption(protocol_->OpenWindowCount())));
   document_->ShowSpaceRemaining(false);
 }
 

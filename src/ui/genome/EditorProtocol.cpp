@@ -19,7 +19,6 @@ namespace tessaly {
 
 EditorProtocol::EditorProtocol(AppContext& context, EditorHost& host) : context_(context), host_(host) {
   GenomeDocument& doc = context_.document;
-  connect(&doc, &GenomeDocument::windowValuesRequested, this, &EditorProtocol::TakeOpenWindowValues);
   connect(&doc, &GenomeDocument::geneChanged, this, &EditorProtocol::RefreshFromGene);
   connect(&doc, &GenomeDocument::geneLeaving, this, &EditorProtocol::DiscardView);
   // A new or emptied genome has new gene objects: forget the old ones'
@@ -59,8 +58,6 @@ bool EditorProtocol::WriteChanges(const Gene& gene) const {
 }
 
 void EditorProtocol::SetWriteChanges(const Gene& gene, bool write) { sessions_[&gene].writeChanges = write; }
-
-int EditorProtocol::OpenWindowCount() const { return context_.OpenWindowCount; }
 
 std::string EditorProtocol::NoEditorText(const char* displayName) {
   return std::string("The ") + displayName + " editor is not available in this version of Tessaly.";
@@ -107,18 +104,24 @@ void EditorProtocol::OpenView(const Gene& gene) {
   window->CascadeWindow();
 
   window->show();
-  context_.OpenWindowCount += 1;
-  emit openWindowCountChanged(context_.OpenWindowCount);
+  openWindowCount_ += 1;
+  emit openWindowCountChanged(openWindowCount_);
 
   window->SetControls(gene);
 }
 
-void EditorProtocol::Commit(const Gene& gene, GeneEditWindow& window) {
+std::unique_ptr<Gene> EditorProtocol::ValuesOf(const Gene& gene, const GeneEditWindow& window) {
   std::unique_ptr<Gene> values = gene.Clone();
   window.GetControls(*values);
-  committing_ = true;
+  return values;
+}
+
+void EditorProtocol::Commit(const Gene& gene, GeneEditWindow& window) {
+  const std::unique_ptr<Gene> values = ValuesOf(gene, window);
+  // What the window holds is its gene's from here, so the refresh the change
+  // brings shows the same values.
+  window.MarkControlsTaken();
   context_.document.SetGeneValues(gene, *values);
-  committing_ = false;
 }
 
 void EditorProtocol::CloseView(const Gene& gene) {
@@ -139,8 +142,8 @@ void EditorProtocol::CloseView(const Gene& gene) {
 }
 
 void EditorProtocol::Uncount() {
-  if (context_.OpenWindowCount > 0) context_.OpenWindowCount -= 1;
-  emit openWindowCountChanged(context_.OpenWindowCount);
+  if (openWindowCount_ > 0) openWindowCount_ -= 1;
+  emit openWindowCountChanged(openWindowCount_);
 }
 
 void EditorProtocol::DiscardView(const Gene* gene) {
@@ -162,16 +165,9 @@ void EditorProtocol::CloseAllGeneWindows() {
     const Gene* gene = genome.Slot(slot);
     if (gene != nullptr && IsOpen(*gene)) CloseView(*gene);
   }
-  // Windows of genes deleted while open are closed too.
-  std::vector<const Gene*> others;
-  for (const auto& [gene, session] : sessions_) {
-    if (!session.view.isNull() && !session.view->IsClosed()) others.push_back(gene);
-  }
-  for (const Gene* gene : others) CloseView(*gene);
 }
 
-void EditorProtocol::TakeOpenWindowValues() {
-  // Slot order first, so the steps of the history follow the list.
+std::vector<const Gene*> EditorProtocol::OpenGenes() const {
   std::vector<const Gene*> open;
   const Genome& genome = context_.document.genome();
   for (int slot = 0; slot < genome.GeneCount; ++slot) {
@@ -181,25 +177,37 @@ void EditorProtocol::TakeOpenWindowValues() {
   for (const auto& [gene, session] : sessions_) {
     if (IsOpen(*gene) && std::find(open.begin(), open.end(), gene) == open.end()) open.push_back(gene);
   }
-  for (const Gene* gene : open) {
+  return open;
+}
+
+void EditorProtocol::CommitOpenWindows() {
+  for (const Gene* gene : OpenGenes()) {
     // A step pushed for one window may let the history forget a gene (and
     // close its window): look each window up again.
     if (GeneEditWindow* window = View(*gene)) Commit(*gene, *window);
   }
 }
 
+bool EditorProtocol::HasUncommittedValues() const {
+  for (const Gene* gene : OpenGenes()) {
+    if (const GeneEditWindow* window = View(*gene)) {
+      if (!GenomeDocument::SameValues(*gene, *ValuesOf(*gene, *window))) return true;
+    }
+  }
+  return false;
+}
+
 void EditorProtocol::RefreshFromGene(const Gene* gene) {
-  if (committing_ || gene == nullptr) return;
-  // Undo or redo changed the gene under its open window: show its values.
-  if (GeneEditWindow* window = View(*gene)) window->SetControls(*gene);
+  if (gene == nullptr) return;
+  // Undo, redo or a value stored at once changed the gene under its open
+  // window: the window shows the new values, keeping what the user typed.
+  if (GeneEditWindow* window = View(*gene)) window->RefreshControls(*gene);
 }
 
 void EditorProtocol::StoreNow(const Gene& gene, const std::function<void(Gene&)>& change) {
   std::unique_ptr<Gene> values = gene.Clone();
   change(*values);
-  committing_ = true;
   context_.document.SetGeneValues(gene, *values);
-  committing_ = false;
 }
 
 void EditorProtocol::EditGeneNotes(const Gene& gene) {

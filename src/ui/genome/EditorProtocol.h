@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -45,12 +46,16 @@ class EditorProtocol : public QObject {
   // The gene protocol's window half.
   void OpenView(const Gene& gene);
   void CloseView(const Gene& gene);
-  // "Close all Gene Windows": CloseView of every open gene, in slot order,
-  // then those of deleted genes.
+  // "Close all Gene Windows": CloseView of every open gene in slots 0 to
+  // GeneCount - 1, in slot order. Windows of deleted genes stay open; they go
+  // when the history forgets their genes.
   void CloseAllGeneWindows();
   // Hands the values of every open window to the document (one step per
-  // window whose values differ from its gene's).
-  void TakeOpenWindowValues();
+  // window whose values differ from its gene's), in slot order.
+  void CommitOpenWindows();
+  // Whether an open window holds values its gene lacks: what
+  // CommitOpenWindows would store. Nothing is taken.
+  bool HasUncommittedValues() const;
 
   // The gene's open editor window, or nullptr.
   GeneEditWindow* View(const Gene& gene) const;
@@ -73,7 +78,8 @@ class EditorProtocol : public QObject {
   // The message for a kind that has no editor window.
   static std::string NoEditorText(const char* displayName);
 
-  int OpenWindowCount() const;
+  // The number of open editor windows.
+  int OpenWindowCount() const { return openWindowCount_; }
   AppContext& context() { return context_; }
   EditorHost& host() { return host_; }
   GenomeDocument& document();
@@ -96,6 +102,10 @@ class EditorProtocol : public QObject {
   void DiscardView(const Gene* gene);
   void Uncount();
   void RefreshFromGene(const Gene* gene);
+  // The open windows, those of genes in slots first, in slot order.
+  std::vector<const Gene*> OpenGenes() const;
+  // The gene's values with the window's controls taken over them.
+  static std::unique_ptr<Gene> ValuesOf(const Gene& gene, const GeneEditWindow& window);
 
   AppContext& context_;
   EditorHost& host_;
@@ -103,9 +113,7 @@ class EditorProtocol : public QObject {
   std::unordered_map<const Gene*, Session> sessions_;
   // Every window made, for the destructor; closed ones are deleted later.
   std::vector<QPointer<GeneEditWindow>> windows_;
-  // Set while a window's values go into its gene, so the window is not
-  // refilled from the values it gave.
-  bool committing_ = false;
+  int openWindowCount_ = 0;
 };
 
 }  // namespace tessaly

@@ -102,7 +102,7 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
   protocol_.OpenView(*gene);
   // The open windows' values go into their genes, as before any write of
   // the genome.
-  document.TakeOpenWindowValues();
+  protocol_.CommitOpenWindows();
   if (closeAfter) CloseNewGeneDialog();
   return true;
 }

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,8 @@
 #include "genome/EditorProtocol.h"
 #include "genome/Gene.h"
 #include "genome/GeneVocabulary.h"
+#include "genome/GenomeWriter.h"
+#include "genome/controls/ByteSlider.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -43,13 +47,13 @@ QFont LifeStageFont() {
 
 }  // namespace
 
-GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips)
+GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips, const char* helpTopic)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       protocol_(protocol),
       widthTwips_(widthTwips),
       heightTwips_(heightTwips) {
-  setProperty(HelpController::TopicProperty, QStringLiteral("editing.html"));
+  setProperty(HelpController::TopicProperty, QString::fromLatin1(helpTopic));
   mainLayout_ = new QVBoxLayout(this);
   mainLayout_->setContentsMargins(4, 4, 4, 4);
   mainLayout_->setSpacing(4);
@@ -111,35 +115,108 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
   connect(btnOk, &QPushButton::clicked, this, [this] { close(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(btnNotes, &QPushButton::clicked, this, [this] { OnNotes(); });
+  AddHeaderBindings();
 }
 
 GeneEditWindow::~GeneEditWindow() = default;
 
+void GeneEditWindow::AddHeaderBindings() {
+  AddBinding(
+      [this](const Gene& gene) {
+        FillLifeStages();
+        lstSwitchOn->setCurrentIndex(gene.SwitchOn < GeneVocabulary::LifeStageCount ? gene.SwitchOn : -1);
+      },
+      [this](Gene& gene) {
+        // A disabled header cannot have been edited; no row selected can only
+        // mean a life stage out of range was shown. Either way it is kept.
+        if (headerEnabled_ && lstSwitchOn->currentIndex() >= 0) {
+          gene.SwitchOn = static_cast<std::uint8_t>(lstSwitchOn->currentIndex());
+        }
+      });
+  AddBinding(
+      [this](const Gene& gene) {
+        chkMutable->setChecked((gene.Mutability & MutabilityBit::Mutable) != 0);
+        chkDuplicable->setChecked((gene.Mutability & MutabilityBit::Duplicable) != 0);
+        chkRemovable->setChecked((gene.Mutability & MutabilityBit::Removable) != 0);
+        int sex = 0;
+        if ((gene.Mutability & MutabilityBit::MaleOnly) != 0) {
+          sex = 1;
+        } else if ((gene.Mutability & MutabilityBit::FemaleOnly) != 0) {
+          sex = 2;
+        }
+        optSex[static_cast<std::size_t>(sex)]->setChecked(true);
+      },
+      [this](Gene& gene) {
+        if (!headerEnabled_) return;
+        int mutability = 0;
+        if (chkMutable->isChecked()) mutability += MutabilityBit::Mutable;
+        if (chkDuplicable->isChecked()) mutability += MutabilityBit::Duplicable;
+        if (chkRemovable->isChecked()) mutability += MutabilityBit::Removable;
+        if (optSex[1]->isChecked()) mutability += MutabilityBit::MaleOnly;
+        if (optSex[2]->isChecked()) mutability += MutabilityBit::FemaleOnly;
+        gene.Mutability = static_cast<std::uint8_t>(mutability);
+      });
+}
+
+void GeneEditWindow::AddBinding(Show show, Take take) { bindings_.push_back(Binding{std::move(show), std::move(take)}); }
+
 void GeneEditWindow::SetControls(const Gene& gene) {
-  SetHeaderControls(gene);
-  SetKindControls(gene);
-}
-
-void GeneEditWindow::GetControls(Gene& target) {
-  GetHeaderControls(target);
-  GetKindControls(target);
-}
-
-void GeneEditWindow::SetHeaderControls(const Gene& gene) {
+  if (!EditsGene(gene)) return;
   Owner = &gene;
-  FillLifeStages();
-  lstSwitchOn->setCurrentIndex(gene.SwitchOn < GeneVocabulary::LifeStageCount ? gene.SwitchOn : -1);
-  chkMutable->setChecked((gene.Mutability & MutabilityBit::Mutable) != 0);
-  chkDuplicable->setChecked((gene.Mutability & MutabilityBit::Duplicable) != 0);
-  chkRemovable->setChecked((gene.Mutability & MutabilityBit::Removable) != 0);
-  int sex = 0;
-  if ((gene.Mutability & MutabilityBit::MaleOnly) != 0) {
-    sex = 1;
-  } else if ((gene.Mutability & MutabilityBit::FemaleOnly) != 0) {
-    sex = 2;
-  }
-  optSex[static_cast<std::size_t>(sex)]->setChecked(true);
+  probe_ = gene.Clone();
+  for (const Binding& binding : bindings_) binding.show(gene);
+  ShowDerivedTexts();
+  MarkControlsTaken();
 }
+
+void GeneEditWindow::GetControls(Gene& target) const {
+  if (!EditsGene(target)) return;
+  for (const Binding& binding : bindings_) {
+    if (binding.take) binding.take(target);
+  }
+}
+
+void GeneEditWindow::RefreshControls(const Gene& gene) {
+  if (!EditsGene(gene) || probe_ == nullptr) return;
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    if (Edited(i)) continue;
+    bindings_[i].show(gene);
+    RecordFilled(i);
+  }
+  ShowDerivedTexts();
+}
+
+bool GeneEditWindow::HasEditedControls() const {
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    if (Edited(i)) return true;
+  }
+  return false;
+}
+
+void GeneEditWindow::MarkControlsTaken() {
+  filled_.resize(bindings_.size());
+  for (std::size_t i = 0; i < bindings_.size(); ++i) RecordFilled(i);
+}
+
+std::vector<std::uint8_t> GeneEditWindow::TakenBytes(std::size_t index) const {
+  const Binding& binding = bindings_[index];
+  if (!binding.take || probe_ == nullptr) return {};
+  std::unique_ptr<Gene> target = probe_->Clone();
+  binding.take(*target);
+  const auto writer = std::make_unique<GenomeWriter>();
+  writer->WriteGene(*target);
+  return std::vector<std::uint8_t>(writer->image().begin(), writer->image().begin() + writer->Length());
+}
+
+void GeneEditWindow::RecordFilled(std::size_t index) {
+  if (index < filled_.size()) filled_[index] = TakenBytes(index);
+}
+
+bool GeneEditWindow::Edited(std::size_t index) const {
+  return index < filled_.size() && TakenBytes(index) != filled_[index];
+}
+
+QString GeneEditWindow::HelpTopic() const { return property(HelpController::TopicProperty).toString(); }
 
 void GeneEditWindow::FillLifeStages() {
   lstSwitchOn->clear();
@@ -148,19 +225,39 @@ void GeneEditWindow::FillLifeStages() {
   }
 }
 
-void GeneEditWindow::GetHeaderControls(Gene& gene) {
-  // A disabled header cannot have been edited: the members keep their values.
-  if (!headerEnabled_) return;
-  int mutability = 0;
-  if (chkMutable->isChecked()) mutability += MutabilityBit::Mutable;
-  if (chkDuplicable->isChecked()) mutability += MutabilityBit::Duplicable;
-  if (chkRemovable->isChecked()) mutability += MutabilityBit::Removable;
-  if (optSex[1]->isChecked()) mutability += MutabilityBit::MaleOnly;
-  if (optSex[2]->isChecked()) mutability += MutabilityBit::FemaleOnly;
-  gene.Mutability = static_cast<std::uint8_t>(mutability);
-  // No row selected can only mean a life stage out of range was shown;
-  // it is kept.
-  if (lstSwitchOn->currentIndex() >= 0) gene.SwitchOn = static_cast<std::uint8_t>(lstSwitchOn->currentIndex());
+ByteSlider* GeneEditWindow::NewSlider(int leftEnd, int rightEnd, QWidget* parent) {
+  return NewSlider(leftEnd, rightEnd, ByteSlider::ByteLargeChange, parent);
+}
+
+ByteSlider* GeneEditWindow::NewSlider(int leftEnd, int rightEnd, int largeChange, QWidget* parent) {
+  auto* slider = new ByteSlider(leftEnd, rightEnd, largeChange, parent);
+  connect(slider, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
+  return slider;
+}
+
+ByteSlider* GeneEditWindow::NewDecaySlider(QWidget* parent) {
+  ByteSlider* slider = ByteSlider::Decay(parent);
+  connect(slider, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
+  return slider;
+}
+
+QString GeneEditWindow::ListText(const char* text) { return FromAnsi(text); }
+
+QString GeneEditWindow::ListText(const std::string& text) { return FromAnsi(text); }
+
+void GeneEditWindow::SetListWidth(QComboBox& list, int characters) {
+  list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list.setMinimumContentsLength(characters);
+}
+
+QLabel* GeneEditWindow::Labelled(const QString& caption, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+void GeneEditWindow::AddLabelledRow(QFormLayout& form, const QString& caption, QWidget* field) {
+  form.addRow(Labelled(caption, field, field->parentWidget()), field);
 }
 
 void GeneEditWindow::CascadeWindow() {

@@ -1,30 +1,42 @@
 #pragma once
 
+#include <QComboBox>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "genome/controls/StoredValueControl.h"
 
 class QCheckBox;
-class QComboBox;
+class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
 namespace tessaly {
 
+class ByteSlider;
 struct CascadeState;
 class EditorProtocol;
 class Gene;
 
 // The common part of every gene editor window: the "Gene Header" frame with
 // the life stage, the mutability check boxes and the sex option buttons, the
-// "&Notes", "C&ancel" and "&Close" buttons, cascade placement and the
-// slider readouts. A gene kind's window derives from GeneEditorFor<kind>
-// (below), adds its own controls to KindLayout() and fills them from its
-// gene and back.
+// "&Notes", "C&ancel" and "&Close" buttons, cascade placement, the slider
+// readouts and the help topic. A gene kind's window derives from
+// GeneEditorFor<kind> (below), lays out its own controls in KindLayout() and
+// binds each member to its control.
+//
+// The bindings are the window's one table of members and controls: filling
+// the window shows every binding, taking its values takes every binding, so
+// a control can never be shown without being written back.
 //
 // A window never changes its gene: GetControls writes into a copy, which the
 // protocol hands to the document as one step of the history.
@@ -35,9 +47,12 @@ class GeneEditWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The window's fixed outer size in twips.
-  GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips);
+  // The window's fixed outer size in twips, and the help page F1 opens.
+  GeneEditWindow(EditorProtocol& protocol, int widthTwips, int heightTwips,
+                 const char* helpTopic = DefaultHelpTopic);
   ~GeneEditWindow() override;
+
+  static constexpr const char* DefaultHelpTopic = "editing.html";
 
   // The gene being edited; set when the window opens.
   const Gene* Owner = nullptr;
@@ -52,14 +67,26 @@ class GeneEditWindow : public QWidget {
   QPushButton* btnCancel = nullptr;
   QPushButton* btnOk = nullptr;
 
-  // Members to controls: the header, then the kind's controls.
+  // Members to controls: the header, then the kind's controls, then the
+  // texts derived from them. The window's Owner becomes the gene.
   void SetControls(const Gene& gene);
   // Controls to members of `target` (a copy of the gene being edited): the
   // header, then the kind's controls.
-  void GetControls(Gene& target);
+  void GetControls(Gene& target) const;
 
-  void SetHeaderControls(const Gene& gene);
-  void GetHeaderControls(Gene& gene);
+  // The gene changed under the open window (undo, redo, a value stored at
+  // once): controls the user has not changed since they were filled show the
+  // gene's values; a control holding an edit keeps it, so nothing typed is
+  // lost.
+  void RefreshControls(const Gene& gene);
+  // Whether the user changed a control since the window was filled or its
+  // values were last taken.
+  bool HasEditedControls() const;
+  // The values the controls hold now have gone into the gene.
+  void MarkControlsTaken();
+
+  // The help page F1 opens from the window.
+  QString HelpTopic() const;
 
   // Places the window at the next cascade position below the main window.
   void CascadeWindow();
@@ -79,8 +106,18 @@ class GeneEditWindow : public QWidget {
   bool IsClosed() const { return closed_; }
 
  protected:
-  virtual void SetKindControls(const Gene& gene) = 0;
-  virtual void GetKindControls(Gene& gene) = 0;
+  using Show = std::function<void(const Gene&)>;
+  using Take = std::function<void(Gene&)>;
+
+  // One member (or a few that go together) and its control: how the gene's
+  // value is shown, and how the control's value is taken back. A binding
+  // without `take` only shows (a rule stored at once by its button).
+  void AddBinding(Show show, Take take);
+  // Whether the window edits genes of this class (GeneEditorFor checks).
+  virtual bool EditsGene(const Gene&) const { return true; }
+  // After the controls were filled or refreshed: texts derived from the gene
+  // or from the genome around it.
+  virtual void ShowDerivedTexts() {}
 
   // Where a kind's window puts its own controls, between the header frame
   // and the buttons.
@@ -92,6 +129,28 @@ class GeneEditWindow : public QWidget {
   // header disabled; its header members are then left as they are).
   void SetHeaderEnabled(bool enabled);
 
+  // A slider from leftEnd to rightEnd whose readout goes to status panel 2;
+  // without a large change, that of the sliders over a whole byte.
+  ByteSlider* NewSlider(int leftEnd, int rightEnd, QWidget* parent);
+  ByteSlider* NewSlider(int leftEnd, int rightEnd, int largeChange, QWidget* parent);
+  // A decay slider (31 .. 0, stored as 8 x position, half-life readout).
+  ByteSlider* NewDecaySlider(QWidget* parent);
+  // Fills a drop-down list with the texts of a vocabulary table (Windows-1252
+  // bytes) and selects the first row.
+  template <class Names>
+  static void FillList(QComboBox& list, const Names& names) {
+    for (const auto& name : names) list.addItem(ListText(name));
+    list.setCurrentIndex(0);
+  }
+  static QString ListText(const char* text);
+  static QString ListText(const std::string& text);
+  // A drop-down list as wide as `characters` characters, whatever its rows.
+  static void SetListWidth(QComboBox& list, int characters);
+  // A caption for a control: Alt with its mnemonic moves to the control.
+  static QLabel* Labelled(const QString& caption, QWidget* buddy, QWidget* parent);
+  // A caption and its control as one row of a form.
+  static void AddLabelledRow(QFormLayout& form, const QString& caption, QWidget* field);
+
   EditorProtocol& protocol() { return protocol_; }
   // Status bar panel 2.
   void ShowReadout(const std::string& text);
@@ -102,6 +161,17 @@ class GeneEditWindow : public QWidget {
   void StoreIntoGene(const std::function<void(Gene&)>& change);
 
  private:
+  struct Binding {
+    Show show;
+    Take take;
+  };
+  // What taking binding `index` alone writes into a fixed copy of the gene:
+  // it changes exactly when the user changes the binding's control.
+  std::vector<std::uint8_t> TakenBytes(std::size_t index) const;
+  void RecordFilled(std::size_t index);
+  bool Edited(std::size_t index) const;
+
+  void AddHeaderBindings();
   void FillLifeStages();
   void OnCancel();
   void OnNotes();
@@ -112,47 +182,81 @@ class GeneEditWindow : public QWidget {
   QVBoxLayout* kindLayout_ = nullptr;
   int widthTwips_;
   int heightTwips_;
+  std::vector<Binding> bindings_;
+  // The gene as first shown, the base every TakenBytes writes into, and what
+  // each binding wrote there when its control was last filled or taken.
+  std::unique_ptr<Gene> probe_;
+  std::vector<std::vector<std::uint8_t>> filled_;
   bool headerEnabled_ = true;
   bool closed_ = false;
   bool laidOut_ = false;
 };
 
-// The typed base of a gene kind's window: the window fills its controls
-// from, and reads them back into, a gene of its own class, never a bare
-// Gene.
+// The typed base of a gene kind's window: its bindings see a gene of its own
+// class, never a bare Gene.
 //
 //   class frmPose : public GeneEditorFor<clsPose> {
-//     void SetGene(const clsPose& pose) override { lstPose->setCurrentIndex(pose.pose); }
-//     void GetGene(clsPose& pose) override { pose.pose = lstPose->currentIndex(); }
+//     frmPose(EditorProtocol& protocol) : GeneEditorFor(protocol, 4770, 2445) {
+//       lstPose = new ByteRowList(this);
+//       Bind(*lstPose, &clsPose::pose);
+//     }
 //   };
-template <class GeneClass>
+template <class Kind>
 class GeneEditorFor : public GeneEditWindow {
  public:
   using GeneEditWindow::GeneEditWindow;
+  using GeneClass = Kind;
 
   // The gene being edited, or nullptr before the window opens.
-  const GeneClass* gene() const { return dynamic_cast<const GeneClass*>(Owner); }
+  const Kind* gene() const { return dynamic_cast<const Kind*>(Owner); }
 
  protected:
-  // The kind's own members to its controls, and back.
-  virtual void SetGene(const GeneClass& gene) = 0;
-  virtual void GetGene(GeneClass& gene) = 0;
+  // A member byte shown by a control. `member` is a pointer to a byte member
+  // (&clsStimulus::Intensity) or an element of an array member
+  // (Element(&clsStimulus::Amount, k)).
+  template <class Member>
+  void Bind(StoredValueControl& control, Member member) {
+    const auto access = Access(member);
+    AddBinding([&control, access](const Gene& g) { control.SetStoredValue(access(Typed(g))); },
+               [&control, access](Gene& g) { access(Typed(g)) = static_cast<std::uint8_t>(control.StoredValue()); });
+  }
+  // A member whose control needs its own steps both ways.
+  void Bind(std::function<void(const Kind&)> show, std::function<void(Kind&)> take) {
+    AddBinding([show](const Gene& g) { show(Typed(g)); }, [take](Gene& g) { take(Typed(g)); });
+  }
+  // A member the window only shows (its control stores it at once).
+  void BindShown(std::function<void(const Kind&)> show) {
+    AddBinding([show](const Gene& g) { show(Typed(g)); }, nullptr);
+  }
+
+  // Element `index` of an array member.
+  template <class Array>
+  static auto Element(Array Kind::*member, std::size_t index) {
+    return [member, index](auto& gene) -> auto& { return (gene.*member)[index]; };
+  }
 
   // Stores values into the gene at once (one step of the history), for a
   // control that edits its member directly, such as a rule button.
-  void StoreNow(const std::function<void(GeneClass&)>& change) {
+  void StoreNow(const std::function<void(Kind&)>& change) {
     if (Owner == nullptr) return;
     StoreIntoGene([&change](Gene& target) {
-      if (auto* typed = dynamic_cast<GeneClass*>(&target)) change(*typed);
+      if (auto* typed = dynamic_cast<Kind*>(&target)) change(*typed);
     });
   }
 
+  bool EditsGene(const Gene& gene) const final { return dynamic_cast<const Kind*>(&gene) != nullptr; }
+
  private:
-  void SetKindControls(const Gene& gene) final {
-    if (const auto* typed = dynamic_cast<const GeneClass*>(&gene)) SetGene(*typed);
-  }
-  void GetKindControls(Gene& gene) final {
-    if (auto* typed = dynamic_cast<GeneClass*>(&gene)) GetGene(*typed);
+  static const Kind& Typed(const Gene& gene) { return static_cast<const Kind&>(gene); }
+  static Kind& Typed(Gene& gene) { return static_cast<Kind&>(gene); }
+
+  template <class Member>
+  static auto Access(Member member) {
+    if constexpr (std::is_member_object_pointer_v<Member>) {
+      return [member](auto& gene) -> auto& { return gene.*member; };
+    } else {
+      return member;
+    }
   }
 };
 

@@ -126,7 +126,7 @@ void GeneListPage::RefreshGeneList() {
 }
 
 void GeneListPage::RefreshGeneRow(const Gene& gene) {
-  context_.SummaryStale = true;
+  emit rowRefreshed();
   const QString key = FromAnsi(ZeroPadded(gene.Numeric_ID, 3));
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list_->topLevelItem(i);
@@ -143,7 +143,6 @@ void GeneListPage::OnGeneInserted(int slot) {
   // renumbers those after it.
   if (slot == context_.document.genome().GeneCount - 1) {
     AddGeneRow(slot);
-    context_.SummaryStale = true;
   } else {
     RefreshGeneList();
   }

@@ -27,7 +27,8 @@ class GeneListPage : public QWidget {
   // Rebuilds every row, sorted by the current sort column, then announces
   // listRebuilt() (the genetic summary is recomputed from it).
   void RefreshGeneList();
-  // Rewrites the row of one gene; marks the summary stale.
+  // Rewrites the row of one gene and announces rowRefreshed() (the summary
+  // is then stale).
   void RefreshGeneRow(const Gene& gene);
   // Adds the row of the gene in slot `index` at its sorted place.
   void AddGeneRow(int index);
@@ -47,6 +48,7 @@ class GeneListPage : public QWidget {
   void renameRequested();
   void newRequested();
   void listRebuilt();
+  void rowRefreshed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -62,9 +62,11 @@ std::string GenomeCommands::InitialDirectory() {
 }
 
 bool GenomeCommands::OfferToSaveGenome() {
-  GenomeDocument& document = context_.document;
-  document.TakeOpenWindowValues();
-  if (!document.IsModified() || document.genome().GeneCount == 0) return true;
+  const GenomeDocument& document = context_.document;
+  // Nothing is taken from the windows yet: Cancel here must leave them and
+  // the genome as they are. A save takes their values.
+  const bool changed = document.IsModified() || protocol_.HasUncommittedValues();
+  if (!changed || document.genome().GeneCount == 0) return true;
   const int answer = context_.prompts.AskUser(DocumentText::GenomeChanged, MessageCode::Ask);
   if (answer == Answer::No) return true;
   if (answer != Answer::Yes) return false;
@@ -169,7 +171,7 @@ bool GenomeCommands::SaveGenomeFile() {
 
   GenomeDocument& document = context_.document;
   // What the open windows show is what is written.
-  document.TakeOpenWindowValues();
+  protocol_.CommitOpenWindows();
   // A genome too large for the image is never written cut short.
   const GenomeFile::WriteResult written = GenomeFile::Write(path, document.genome());
   context_.prompts.Show(written.messages);
@@ -196,7 +198,7 @@ void GenomeCommands::NewGenome() {
 void GenomeCommands::ShowSpaceRemaining(bool recompute) {
   GenomeDocument& document = context_.document;
   if (recompute) {
-    document.TakeOpenWindowValues();
+    protocol_.CommitOpenWindows();
     document.Remeasure();
   }
   status_.SetPanel2(StatusTexts::SpaceRemaining(document.MeasuredLength()));

@@ -31,9 +31,11 @@ std::vector<bool> RulesSet(const Gene& gene) {
   return collector.set;
 }
 
+}  // namespace
+
 // The bytes a gene writes, and which rules are set: equal bytes and equally
 // set rules mean equal values.
-bool SameValues(const Gene& a, const Gene& b) {
+bool GenomeDocument::SameValues(const Gene& a, const Gene& b) {
   if (a.GeneType != b.GeneType || a.GeneSubType != b.GeneSubType) return false;
   if (RulesSet(a) != RulesSet(b)) return false;
   auto first = std::make_unique<GenomeWriter>();
@@ -43,8 +45,6 @@ bool SameValues(const Gene& a, const Gene& b) {
   return first->Length() == second->Length() &&
          std::equal(first->image().begin(), first->image().begin() + first->Length(), second->image().begin());
 }
-
-}  // namespace
 
 GenomeDocument::GenomeDocument(QObject* parent) : QObject(parent) {
   connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
@@ -139,8 +139,6 @@ bool GenomeDocument::SetNotes(const Gene& gene, const std::string& notes) {
   }
   return true;
 }
-
-void GenomeDocument::TakeOpenWindowValues() { emit windowValuesRequested(); }
 
 Gene* GenomeDocument::InsertIntoSlot(int slot, std::unique_ptr<Gene> gene) {
   Gene* placed = genome_.InsertGene(slot, std::move(gene));

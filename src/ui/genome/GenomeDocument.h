@@ -77,9 +77,9 @@ class GenomeDocument : public QObject {
   // True when the key has no entry and the caption table has no room for one.
   bool CaptionTableRefuses(const Gene& gene) const;
 
-  // Asks every open editor window for its values (windowValuesRequested),
-  // which become steps of the history. Run before the genome is written.
-  void TakeOpenWindowValues();
+  // Whether two genes of a kind write the same bytes and have the same rules
+  // set: equal values as far as the genome and the brain summary can tell.
+  static bool SameValues(const Gene& a, const Gene& b);
 
  signals:
   // The genome was replaced or emptied as a whole.
@@ -96,8 +96,6 @@ class GenomeDocument : public QObject {
   void geneLeaving(const tessaly::Gene* gene);
   void modifiedChanged(bool modified);
   void measuredLengthChanged(int length);
-  // Open editor windows are to hand their values in (TakeOpenWindowValues).
-  void windowValuesRequested();
 
  private:
   friend class AppendGeneCommand;

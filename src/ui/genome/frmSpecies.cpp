@@ -1,6 +1,5 @@
 #include "genome/frmSpecies.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +35,7 @@ std::string MonikerBytes(const QString& text) {
 
 }  // namespace
 
-frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
+frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips, HelpPage) {
   speciesFrame = new QGroupBox(QStringLiteral("Species Gene"), this);
   auto* frameLayout = new QVBoxLayout(speciesFrame);
   auto* form = new QFormLayout();
@@ -44,11 +43,8 @@ frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, Width
 
   lstGenus = new QComboBox(speciesFrame);
   lstGenus->setObjectName(QStringLiteral("lstGenus"));
-  for (const char* name : SpeciesNames) lstGenus->addItem(QString::fromLatin1(name));
-  lstGenus->setCurrentIndex(0);
-  auto* genusLabel = new QLabel(QStringLiteral("Species of Creature:"), speciesFrame);
-  genusLabel->setBuddy(lstGenus);
-  form->addRow(genusLabel, lstGenus);
+  FillList(*lstGenus, SpeciesNames);
+  AddLabelledRow(*form, QStringLiteral("Species of Creature:"), lstGenus);
 
   const char* monikerLabels[2] = {"Mothers genome moniker:", "Fathers genome moniker:"};
   for (std::size_t i = 0; i < txtFamily.size(); ++i) {
@@ -66,6 +62,24 @@ frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, Width
 
   KindLayout()->addWidget(speciesFrame);
   SetHeaderEnabled(false);
+
+  // A genus without a list row shows the first species.
+  Bind([this](const clsSpecies& species) { lstGenus->setCurrentIndex(species.Genus < lstGenus->count() ? species.Genus : 0); },
+       [this](clsSpecies& species) {
+         if (lstGenus->currentIndex() >= 0) species.Genus = static_cast<std::uint8_t>(lstGenus->currentIndex());
+       });
+  // A moniker still showing the text it was shown with is kept byte for byte.
+  for (std::size_t i = 0; i < txtFamily.size(); ++i) {
+    const auto moniker = i == 0 ? &clsSpecies::Mum : &clsSpecies::Dad;
+    Bind(
+        [this, i, moniker](const clsSpecies& species) {
+          shownMonikers_[i] = MonikerText(species.*moniker);
+          txtFamily[i]->setText(shownMonikers_[i]);
+        },
+        [this, i, moniker](clsSpecies& species) {
+          if (txtFamily[i]->text() != shownMonikers_[i]) species.*moniker = MonikerBytes(txtFamily[i]->text());
+        });
+  }
 }
 
 QString frmSpecies::MonikerText(const std::string& moniker) {
@@ -80,19 +94,6 @@ QString frmSpecies::MonikerText(const std::string& moniker) {
     }
   }
   return text;
-}
-
-void frmSpecies::SetGene(const clsSpecies& species) {
-  lstGenus->setCurrentIndex(species.Genus < lstGenus->count() ? species.Genus : 0);
-  shownMonikers_ = {MonikerText(species.Mum), MonikerText(species.Dad)};
-  txtFamily[0]->setText(shownMonikers_[0]);
-  txtFamily[1]->setText(shownMonikers_[1]);
-}
-
-void frmSpecies::GetGene(clsSpecies& species) {
-  if (lstGenus->currentIndex() >= 0) species.Genus = static_cast<std::uint8_t>(lstGenus->currentIndex());
-  if (txtFamily[0]->text() != shownMonikers_[0]) species.Mum = MonikerBytes(txtFamily[0]->text());
-  if (txtFamily[1]->text() != shownMonikers_[1]) species.Dad = MonikerBytes(txtFamily[1]->text());
 }
 
 }  // namespace tessaly

@@ -6,7 +6,6 @@
 #include "genome/GeneEditWindow.h"
 #include "genome/clsSpecies.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +22,7 @@ class frmSpecies : public GeneEditorFor<clsSpecies> {
 
   static constexpr int WidthTwips = 4770;
   static constexpr int HeightTwips = 2895;
+  static constexpr const char* HelpPage = DefaultHelpTopic;
 
   QGroupBox* speciesFrame = nullptr;
   QComboBox* lstGenus = nullptr;
@@ -32,10 +32,6 @@ class frmSpecies : public GeneEditorFor<clsSpecies> {
   // A moniker's bytes as shown: control bytes as their visible symbols, so
   // that a zero byte neither vanishes nor ends the text.
   static QString MonikerText(const std::string& moniker);
-
- protected:
-  void SetGene(const clsSpecies& species) override;
-  void GetGene(clsSpecies& species) override;
 
  private:
   // The texts shown for Mum and Dad: when a box still shows them, the

@@ -9,10 +9,6 @@ namespace tessaly::testing {
 class HeaderOnlyWindow : public GeneEditWindow {
  public:
   explicit HeaderOnlyWindow(EditorProtocol& protocol) : GeneEditWindow(protocol, 4755, 2565) {}
-
- protected:
-  void SetKindControls(const Gene&) override {}
-  void GetKindControls(Gene&) override {}
 };
 
 }  // namespace tessaly::testing

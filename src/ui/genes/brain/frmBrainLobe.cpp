@@ -23,7 +23,6 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
-#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -34,30 +33,9 @@ constexpr std::array<const char*, 4> SpreadNames{"--- Flat", "/\\ Normal", "|\\ 
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QString::number(index); }
 
-QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setBuddy(buddy);
-  return label;
-}
-
-// Selects the button of `index` in an exclusive group, or none when the
-// group has no such button.
-void SelectButton(QButtonGroup& group, int index) {
-  if (QAbstractButton* button = group.button(index)) {
-    button->setChecked(true);
-    return;
-  }
-  group.setExclusive(false);
-  for (QAbstractButton* button : group.buttons()) button->setChecked(false);
-  group.setExclusive(true);
-}
-
-int SelectedButton(const QButtonGroup& group) { return group.checkedId() < 0 ? 0 : group.checkedId(); }
-
 }  // namespace
 
-frmBrainLobe::frmBrainLobe(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
-  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
+frmBrainLobe::frmBrainLobe(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips, HelpPage) {
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(MakeGeneralPage(), QStringLiteral("General"));
@@ -70,13 +48,20 @@ frmBrainLobe::frmBrainLobe(EditorProtocol& protocol) : GeneEditorFor(protocol, W
   // Every tab stays in sight; the window widens for them if it must.
   SSTab1->setUsesScrollButtons(false);
   KindLayout()->addWidget(SSTab1);
+  BindMembers();
+
+  // The lobe's number and role come from its place among the genome's lobes.
+  const GenomeDocument& document = protocol.context().document;
+  for (auto signal : {&GenomeDocument::geneInserted, &GenomeDocument::geneRemoved}) {
+    connect(&document, signal, this, [this] { ShowLobeRole(); });
+  }
+  connect(&document, &GenomeDocument::documentReset, this, [this] { ShowLobeRole(); });
 }
 
 ByteSlider* frmBrainLobe::Slider(ByteSlider* slider, const QString& objectName) {
   slider->setObjectName(objectName);
   // Wide enough to be steered and to show its position among its neighbours.
   slider->setMinimumWidth(96);
-  connect(slider, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
   return slider;
 }
 
@@ -148,13 +133,13 @@ QWidget* frmBrainLobe::MakeGeneralPage() {
   txtY = box("txtY", 0);
   txtWidth = box("txtWidth", 1);
   txtHeight = box("txtHeight", 1);
-  place->addWidget(Caption("X", txtX, placeFrame), 0, 0);
+  place->addWidget(Labelled(QStringLiteral("X"), txtX, placeFrame), 0, 0);
   place->addWidget(txtX, 0, 1);
-  place->addWidget(Caption("Y", txtY, placeFrame), 0, 2);
+  place->addWidget(Labelled(QStringLiteral("Y"), txtY, placeFrame), 0, 2);
   place->addWidget(txtY, 0, 3);
-  place->addWidget(Caption("Width:", txtWidth, placeFrame), 1, 0);
+  place->addWidget(Labelled(QStringLiteral("Width:"), txtWidth, placeFrame), 1, 0);
   place->addWidget(txtWidth, 1, 1);
-  place->addWidget(Caption("Height:", txtHeight, placeFrame), 1, 2);
+  place->addWidget(Labelled(QStringLiteral("Height:"), txtHeight, placeFrame), 1, 2);
   place->addWidget(txtHeight, 1, 3);
   lblNum = new QLabel(QStringLiteral("1 neurone(s)"), placeFrame);
   lblNum->setObjectName(QStringLiteral("lblNum"));
@@ -167,15 +152,12 @@ QWidget* frmBrainLobe::MakeGeneralPage() {
 
   auto* perceptibleFrame = new QGroupBox(QStringLiteral("Data copied to Perception Lobe?"), page);
   auto* perceptible = new QHBoxLayout(perceptibleFrame);
-  perceptibleGroup_ = new QButtonGroup(this);
   const std::array<const char*, 3> answers{"No", "Yes", "Mutually exclusive"};
   for (std::size_t i = 0; i < optPerceptible.size(); ++i) {
-    optPerceptible[i] = new QRadioButton(QString::fromLatin1(answers[i]), perceptibleFrame);
+    optPerceptible[i] = perceptible_.Add(QString::fromLatin1(answers[i]), perceptibleFrame);
     optPerceptible[i]->setObjectName(Indexed("optPerceptible", static_cast<int>(i)));
-    perceptibleGroup_->addButton(optPerceptible[i], static_cast<int>(i));
     perceptible->addWidget(optPerceptible[i]);
   }
-  optPerceptible[0]->setChecked(true);
   layout->addWidget(perceptibleFrame);
   layout->addStretch(1);
   return page;
@@ -187,17 +169,17 @@ QWidget* frmBrainLobe::MakeCellBodyPage() {
 
   auto* dynamicsFrame = new QGroupBox(QStringLiteral("Cell Body Dynamics"), page);
   auto* grid = new QGridLayout(dynamicsFrame);
-  scrThreshold = Slider(new ByteSlider(0, 255, 16, dynamicsFrame), QStringLiteral("scrThreshold"));
-  scrLeakage = Slider(ByteSlider::Decay(dynamicsFrame), QStringLiteral("scrLeakage"));
-  scrRestState = Slider(new ByteSlider(0, 255, 16, dynamicsFrame), QStringLiteral("scrRestState"));
-  scrAttenuation = Slider(new ByteSlider(0, 255, 16, dynamicsFrame), QStringLiteral("scrAttenuation"));
+  scrThreshold = Slider(NewSlider(0, 255, dynamicsFrame), QStringLiteral("scrThreshold"));
+  scrLeakage = Slider(NewDecaySlider(dynamicsFrame), QStringLiteral("scrLeakage"));
+  scrRestState = Slider(NewSlider(0, 255, dynamicsFrame), QStringLiteral("scrRestState"));
+  scrAttenuation = Slider(NewSlider(0, 255, dynamicsFrame), QStringLiteral("scrAttenuation"));
   scrAttenuation->SetStoredValue(255);
   const std::array<std::pair<const char*, ByteSlider*>, 4> rows{{{"Nominal Threshold", scrThreshold},
                                                                   {"Leakage rate", scrLeakage},
                                                                   {"Rest State", scrRestState},
                                                                   {"Input gain lo-hi", scrAttenuation}}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    grid->addWidget(Caption(rows[i].first, rows[i].second, dynamicsFrame), static_cast<int>(i), 0);
+    grid->addWidget(Labelled(QString::fromLatin1(rows[i].first), rows[i].second, dynamicsFrame), static_cast<int>(i), 0);
     grid->addWidget(rows[i].second, static_cast<int>(i), 1);
   }
   grid->setColumnStretch(1, 1);
@@ -260,28 +242,28 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
   lstSpread[i]->setFont(courier);
   for (const char* spread : SpreadNames) lstSpread[i]->addItem(QString::fromLatin1(spread));
   lstSpread[i]->setCurrentIndex(0);
-  properties->addWidget(Caption("Minimum #", txtMin[i], propertiesFrame), 0, 0);
+  properties->addWidget(Labelled(QStringLiteral("Minimum #"), txtMin[i], propertiesFrame), 0, 0);
   properties->addWidget(txtMin[i], 0, 1);
-  properties->addWidget(Caption("Maximum #", txtMax[i], propertiesFrame), 1, 0);
+  properties->addWidget(Labelled(QStringLiteral("Maximum #"), txtMax[i], propertiesFrame), 1, 0);
   properties->addWidget(txtMax[i], 1, 1);
-  properties->addWidget(Caption("Spread", lstSpread[i], propertiesFrame), 2, 0);
+  properties->addWidget(Labelled(QStringLiteral("Spread"), lstSpread[i], propertiesFrame), 2, 0);
   properties->addWidget(lstSpread[i], 2, 1);
   layout->addWidget(propertiesFrame, 1, 0);
 
   auto* attachmentFrame = new QGroupBox(QStringLiteral("Initial Attachment"), page);
   auto* attachment = new QGridLayout(attachmentFrame);
-  scrFanWidth[i] = Slider(new ByteSlider(0, 8, 2, attachmentFrame), Indexed("scrFanWidth", d));
-  scrInitialLTWMin[i] = Slider(new ByteSlider(0, 255, 16, attachmentFrame), Indexed("scrInitialLTWMin", d));
-  scrInitialLTWMax[i] = Slider(new ByteSlider(0, 255, 16, attachmentFrame), Indexed("scrInitialLTWMax", d));
-  scrInitialStrengthMin[i] = Slider(new ByteSlider(0, 255, 16, attachmentFrame), Indexed("scrInitialStrengthMin", d));
-  scrInitialStrengthMax[i] = Slider(new ByteSlider(0, 255, 16, attachmentFrame), Indexed("scrInitialStrengthMax", d));
+  scrFanWidth[i] = Slider(NewSlider(0, 8, 2, attachmentFrame), Indexed("scrFanWidth", d));
+  scrInitialLTWMin[i] = Slider(NewSlider(0, 255, attachmentFrame), Indexed("scrInitialLTWMin", d));
+  scrInitialLTWMax[i] = Slider(NewSlider(0, 255, attachmentFrame), Indexed("scrInitialLTWMax", d));
+  scrInitialStrengthMin[i] = Slider(NewSlider(0, 255, attachmentFrame), Indexed("scrInitialStrengthMin", d));
+  scrInitialStrengthMax[i] = Slider(NewSlider(0, 255, attachmentFrame), Indexed("scrInitialStrengthMax", d));
   const std::array<std::pair<const char*, ByteSlider*>, 5> rows{{{"Fanout", scrFanWidth[i]},
                                                                   {"Min LTW", scrInitialLTWMin[i]},
                                                                   {"Max LTW", scrInitialLTWMax[i]},
                                                                   {"Min. Strength", scrInitialStrengthMin[i]},
                                                                   {"Max. Strength", scrInitialStrengthMax[i]}}};
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    attachment->addWidget(Caption(rows[r].first, rows[r].second, attachmentFrame), static_cast<int>(r), 0);
+    attachment->addWidget(Labelled(QString::fromLatin1(rows[r].first), rows[r].second, attachmentFrame), static_cast<int>(r), 0);
     attachment->addWidget(rows[r].second, static_cast<int>(r), 1);
   }
   attachment->setColumnStretch(1, 1);
@@ -291,17 +273,14 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
 
   auto* migrationFrame = new QGroupBox(QStringLiteral("Migration Rules"), page);
   auto* migration = new QVBoxLayout(migrationFrame);
-  migrationGroup_[i] = new QButtonGroup(this);
-  optMig0[i] = new QRadioButton(QStringLiteral("Dendrites do not migrate"), migrationFrame);
-  optMig1[i] = new QRadioButton(QStringLiteral("Migrate if ANY dendrite is loose and this cell is firing"), migrationFrame);
-  optMig2[i] = new QRadioButton(QStringLiteral("Migrate when ALL dens are loose"), migrationFrame);
+  optMig0[i] = migration_[i].Add(QStringLiteral("Dendrites do not migrate"), migrationFrame);
+  optMig1[i] = migration_[i].Add(QStringLiteral("Migrate if ANY dendrite is loose and this cell is firing"), migrationFrame);
+  optMig2[i] = migration_[i].Add(QStringLiteral("Migrate when ALL dens are loose"), migrationFrame);
   const std::array<QRadioButton*, 3> options{optMig0[i], optMig1[i], optMig2[i]};
   for (std::size_t m = 0; m < options.size(); ++m) {
     options[m]->setObjectName(Indexed("optMig", static_cast<int>(m)) + QString::number(d));
-    migrationGroup_[i]->addButton(options[m], static_cast<int>(m));
     migration->addWidget(options[m]);
   }
-  optMig0[i]->setChecked(true);
   layout->addWidget(migrationFrame, 2, 0, 1, 2);
   layout->setColumnStretch(0, 1);
   layout->setColumnStretch(1, 1);
@@ -330,16 +309,16 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
   ends->addStretch(1);
   ends->addWidget(new QLabel(QStringLiteral("Fast"), atrophyFrame));
   atrophy->addLayout(ends, 0, 1);
-  scrRelaxSus[i] = Slider(ByteSlider::Decay(atrophyFrame), Indexed("scrRelaxSus", d));
-  scrRelaxSTW[i] = Slider(ByteSlider::Decay(atrophyFrame), Indexed("scrRelaxSTW", d));
+  scrRelaxSus[i] = Slider(NewDecaySlider(atrophyFrame), Indexed("scrRelaxSus", d));
+  scrRelaxSTW[i] = Slider(NewDecaySlider(atrophyFrame), Indexed("scrRelaxSTW", d));
   chkLTWRate[i] = new QCheckBox(QStringLiteral("LTW gain rate"), atrophyFrame);
   chkLTWRate[i]->setObjectName(Indexed("chkLTWRate", d));
   chkLTWRate[i]->setChecked(true);
-  scrLTWRate[i] = Slider(new ByteSlider(255, 1, 16, atrophyFrame), Indexed("scrLTWRate", d));
+  scrLTWRate[i] = Slider(NewSlider(255, 1, atrophyFrame), Indexed("scrLTWRate", d));
   scrLTWRate[i]->SetStoredValue(1);
-  atrophy->addWidget(Caption("Relax Susceptibility", scrRelaxSus[i], atrophyFrame), 1, 0);
+  atrophy->addWidget(Labelled(QStringLiteral("Relax Susceptibility"), scrRelaxSus[i], atrophyFrame), 1, 0);
   atrophy->addWidget(scrRelaxSus[i], 1, 1);
-  atrophy->addWidget(Caption("Relax STW", scrRelaxSTW[i], atrophyFrame), 2, 0);
+  atrophy->addWidget(Labelled(QStringLiteral("Relax STW"), scrRelaxSTW[i], atrophyFrame), 2, 0);
   atrophy->addWidget(scrRelaxSTW[i], 2, 1);
   atrophy->addWidget(chkLTWRate[i], 3, 0);
   atrophy->addWidget(scrLTWRate[i], 3, 1);
@@ -355,7 +334,7 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
     box = new QCheckBox(QString::fromLatin1(check), strengthFrame);
     box->setObjectName(Indexed(checkName, d));
     box->setChecked(true);
-    slider = Slider(new ByteSlider(1, 255, 16, strengthFrame), Indexed(sliderName, d));
+    slider = Slider(NewSlider(1, 255, strengthFrame), Indexed(sliderName, d));
     slider->SetStoredValue(1);
     rule = Rule(QStringLiteral("If..."), Indexed(ruleName, d), std::move(member));
     rule->setParent(strengthFrame);
@@ -384,105 +363,98 @@ void frmBrainLobe::ShowNeuroneCount() {
 
 void frmBrainLobe::ShowLobeRole() {
   const Gene* owner = Owner;
-  if (owner == nullptr) return;
-  const int n = LobeNumber(protocol().context().document.genome(), *owner);
+  const Genome& genome = protocol().context().document.genome();
+  // A deleted lobe has no place among the lobes: its window keeps what it showed.
+  if (owner == nullptr || genome.IndexOf(owner) < 0) return;
+  const int n = LobeNumber(genome, *owner);
   txtLobeNumber->setText(QStringLiteral("Lobe #") + QString::number(n));
   lblInfo->setText(FromAnsi(LobeRoleText(n)));
 }
 
-void frmBrainLobe::ShowRate(std::uint8_t rate, QCheckBox* box, ByteSlider* slider) {
+void frmBrainLobe::BindRate(PerDendrite<QCheckBox>& boxes, PerDendrite<ByteSlider>& sliders,
+                            clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i) {
+  QCheckBox* box = boxes[i];
+  ByteSlider* slider = sliders[i];
   // The box's controls follow its toggles (they start enabled with the box
   // checked), so they stay in step with it.
-  slider->SetStoredValue(rate > 0 ? rate : 1);
-  box->setChecked(rate > 0);
+  Bind(
+      [box, slider, member, i](const clsBrainLobe& lobe) {
+        const std::uint8_t rate = (lobe.*member)[i];
+        slider->SetStoredValue(rate > 0 ? rate : 1);
+        box->setChecked(rate > 0);
+      },
+      [box, slider, member, i](clsBrainLobe& lobe) {
+        (lobe.*member)[i] = box->isChecked() ? static_cast<std::uint8_t>(slider->StoredValue()) : 0;
+      });
 }
 
-std::uint8_t frmBrainLobe::RateOf(const QCheckBox* box, const ByteSlider* slider) {
-  return box->isChecked() ? static_cast<std::uint8_t>(slider->StoredValue()) : 0;
+void frmBrainLobe::BindRange(PerDendrite<ByteSlider>& mins, PerDendrite<ByteSlider>& maxes,
+                             clsBrainLobe::PerDendrite clsBrainLobe::*minMember,
+                             clsBrainLobe::PerDendrite clsBrainLobe::*maxMember, std::size_t i) {
+  ByteSlider* min = mins[i];
+  ByteSlider* max = maxes[i];
+  // In this order, each through its interlock.
+  Bind(
+      [=](const clsBrainLobe& lobe) {
+        min->SetStoredValue((lobe.*minMember)[i]);
+        max->SetStoredValue((lobe.*maxMember)[i]);
+      },
+      [=](clsBrainLobe& lobe) {
+        (lobe.*minMember)[i] = static_cast<std::uint8_t>(min->StoredValue());
+        (lobe.*maxMember)[i] = static_cast<std::uint8_t>(max->StoredValue());
+      });
 }
 
-void frmBrainLobe::SetGene(const clsBrainLobe& lobe) {
+void frmBrainLobe::BindWrapped(PerDendrite<QComboBox>& lists, clsBrainLobe::PerDendrite clsBrainLobe::*member,
+                               std::size_t i) {
+  QComboBox* list = lists[i];
+  Bind([=](const clsBrainLobe& lobe) { list->setCurrentIndex((lobe.*member)[i] % list->count()); },
+       [=](clsBrainLobe& lobe) { (lobe.*member)[i] = static_cast<std::uint8_t>(list->currentIndex()); });
+}
+
+void frmBrainLobe::BindMembers() {
+  using L = clsBrainLobe;
+  Bind(*txtX, &L::x);
+  Bind(*txtY, &L::y);
+  Bind(*txtWidth, &L::Width);
+  Bind(*txtHeight, &L::Height);
+  Bind(perceptible_, &L::Perceptible);
+
+  Bind(*scrThreshold, &L::Threshold);
+  Bind(*scrLeakage, &L::Leakage);
+  Bind(*scrRestState, &L::RestState);
+  Bind(*scrAttenuation, &L::Attenuation);
+  BindShown([this](const L& lobe) { btnStateRule->SetRule(lobe.StateRule); });
+  Bind(flags_, &L::Flags);
+
+  for (int d = 0; d < 2; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    BindWrapped(lstSource, &L::Source, i);
+    Bind(*txtMin[i], Element(&L::min, i));
+    Bind(*txtMax[i], Element(&L::max, i));
+    BindWrapped(lstSpread, &L::Spread, i);
+    Bind(*scrFanWidth[i], Element(&L::FanWidth, i));
+    BindRange(scrInitialLTWMin, scrInitialLTWMax, &L::InitialLTWMin, &L::InitialLTWMax, i);
+    BindRange(scrInitialStrengthMin, scrInitialStrengthMax, &L::InitialStrengthMin, &L::InitialStrengthMax, i);
+    Bind(migration_[i], Element(&L::Migration, i));
+    Bind(*scrRelaxSus[i], Element(&L::RelaxSus, i));
+    Bind(*scrRelaxSTW[i], Element(&L::RelaxSTW, i));
+    BindRate(chkLTWRate, scrLTWRate, &L::LTWRate, i);
+    BindRate(chkGainStrength, scrGainStrength, &L::GainStrength, i);
+    BindRate(chkLoseStrength, scrLoseStrength, &L::LoseStrength, i);
+    // The rules are shown only: their buttons store them at once.
+    BindShown([this, d, i](const L& lobe) {
+      btnGainStrengthRule[i]->SetRule(lobe.GainStrengthRule(d));
+      btnLoseStrengthRule[i]->SetRule(lobe.LoseStrengthRule(d));
+      btnSusRule[i]->SetRule(lobe.SusRule(d));
+      btnReinforceRule[i]->SetRule(lobe.ReinforceRule(d));
+    });
+  }
+}
+
+void frmBrainLobe::ShowDerivedTexts() {
   ShowLobeRole();
-  txtX->SetValue(lobe.x);
-  txtY->SetValue(lobe.y);
-  txtWidth->SetValue(lobe.Width);
-  txtHeight->SetValue(lobe.Height);
   ShowNeuroneCount();
-  SelectButton(*perceptibleGroup_, lobe.Perceptible);
-
-  scrThreshold->SetStoredValue(lobe.Threshold);
-  scrLeakage->SetStoredValue(lobe.Leakage);
-  scrRestState->SetStoredValue(lobe.RestState);
-  scrAttenuation->SetStoredValue(lobe.Attenuation);
-  btnStateRule->SetRule(lobe.StateRule);
-  flags_.SetByte(lobe.Flags);
-
-  for (int d = 0; d < 2; ++d) {
-    const auto i = static_cast<std::size_t>(d);
-    lstSource[i]->setCurrentIndex(lobe.Source[i] % lstSource[i]->count());
-    txtMin[i]->SetValue(lobe.min[i]);
-    txtMax[i]->SetValue(lobe.max[i]);
-    lstSpread[i]->setCurrentIndex(lobe.Spread[i] % lstSpread[i]->count());
-    scrFanWidth[i]->SetStoredValue(lobe.FanWidth[i]);
-    // In this order, each through its interlock.
-    scrInitialLTWMin[i]->SetStoredValue(lobe.InitialLTWMin[i]);
-    scrInitialLTWMax[i]->SetStoredValue(lobe.InitialLTWMax[i]);
-    scrInitialStrengthMin[i]->SetStoredValue(lobe.InitialStrengthMin[i]);
-    scrInitialStrengthMax[i]->SetStoredValue(lobe.InitialStrengthMax[i]);
-    SelectButton(*migrationGroup_[i], lobe.Migration[i]);
-    scrRelaxSus[i]->SetStoredValue(lobe.RelaxSus[i]);
-    scrRelaxSTW[i]->SetStoredValue(lobe.RelaxSTW[i]);
-    ShowRate(lobe.LTWRate[i], chkLTWRate[i], scrLTWRate[i]);
-    ShowRate(lobe.GainStrength[i], chkGainStrength[i], scrGainStrength[i]);
-    ShowRate(lobe.LoseStrength[i], chkLoseStrength[i], scrLoseStrength[i]);
-  }
-  ShowSVRules();
-}
-
-void frmBrainLobe::ShowSVRules() {
-  const clsBrainLobe* lobe = gene();
-  if (lobe == nullptr) return;
-  for (int d = 0; d < 2; ++d) {
-    const auto i = static_cast<std::size_t>(d);
-    btnGainStrengthRule[i]->SetRule(lobe->GainStrengthRule(d));
-    btnLoseStrengthRule[i]->SetRule(lobe->LoseStrengthRule(d));
-    btnSusRule[i]->SetRule(lobe->SusRule(d));
-    btnReinforceRule[i]->SetRule(lobe->ReinforceRule(d));
-  }
-}
-
-void frmBrainLobe::GetGene(clsBrainLobe& lobe) {
-  lobe.x = static_cast<std::uint8_t>(txtX->Value());
-  lobe.y = static_cast<std::uint8_t>(txtY->Value());
-  lobe.Width = static_cast<std::uint8_t>(txtWidth->Value());
-  lobe.Height = static_cast<std::uint8_t>(txtHeight->Value());
-  lobe.Perceptible = static_cast<std::uint8_t>(SelectedButton(*perceptibleGroup_));
-
-  lobe.Threshold = static_cast<std::uint8_t>(scrThreshold->StoredValue());
-  lobe.Leakage = static_cast<std::uint8_t>(scrLeakage->StoredValue());
-  lobe.RestState = static_cast<std::uint8_t>(scrRestState->StoredValue());
-  lobe.Attenuation = static_cast<std::uint8_t>(scrAttenuation->StoredValue());
-  lobe.Flags = flags_.Byte();
-
-  for (int d = 0; d < 2; ++d) {
-    const auto i = static_cast<std::size_t>(d);
-    lobe.Source[i] = static_cast<std::uint8_t>(lstSource[i]->currentIndex());
-    lobe.min[i] = static_cast<std::uint8_t>(txtMin[i]->Value());
-    lobe.max[i] = static_cast<std::uint8_t>(txtMax[i]->Value());
-    lobe.Spread[i] = static_cast<std::uint8_t>(lstSpread[i]->currentIndex());
-    lobe.FanWidth[i] = static_cast<std::uint8_t>(scrFanWidth[i]->StoredValue());
-    lobe.InitialLTWMin[i] = static_cast<std::uint8_t>(scrInitialLTWMin[i]->StoredValue());
-    lobe.InitialLTWMax[i] = static_cast<std::uint8_t>(scrInitialLTWMax[i]->StoredValue());
-    lobe.InitialStrengthMin[i] = static_cast<std::uint8_t>(scrInitialStrengthMin[i]->StoredValue());
-    lobe.InitialStrengthMax[i] = static_cast<std::uint8_t>(scrInitialStrengthMax[i]->StoredValue());
-    lobe.Migration[i] = static_cast<std::uint8_t>(SelectedButton(*migrationGroup_[i]));
-    lobe.RelaxSus[i] = static_cast<std::uint8_t>(scrRelaxSus[i]->StoredValue());
-    lobe.RelaxSTW[i] = static_cast<std::uint8_t>(scrRelaxSTW[i]->StoredValue());
-    lobe.LTWRate[i] = RateOf(chkLTWRate[i], scrLTWRate[i]);
-    lobe.GainStrength[i] = RateOf(chkGainStrength[i], scrGainStrength[i]);
-    lobe.LoseStrength[i] = RateOf(chkLoseStrength[i], scrLoseStrength[i]);
-  }
-  // The rules are not taken from the window: the rule buttons stored them.
 }
 
 }  // namespace tessaly

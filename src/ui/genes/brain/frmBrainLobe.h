@@ -7,8 +7,8 @@
 #include "genes/brain/clsBrainLobe.h"
 #include "genome/GeneEditWindow.h"
 #include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/OptionButtons.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,6 +34,7 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
 
   static constexpr int WidthTwips = 6195;
   static constexpr int HeightTwips = 4455;
+  static constexpr const char* HelpPage = "brain.html";
 
   // Per dendrite type, index 0 and 1.
   template <class T>
@@ -87,12 +88,8 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   PerDendrite<ByteSlider> scrLoseStrength{};
   PerDendrite<RuleButton> btnLoseStrengthRule{};
 
-  // Shows the eight dendrite rules of the lobe being edited.
-  void ShowSVRules();
-
  protected:
-  void SetGene(const clsBrainLobe& lobe) override;
-  void GetGene(clsBrainLobe& lobe) override;
+  void ShowDerivedTexts() override;
 
  private:
   QWidget* MakeGeneralPage();
@@ -101,6 +98,7 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   QWidget* MakeDynamicsPage(int d);
   // A slider whose readout goes to status panel 2.
   ByteSlider* Slider(ByteSlider* slider, const QString& objectName);
+  void BindMembers();
   // A rule button that edits one rule member with the rule editor and
   // stores the result at once.
   RuleButton* Rule(const QString& caption, const QString& objectName,
@@ -109,15 +107,22 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   void Interlock(ByteSlider* min, ByteSlider* max);
   // Enables the controls a check box switches.
   void FollowCheckBox(QCheckBox* box, std::initializer_list<QWidget*> controls);
-  // A rate whose 0 means off: the slider shows it, or 1 disabled.
-  static void ShowRate(std::uint8_t rate, QCheckBox* box, ByteSlider* slider);
-  static std::uint8_t RateOf(const QCheckBox* box, const ByteSlider* slider);
+  // A rate whose 0 means off, shown by a check box and its slider: the
+  // slider shows it, or 1 disabled.
+  void BindRate(PerDendrite<QCheckBox>& boxes, PerDendrite<ByteSlider>& sliders,
+                clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i);
+  // Two interlocked sliders go together, minimum first.
+  void BindRange(PerDendrite<ByteSlider>& mins, PerDendrite<ByteSlider>& maxes,
+                 clsBrainLobe::PerDendrite clsBrainLobe::*minMember, clsBrainLobe::PerDendrite clsBrainLobe::*maxMember,
+                 std::size_t i);
+  // A list showing a member modulo its row count.
+  void BindWrapped(PerDendrite<QComboBox>& lists, clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i);
   void ShowNeuroneCount();
   void ShowLobeRole();
 
   BitCheckBoxes flags_;
-  QButtonGroup* perceptibleGroup_ = nullptr;
-  std::array<QButtonGroup*, 2> migrationGroup_{};
+  OptionButtons perceptible_{this};
+  std::array<OptionButtons, 2> migration_{OptionButtons(this), OptionButtons(this)};
 };
 
 }  // namespace tessaly

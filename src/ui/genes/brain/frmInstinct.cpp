@@ -17,7 +17,6 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
-#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -26,21 +25,18 @@ namespace {
 namespace bv = BrainVocabulary;
 namespace iv = InstinctVocabulary;
 
-constexpr int SliderLargeChange = 16;
+constexpr int ListCharacters = 14;
 
 QComboBox* NewList(const QString& name, QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setFocusPolicy(Qt::StrongFocus);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  list->setMinimumContentsLength(14);
   return list;
 }
 
 }  // namespace
 
-frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips) {
-  setProperty(HelpController::TopicProperty, QStringLiteral("brain.html"));
+frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips, HelpPage) {
   // The conditions: a lobe and one of its neurones per row.
   conditionsFrame = new QGroupBox(QStringLiteral("When this is true: (lobe/cell)"), this);
   auto* conditions = new QGridLayout(conditionsFrame);
@@ -48,9 +44,10 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   for (int k = 0; k < ConditionCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
     lstLobe[index] = NewList(QStringLiteral("lstLobe%1").arg(k), conditionsFrame);
-    for (const std::string& entry : iv::LobeEntries()) lstLobe[index]->addItem(FromAnsi(entry));
-    lstLobe[index]->setCurrentIndex(0);
+    SetListWidth(*lstLobe[index], ListCharacters);
+    FillList(*lstLobe[index], iv::LobeEntries());
     lstNeu[index] = NewList(QStringLiteral("lstNeu%1").arg(k), conditionsFrame);
+    SetListWidth(*lstNeu[index], ListCharacters);
     conditions->addWidget(lstLobe[index], k, 0);
     conditions->addWidget(lstNeu[index], k, 1);
     SetNeuList(k);
@@ -80,10 +77,9 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   auto* motor = new QVBoxLayout(motorFrame);
   lstMotor = new ByteRowList(motorFrame);
   lstMotor->setObjectName(QStringLiteral("lstMotor"));
-  lstMotor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  lstMotor->setMinimumContentsLength(14);
-  for (const char* name : bv::DecisionNames) lstMotor->addItem(QString::fromLatin1(name));
-  lstMotor->setCurrentIndex(0);
+  SetListWidth(*lstMotor, ListCharacters);
+  FillList(*lstMotor, bv::DecisionNames);
+  lstMotor->SetUnlistedFormat(QStringLiteral("(decision %1)"));
   motor->addWidget(lstMotor);
   motor->addStretch(1);
   bottom->addWidget(motorFrame, 1);
@@ -99,17 +95,38 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   auto* chemicalNote = new QLabel(QStringLiteral("Chemical - usually [Reward] or [Punish]"), reinforcerFrame);
   chemicalNote->setWordWrap(true);
   reinforcer->addWidget(chemicalNote, 0, 1);
-  auto* amount = new QLabel(QStringLiteral("Amount"), reinforcerFrame);
-  scrReinforcement = new ByteSlider(0, 255, SliderLargeChange, reinforcerFrame);
+  scrReinforcement = NewSlider(0, 255, reinforcerFrame);
   scrReinforcement->setObjectName(QStringLiteral("scrReinforcement"));
-  amount->setBuddy(scrReinforcement);
-  connect(scrReinforcement, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
   reinforcer->addWidget(scrReinforcement, 1, 0);
-  reinforcer->addWidget(amount, 1, 1);
+  reinforcer->addWidget(Labelled(QStringLiteral("Amount"), scrReinforcement, reinforcerFrame), 1, 1);
   reinforcer->setColumnStretch(0, 1);
   bottom->addWidget(reinforcerFrame, 2);
 
   KindLayout()->addLayout(bottom);
+
+  // Each condition's lobe and neurone go together: selecting the lobe
+  // refills its neurones, even when it is already the lobe shown, and a
+  // neurone past the lobe's list shows as its first entry.
+  for (int k = 0; k < ConditionCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    Bind(
+        [this, k, index](const clsInstinct& instinct) {
+          const int lobe = instinct.lobe[index] % lstLobe[index]->count();
+          {
+            const QSignalBlocker blocker(lstLobe[index]);
+            lstLobe[index]->setCurrentIndex(lobe);
+          }
+          SetNeuList(k);
+          lstNeu[index]->setCurrentIndex(iv::NeuroneEntry(lobe, instinct.Neu[index]));
+        },
+        [this, index](clsInstinct& instinct) {
+          instinct.lobe[index] = static_cast<std::uint8_t>(lstLobe[index]->currentIndex());
+          instinct.Neu[index] = static_cast<std::uint8_t>(lstNeu[index]->currentIndex());
+        });
+  }
+  Bind(*lstMotor, &clsInstinct::Motor);
+  Bind(*lstReinforcer, &clsInstinct::Reinforcer);
+  Bind(*scrReinforcement, &clsInstinct::Reinforcement);
 }
 
 void frmInstinct::SetNeuList(int k) {
@@ -119,35 +136,6 @@ void frmInstinct::SetNeuList(int k) {
   list->clear();
   for (const std::string& entry : iv::NeuroneEntries(lstLobe[index]->currentIndex())) list->addItem(FromAnsi(entry));
   list->setCurrentIndex(0);
-}
-
-void frmInstinct::SetGene(const clsInstinct& instinct) {
-  for (int k = 0; k < ConditionCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    const int lobe = instinct.lobe[index] % lstLobe[index]->count();
-    {
-      // Selecting the lobe refills its neurones, even when it is already
-      // the lobe shown.
-      const QSignalBlocker blocker(lstLobe[index]);
-      lstLobe[index]->setCurrentIndex(lobe);
-    }
-    SetNeuList(k);
-    // A neurone past the lobe's list shows as its first entry.
-    lstNeu[index]->setCurrentIndex(iv::NeuroneEntry(lobe, instinct.Neu[index]));
-  }
-  lstMotor->SetRow(instinct.Motor, QStringLiteral("(decision %1)").arg(instinct.Motor));
-  lstReinforcer->SetChemical(instinct.Reinforcer);
-  scrReinforcement->SetStoredValue(instinct.Reinforcement);
-}
-
-void frmInstinct::GetGene(clsInstinct& instinct) {
-  for (std::size_t k = 0; k < lstLobe.size(); ++k) {
-    instinct.lobe[k] = static_cast<std::uint8_t>(lstLobe[k]->currentIndex());
-    instinct.Neu[k] = static_cast<std::uint8_t>(lstNeu[k]->currentIndex());
-  }
-  instinct.Motor = static_cast<std::uint8_t>(lstMotor->Row());
-  instinct.Reinforcer = static_cast<std::uint8_t>(lstReinforcer->Chemical());
-  instinct.Reinforcement = static_cast<std::uint8_t>(scrReinforcement->StoredValue());
 }
 
 }  // namespace tessaly

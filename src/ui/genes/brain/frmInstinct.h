@@ -27,6 +27,7 @@ class frmInstinct : public GeneEditorFor<clsInstinct> {
   static constexpr int WidthTwips = 7350;
   static constexpr int HeightTwips = 4875;
   static constexpr int ConditionCount = 3;
+  static constexpr const char* HelpPage = "brain.html";
 
   QGroupBox* conditionsFrame = nullptr;
   std::array<QComboBox*, ConditionCount> lstLobe{};
@@ -43,10 +44,6 @@ class frmInstinct : public GeneEditorFor<clsInstinct> {
   // Refills condition k's neurone list for the lobe chosen in its lobe list
   // and selects the first neurone.
   void SetNeuList(int k);
-
- protected:
-  void SetGene(const clsInstinct& instinct) override;
-  void GetGene(clsInstinct& instinct) override;
 };
 
 }  // namespace tessaly

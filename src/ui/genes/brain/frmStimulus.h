@@ -27,6 +27,7 @@ class frmStimulus : public GeneEditorFor<clsStimulus> {
   static constexpr int WidthTwips = 7590;
   static constexpr int HeightTwips = 4905;
   static constexpr int ChemicalCount = 4;
+  static constexpr const char* HelpPage = "brain.html";
 
   QGroupBox* stimulusFrame = nullptr;
   ByteRowList* lstStim = nullptr;
@@ -44,13 +45,7 @@ class frmStimulus : public GeneEditorFor<clsStimulus> {
   static int NeuroneRow(int neu);
   static int NeuroneOfRow(int row);
 
- protected:
-  void SetGene(const clsStimulus& stimulus) override;
-  void GetGene(clsStimulus& stimulus) override;
-
  private:
-  ByteSlider* NewSlider(QWidget* parent);
-
   BitCheckBoxes features_;
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "genome/controls/StoredValueControl.h"
+
 class QCheckBox;
 class QString;
 class QWidget;
@@ -16,7 +18,7 @@ namespace tessaly {
 // Byte() gives the covered bits only, so bits without a box become 0 when a
 // window takes its values; where a window must keep them instead, it writes
 // Merge(original), which takes the uncovered bits from the original byte.
-class BitCheckBoxes {
+class BitCheckBoxes : public StoredValueControl {
  public:
   // A new check box over bit `bit` (0..7, least significant first).
   QCheckBox* Add(int bit, const QString& caption, QWidget* parent = nullptr);
@@ -27,6 +29,9 @@ class BitCheckBoxes {
   std::uint8_t Byte() const;
   // The covered bits from the boxes, the other bits from `original`.
   std::uint8_t Merge(std::uint8_t original) const;
+  void SetStoredValue(int value) override { SetByte(static_cast<std::uint8_t>(value)); }
+  int StoredValue() const override { return Byte(); }
+
   // The bits that have a box.
   std::uint8_t CoveredMask() const;
 

@@ -23,6 +23,8 @@ void ByteRowList::SetRow(int row, const QString& unlistedText) {
   setCurrentIndex(-1);
 }
 
+void ByteRowList::SetStoredValue(int value) { SetRow(value, unlistedFormat_.arg(value)); }
+
 int ByteRowList::Row() const {
   if (currentIndex() >= 0) return currentIndex();
   return unlisted_.value_or(0);

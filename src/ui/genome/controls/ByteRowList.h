@@ -4,13 +4,15 @@
 #include <functional>
 #include <optional>
 
+#include "genome/controls/StoredValueControl.h"
+
 namespace tessaly {
 
 // A drop-down list whose selected row is a stored value (a stimulus, a
 // sensory neurone, a chemical ...). A value the list has no row for selects
 // no row: the box names it with the text the window gives, and Row() gives
 // it back unchanged until the user chooses a row.
-class ByteRowList : public QComboBox {
+class ByteRowList : public QComboBox, public StoredValueControl {
   Q_OBJECT
 
  public:
@@ -21,6 +23,11 @@ class ByteRowList : public QComboBox {
   void SetRow(int row, const QString& unlistedText = QString());
   // The selected row, else the kept row, else 0.
   int Row() const;
+  // The text that names a value without a row, "%1" standing for the value
+  // ("(stimulus %1)"); SetStoredValue uses it.
+  void SetUnlistedFormat(const QString& format) { unlistedFormat_ = format; }
+  void SetStoredValue(int value) override;
+  int StoredValue() const override { return Row(); }
   // Whether the list shows a value it has no row for.
   bool ShowsUnlistedRow() const { return currentIndex() < 0 && unlisted_.has_value(); }
 
@@ -31,6 +38,7 @@ class ByteRowList : public QComboBox {
 
  private:
   std::optional<int> unlisted_;
+  QString unlistedFormat_ = QStringLiteral("(%1)");
 };
 
 }  // namespace tessaly

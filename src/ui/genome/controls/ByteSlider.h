@@ -3,6 +3,8 @@
 #include <QSlider>
 #include <string>
 
+#include "genome/controls/StoredValueControl.h"
+
 namespace tessaly {
 
 // A horizontal slider over a range of byte values, from its left end to its
@@ -19,12 +21,15 @@ namespace tessaly {
 //
 // Every change of position emits the status-bar readout of the value it
 // would store; the slider shows nothing itself.
-class ByteSlider : public QSlider {
+class ByteSlider : public QSlider, public StoredValueControl {
   Q_OBJECT
 
  public:
   enum class Readout { Plain, HalfLife };
   enum class Rounding { HalfToEven, Down };
+
+  // The large change (page step) of the sliders over a whole byte.
+  static constexpr int ByteLargeChange = 16;
 
   ByteSlider(int leftEnd, int rightEnd, int largeChange, QWidget* parent = nullptr);
   // A decay slider: positions 31 (left) to 0 (right), stored value
@@ -41,9 +46,9 @@ class ByteSlider : public QSlider {
   void SetRounding(Rounding rounding) { rounding_ = rounding; }
 
   // Shows a member's value; the slider counts as unmoved afterwards.
-  void SetStoredValue(int value);
+  void SetStoredValue(int value) override;
   // The value to store into the member.
-  int StoredValue() const;
+  int StoredValue() const override;
   // Whether the position changed since the last SetStoredValue.
   bool Moved() const { return moved_; }
   // The position a stored value is shown at.

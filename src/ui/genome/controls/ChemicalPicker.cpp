@@ -10,6 +10,7 @@ ChemicalPicker::ChemicalPicker(const ChemicalNameList& chemicals, QWidget* paren
   setMinimumContentsLength(12);
   FillChemicalPicker(*this, chemicals_);
   setCurrentIndex(0);
+  SetUnlistedFormat(QStringLiteral("(chemical %1)"));
 }
 
 void ChemicalPicker::Refill() {
@@ -17,7 +18,7 @@ void ChemicalPicker::Refill() {
 }
 
 void ChemicalPicker::SetChemical(int chemical) {
-  SetRow(chemical, QStringLiteral("(chemical %1)").arg(chemical));
+  SetStoredValue(chemical);
 }
 
 void ChemicalPicker::showPopup() {

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tessaly {
+
+// The one value interface of the shared controls: a control shows the value
+// stored in a gene member and gives back the value to store. Editor windows
+// bind members to such controls, so filling a window and taking its values
+// come from the same table.
+class StoredValueControl {
+ public:
+  virtual ~StoredValueControl() = default;
+
+  // Shows a member's value.
+  virtual void SetStoredValue(int value) = 0;
+  // The value to store into the member.
+  virtual int StoredValue() const = 0;
+};
+
+}  // namespace tessaly
