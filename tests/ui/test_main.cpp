@@ -57,6 +57,7 @@ class MainWindowTest : public QObject {
   void menusHaveTheirCaptionsShortcutsAndSeparators();
   void fileStatusKeepsTheLastTwentyCharacters_data();
   void fileStatusKeepsTheLastTwentyCharacters();
+  void everySliderReadoutFitsStatusPanel2();
 
   // --- Commands with no genome ---
   void saveAndChromosomeMapRefuseAnEmptyGenome();
@@ -444,6 +445,19 @@ void MainWindowTest::busyDialogHasItsFixedTextsAndMovesOnlyWhileVisible() {
     QVERIFY(busy.isVisible());
   }
   QCOMPARE(ProcessingForm::Current(), nullptr);
+}
+
+void MainWindowTest::everySliderReadoutFitsStatusPanel2() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.show();
+  auto* panel = form.findChild<QLabel*>(QStringLiteral("StatusPanel2"));
+  QVERIFY(panel != nullptr);
+  for (int position = 0; position < 32; ++position) {
+    form.SetStatusPanel2(StatusTexts::SliderHalfLife(8 * position));
+    QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
+             qPrintable(panel->text()));
+  }
 }
 
 QTEST_MAIN(MainWindowTest)

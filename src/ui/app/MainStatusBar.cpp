@@ -1,6 +1,7 @@
 #include "app/MainStatusBar.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "PlatformText.h"
 #include "app/Ansi.h"
@@ -18,6 +19,17 @@ QLabel* MakePanel(const char* name, const char* text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   return label;
 }
+// The widest text panel 2 shows for a slider: every readout fits whole.
+int LongestReadoutWidth(const QLabel& panel) {
+  const QFontMetrics metrics = panel.fontMetrics();
+  int widest = metrics.horizontalAdvance(FromAnsi(StatusTexts::SliderValue(255)));
+  for (int position = 0; position < 32; ++position) {
+    widest = std::max(widest, metrics.horizontalAdvance(FromAnsi(StatusTexts::SliderHalfLife(8 * position))));
+  }
+  const QMargins margins = panel.contentsMargins();
+  return widest + margins.left() + margins.right() + 2 * panel.frameWidth() + panel.margin() * 2 + 4;
+}
+
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent)
@@ -30,6 +42,7 @@ MainStatusBar::MainStatusBar(QWidget* parent)
   addWidget(panel1_, 3);
   addWidget(panel2_, 4);
   addWidget(panel3_, 2);
+  panel2_->setMinimumWidth(LongestReadoutWidth(*panel2_));
 }
 
 void MainStatusBar::SetFileStatus(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "genome/GeneEditWindow.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -167,6 +168,7 @@ void GeneEditWindow::SetControls(const Gene& gene) {
   for (const Binding& binding : bindings_) binding.show(gene);
   ShowDerivedTexts();
   MarkControlsTaken();
+  if (laidOut_) FitSize();
 }
 
 void GeneEditWindow::GetControls(Gene& target) const {
@@ -184,6 +186,7 @@ void GeneEditWindow::RefreshControls(const Gene& gene) {
     RecordFilled(i);
   }
   ShowDerivedTexts();
+  if (laidOut_) FitSize();
 }
 
 bool GeneEditWindow::HasEditedControls() const {
@@ -325,10 +328,19 @@ void GeneEditWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void GeneEditWindow::FixSizeAndTabOrder() {
-  // The given size, or larger if the fonts need more room.
+void GeneEditWindow::FitSize() {
+  // The given size, or larger if the fonts or a text wrapped onto more lines
+  // (a long rule) need more room.
   const QSize given = SizeFromTwips(widthTwips_, heightTwips_) - QSize(FrameWidthPixels, FrameHeightPixels);
-  setFixedSize(given.expandedTo(minimumSizeHint()));
+  QSize size = given.expandedTo(minimumSizeHint());
+  if (layout() != nullptr && layout()->hasHeightForWidth()) {
+    size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+  }
+  if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
+}
+
+void GeneEditWindow::FixSizeAndTabOrder() {
+  FitSize();
 
   // The kind's controls are made after the buttons; the buttons go last.
   QWidget* last = nullptr;

@@ -176,6 +176,7 @@ class GeneEditWindow : public QWidget {
   void OnCancel();
   void OnNotes();
   void FixSizeAndTabOrder();
+  void FitSize();
 
   EditorProtocol& protocol_;
   QVBoxLayout* mainLayout_ = nullptr;
