@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
+#include "FuzzLimits.h"
 #include "genome/CaptionFile.h"
 #include "genome/CaptionTable.h"
 
 using tessaly::CaptionTable;
 namespace CaptionFile = tessaly::CaptionFile;
+
+TESSALY_FUZZ_MAX_LEN(tessaly::fuzz::CaptionsMaxLen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CaptionTable table;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,13 +18,19 @@
 #include "genome/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/clsSpecies.h"
+#include "support/CaptionFixtures.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScratchFiles.h"
 #include "support/ScriptedPrompts.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
 using testing::ScriptedPrompts;
+using testing::TwoHundredNotes;
+using testing::WriteBytes;
 
 // A program directory and a genome directory, both fresh and removed afterwards.
 struct CaptionStoreTest : ::testing::Test {
@@ -83,7 +90,7 @@ TEST_F(CaptionStoreTest, GenomeCaptionsSaveBesideTheGenomeAndLoadBack) {
   table.SetGeneCaption(2, 1, 1, "001 Header Gene");
   table.SetGeneNotes(2, 1, 1, "{\\rtf1 some notes}");
   table.SetGeneCaption(0, 0, 4, "Lobe");
-  store.SaveGenomeCaptions(GenomePath("creature.gen"));
+  EXPECT_TRUE(store.SaveGenomeCaptions(GenomePath("creature.gen")));
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(DirectoryNames(genomeDir), std::vector<std::string>{"creature.gno"});
   EXPECT_TRUE(DirectoryNames(appDir).empty());
@@ -196,7 +203,7 @@ TEST_F(CaptionStoreTest, GenomePathMustEndInLowerCaseDotGen) {
     EXPECT_EQ(table.Count(), 0);  // no fall-back to the species file
 
     table.SetGeneCaption(2, 1, 1, "not saved");
-    store.SaveGenomeCaptions(GenomePath(name));
+    EXPECT_FALSE(store.SaveGenomeCaptions(GenomePath(name)));
     EXPECT_EQ(prompts.messages.back().text, "Can't save unique caption file: bad genome filename");
   }
   EXPECT_TRUE(status.empty());
@@ -218,7 +225,7 @@ TEST_F(CaptionStoreTest, ExistingGenomeCaptionFileInAnotherCaseIsUsed) {
 TEST_F(CaptionStoreTest, SaveFailureIsReportedWithThePathUnquoted) {
   AddGenus(0);
   const std::string genomePath = PathText(root / "no such directory" / "x.gen");
-  store.SaveGenomeCaptions(genomePath);
+  EXPECT_FALSE(store.SaveGenomeCaptions(genomePath));
   ASSERT_EQ(prompts.messages.size(), 1u);
   const std::string leading = "Error saving caption file " + PathText(root / "no such directory" / "x.gno") +
                               "\n\rDescription: Error ID ";
@@ -236,7 +243,7 @@ TEST_F(CaptionStoreTest, WithoutAGenusGeneInSlotZeroEverySpeciesFileUseFails) {
 
   store.LoadSpeciesCaptions();
   store.LoadGenomeCaptions(GenomePath("nocaptions.gen"));
-  store.SaveSpeciesCaptions();
+  EXPECT_FALSE(store.SaveSpeciesCaptions());
   const auto texts = prompts.Texts();
   ASSERT_EQ(texts.size(), 3u);
   // No file name to show: the texts name the species file instead.
@@ -249,6 +256,91 @@ TEST_F(CaptionStoreTest, WithoutAGenusGeneInSlotZeroEverySpeciesFileUseFails) {
   EXPECT_EQ(table.Count(), 0);
   EXPECT_EQ(DirectoryNames(appDir), std::vector<std::string>{"Morvath.GNO"});
 }
+
+TEST_F(CaptionStoreTest, ADamagedCaptionFileIsKeptBesideItBeforeASaveReplacesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    int entriesLoaded;
+  };
+  const std::vector<Case> cases = {
+      // The count says more entries than the table holds: nothing is loaded.
+      {"count 502",
+       [](Bytes& b) {
+         b[2] = 0xF6;
+         b[3] = 0x01;
+       },
+       0},
+      // Cut inside the entries: those before the cut are loaded.
+      {"cut at 4000 bytes", [](Bytes& b) { b.resize(4000); }, 120},
+  };
+  AddGenus(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(genomeDir)) fs::remove(entry.path());
+    prompts.messages.clear();
+    Bytes damaged = TwoHundredNotes();
+    c.damage(damaged);
+    WriteBytes(genomeDir / "user.gno", damaged);
+
+    table.Clear();
+    store.LoadGenomeCaptions(GenomePath("user.gen"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(table.Count(), c.entriesLoaded);
+
+    // Saving to the same name keeps the damaged file whole beside the new one.
+    EXPECT_TRUE(store.SaveGenomeCaptions(GenomePath("user.gen")));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].code, MessageCode::Information);
+    EXPECT_EQ(prompts.messages[1].text,
+              CaptionStore::DamagedKeptText(GenomePath("user.gno"), GenomePath("user.gno.damaged")));
+    EXPECT_EQ(ReadBytes(genomeDir / "user.gno.damaged"), damaged);
+    CaptionTable saved;
+    ASSERT_FALSE(CaptionFile::Read(genomeDir / "user.gno", saved));
+    EXPECT_EQ(saved.Count(), c.entriesLoaded);
+
+    // The file is sound now: the next save needs no copy.
+    EXPECT_TRUE(store.SaveGenomeCaptions(GenomePath("user.gen")));
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(DirectoryNames(genomeDir), (std::vector<std::string>{"user.gno", "user.gno.damaged"}));
+  }
+}
+
+TEST_F(CaptionStoreTest, ADamagedSpeciesFileIsKeptToo) {
+  AddGenus(3);
+  Bytes damaged = TwoHundredNotes();
+  damaged.resize(damaged.size() - 1);
+  WriteBytes(appDir / "Aulm.GNO", damaged);
+  WriteBytes(appDir / "Aulm.GNO.damaged", {1, 2, 3});  // an earlier copy stays as it is
+  EXPECT_TRUE(store.SaveSpeciesCaptions());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{CaptionStore::DamagedKeptText(
+                                 "Aulm.GNO", PathText(appDir / "Aulm.GNO.damaged2"))});
+  EXPECT_EQ(ReadBytes(appDir / "Aulm.GNO.damaged2"), damaged);
+  EXPECT_EQ(ReadBytes(appDir / "Aulm.GNO.damaged"), (Bytes{1, 2, 3}));
+}
+
+#ifndef _WIN32
+TEST_F(CaptionStoreTest, WithoutRoomForTheCopyTheDamagedFileIsNotReplaced) {
+  AddGenus(0);
+  Bytes damaged = TwoHundredNotes();
+  damaged[2] = 0xF6;
+  damaged[3] = 0x01;
+  WriteBytes(genomeDir / "user.gno", damaged);
+  table.SetGeneCaption(2, 1, 1, "new");
+  {
+    // The copy (13,794 bytes) cannot be written; the new file (5,017) could.
+    testing::FileSizeLimit limit(8000);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(store.SaveGenomeCaptions(GenomePath("user.gen")));
+  }
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  const std::string& text = prompts.messages[0].text;
+  EXPECT_EQ(text.rfind("Error saving caption file " + GenomePath("user.gno") + "\n\r", 0), 0u) << text;
+  EXPECT_NE(text.find("The damaged caption file could not be kept beside it"), std::string::npos) << text;
+  EXPECT_EQ(ReadBytes(genomeDir / "user.gno"), damaged);
+  EXPECT_EQ(DirectoryNames(genomeDir), std::vector<std::string>{"user.gno"});
+}
+#endif
 
 TEST_F(CaptionStoreTest, MakeSpeciesCaptionFileAsksAndWritesOnlyOnYes) {
   store.MakeSpeciesCaptionFile();

@@ -28,8 +28,8 @@ class FakeSettings : public SettingsStore {
 
   Checked ReadChecked(const std::string& application, const std::string& section, const std::string& key,
                       const std::string& defaultValue) override {
-    if (unreadable) return {defaultValue, true};
-    return {Read(application, section, key, defaultValue), false};
+    if (unreadable) return {defaultValue, true, {}};
+    return {Read(application, section, key, defaultValue), false, {}};
   }
 
   std::string Read(const std::string& application, const std::string& section, const std::string& key,

@@ -103,6 +103,7 @@ class GeneListTest : public QObject {
   void closingTheWindowOfADeletedGene();
   void abandoningClosesTheWindowOfADeletedGene();
   void renameSetsTheCaptionAndAlwaysRewritesTheRow();
+  void renameSaysWhyWhenTheCaptionTableIsFull();
   void newGeneWithoutAGenomeOffersANewGenome();
   void newGeneDialogCreatesGenesOfTheChosenKind();
   void newGeneDialogRefusesTheGenusAndSurvivesACancelledName();
@@ -338,6 +339,36 @@ void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
   QCOMPARE(w.captions().GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
   QVERIFY(w.context().SummaryStale);
   QCOMPARE(w.Row("001")->text(2), QStringLiteral("Adult"));
+  QVERIFY(w.world.prompts.messages.empty());
+}
+
+void GeneListTest::renameSaysWhyWhenTheCaptionTableIsFull() {
+  ListWorld w({{0, 0, 7}, {0, 0, 8}});
+  // Gene 001's key has its entry; other keys fill the table, none of them
+  // gene 002's.
+  w.Setup([](Genome&, CaptionTable& captions) {
+    captions.Clear();
+    captions.SetGeneCaption(0, 0, 7, "001 caption");
+    for (int i = 0; captions.Count() < CaptionTable::Capacity; ++i) captions.SetGeneCaption(2, 7, i, "x");
+  });
+  QCOMPARE(w.captions().Count(), CaptionTable::Capacity);
+  QCOMPARE(w.captions().Find(0, 0, 8), -1);
+
+  w.Select(QStringLiteral("002"));
+  w.world.prompts.inputs = {"Never kept"};
+  w.Slot(2)->SwitchOn = 4;
+  w.form->Genes().Rename();
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneCommandText::RenameTableFull()});
+  QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
+  QVERIFY(w.world.prompts.inputPrompts.empty());  // no name asked for that cannot be kept
+  QCOMPARE(w.Row("002")->text(2), QStringLiteral("Adult"));
+  QCOMPARE(w.Row("002")->text(4), QString::fromLatin1(CaptionTable::NoCaption));
+
+  // A gene whose key has its entry is renamed as ever.
+  w.world.prompts.messages.clear();
+  w.Select(QStringLiteral("001"));
+  w.form->Genes().Rename();
+  QCOMPARE(w.captions().GetGeneCaption(0, 0, 7), std::string("Never kept"));
   QVERIFY(w.world.prompts.messages.empty());
 }
 

@@ -15,7 +15,12 @@
 #include "settings/IniInstallRegistry.h"
 #include "settings/QtSettingsStore.h"
 #include "settings/RegistryAccess.h"
+#include "support/PipeWatchdog.h"
 #include "support/ScriptedPrompts.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace tessaly;
 namespace fs = std::filesystem;
@@ -148,10 +153,49 @@ class PlatformTest : public QObject {
     const SettingsStore::Checked unreadable = store.ReadChecked("Tessaly", "Preferences", "Installed", "no");
     QCOMPARE(unreadable.value, std::string("no"));
     QVERIFY(unreadable.failed);
+    // Start-up says so, and the defaults stand.
     tessaly::testing::ScriptedPrompts prompts;
     ShowWelcome(store, prompts);
-    QVERIFY(prompts.messages.empty());
+    QCOMPARE(prompts.messages.size(), std::size_t(1));
+    QVERIFY(prompts.messages[0].text.rfind(ReadSettingsErrorText() + "\n\rDescription: Error ID ", 0) == 0);
   }
+
+#ifndef _WIN32
+  // A named pipe where a settings file should be is never opened: reading it
+  // would wait for a writer that never comes.
+  void namedPipeInPlaceOfTheSettingsFileIsRefused_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the program's own file") << "Tessaly/Tessaly.conf";
+    QTest::newRow("the organisation's file") << "Tessaly.conf";
+  }
+  void namedPipeInPlaceOfTheSettingsFileIsRefused() {
+    QFETCH(QString, file);
+    const fs::path pipe = current_ / "settings" / file.toStdString();
+    fs::create_directories(pipe.parent_path());
+    QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+
+    tessaly::testing::PipeWatchdog watchdog({pipe});
+    QtSettingsStore store;
+    const SettingsStore::Checked read = store.ReadChecked("Tessaly", "Preferences", "Company", "Quorrel");
+    const IoError written = store.Write("Tessaly", "Preferences", "Company", "Other");
+    tessaly::testing::ScriptedPrompts prompts;
+    ShowWelcome(store, prompts);
+    IniInstallRegistry registry;
+    RegistryAccess access(store, registry);
+    access.ReadSettings();
+    QVERIFY2(watchdog.Disarm(), "blocked on the named pipe");
+
+    QVERIFY(read.failed);
+    QCOMPARE(read.value, std::string("Quorrel"));
+    QVERIFY(read.error);
+    QVERIFY(read.error.description.find(PathText(pipe)) != std::string::npos);
+    QVERIFY(written);
+    QCOMPARE(prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prompts.messages[0].code, MessageCode::Stop);
+    QCOMPARE(access.prefs.Company, Preferences{}.Company);
+    QVERIFY(fs::is_fifo(pipe));  // never replaced
+  }
+#endif
 
   // --- Kindlewood's registry entries ---
 

@@ -4,12 +4,13 @@
 
 #include "GenomeFileLoader.h"
 #include "JsonWriter.h"
-#include "MemberJsonVisitor.h"
+#include "MemberValues.h"
+#include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/ProgramDirectoryCheck.h"
-#include "genome/CaptionFile.h"
+#include "genome/CaptionStore.h"
 #include "genome/CaptionTable.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneTypeRegistry.h"
@@ -86,18 +87,11 @@ int DumpCommand::Run(const std::vector<std::string>& args) {
 }
 
 void DumpCommand::LoadCaptions(const std::string& genomePath, CaptionTable& captions, StderrPrompts& prompts) {
-  const std::string extension = ".gen";
-  if (genomePath.size() < extension.size() ||
-      genomePath.compare(genomePath.size() - extension.size(), extension.size(), extension) != 0) {
-    return;
-  }
-  const std::string captionPath = genomePath.substr(0, genomePath.size() - extension.size()) + ".gno";
-  std::error_code existsError;
-  if (!fs::exists(PathFromText(captionPath), existsError) && !existsError) return;
   // The genes are listed all the same, with the captions read before the
   // damage (as the editor loads them).
-  if (const IoError error = CaptionFile::Read(PathFromText(captionPath), captions)) {
-    prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + captionPath + "'");
+  if (const IoError error = ReadOwnCaptionFile(genomePath, captions)) {
+    prompts.ShowRunError(error.number, error.description,
+                         CaptionStore::ReadErrorText(*CaptionStore::GenomeCaptionPath(genomePath)));
   }
 }
 
@@ -160,8 +154,10 @@ std::string DumpCommand::JsonText(Genome& genome, const StderrPrompts& prompts) 
     json.Field("Mutability", gene.Mutability);
     json.Key("members");
     json.BeginObject();
-    MemberJsonVisitor members(json);
-    gene.VisitMembers(members);
+    for (const MemberValue& member : PayloadValues(gene)) {
+      json.Key(member.name);
+      member.WriteJson(json);
+    }
     json.EndObject();
     json.EndObject();
   }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "CaptionsCommand.h"
+#include "CheckCommand.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "DiffCommand.h"
 #include "DumpCommand.h"
 #include "NamesCommand.h"
 #include "NewCommand.h"
@@ -30,6 +32,8 @@ constexpr const char* Usage =
     "  tessaly-cli dump [--json] IN.gen\n"
     "  tessaly-cli captions FILE.gno\n"
     "  tessaly-cli names FILE --entries N\n"
+    "  tessaly-cli diff [--json] A.gen B.gen   (exit 0 same, 1 different, 2 error)\n"
+    "  tessaly-cli check [--json] FILE.gen     (exit 0 clean, 1 findings, 2 error)\n"
     "exit status: 0 done; 1 the genome's parse stopped early, or it is too large to save;\n"
     "             2 nothing loaded (missing, too long or damaged input), a file or the\n"
     "             output could not be written, or bad arguments\n";
@@ -53,6 +57,8 @@ std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name) {
   if (name == "dump") return std::make_unique<DumpCommand>(ProgramDirectory());
   if (name == "captions") return std::make_unique<CaptionsCommand>();
   if (name == "names") return std::make_unique<NamesCommand>();
+  if (name == "diff") return std::make_unique<DiffCommand>();
+  if (name == "check") return std::make_unique<CheckCommand>();
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iterator>
 
+#include "app/DamagedFile.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
@@ -24,10 +25,6 @@ constexpr const char* CaptionExtension = ".gno";
 bool EndsInGenomeExtension(const std::string& path) {
   const std::string extension = GenomeExtension;
   return path.size() >= extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
-}
-
-std::string GenomeCaptionPath(const std::string& genomePath) {
-  return genomePath.substr(0, genomePath.size() - 4) + CaptionExtension;
 }
 
 // Where a caption file of that path is on disk: an existing file whose name
@@ -71,15 +68,36 @@ void CaptionStore::ReadCaptionFile(const std::string& shownPath, const fs::path&
   }
 }
 
-void CaptionStore::WriteCaptionFile(const std::string& shownPath, const fs::path& path) {
+bool CaptionStore::KeepIfDamaged(const std::string& shownPath, const fs::path& path) {
+  // Only a regular file is read; anything else in the way is refused by the
+  // write itself.
+  std::error_code statusError;
+  if (!fs::is_regular_file(path, statusError)) return true;
+  CaptionTable scratch;
+  if (!CaptionFile::Read(path, scratch)) return true;
+  const KeptCopy kept = KeepDamagedCopy(path);
+  if (kept.error) {
+    prompts_.ShowRunError(kept.error.number,
+                          "The damaged caption file could not be kept beside it: " + kept.error.description,
+                          SaveErrorText(shownPath));
+    return false;
+  }
+  prompts_.ShowInfo(DamagedKeptText(shownPath, PathText(kept.copy)));
+  return true;
+}
+
+bool CaptionStore::WriteCaptionFile(const std::string& shownPath, const fs::path& path) {
   if (path.empty()) {
     const IoError error = NoSpecies();
     prompts_.ShowRunError(error.number, error.description, "Error saving the species caption file");
-    return;
+    return false;
   }
+  if (!KeepIfDamaged(shownPath, path)) return false;
   if (const IoError error = CaptionFile::Write(path, table_)) {
     prompts_.ShowRunError(error.number, error.description, SaveErrorText(shownPath));
+    return false;
   }
+  return true;
 }
 
 fs::path CaptionStore::SpeciesCaptionPath() const {
@@ -92,7 +110,7 @@ void CaptionStore::LoadGenomeCaptions(const std::string& genomePath) {
     prompts_.ShowError("Can't load unique caption file: bad genome filename");
     return;
   }
-  const std::string path = GenomeCaptionPath(genomePath);
+  const std::string path = *GenomeCaptionPath(genomePath);
   const fs::path onDisk = OnDisk(path);
   // Only a caption file that is not there at all is replaced by the species
   // file; anything else in its place (a folder, a named pipe, a link that
@@ -109,16 +127,18 @@ void CaptionStore::LoadGenomeCaptions(const std::string& genomePath) {
 
 void CaptionStore::LoadSpeciesCaptions() { ReadCaptionFile(SpeciesCaptionFileName(), SpeciesCaptionPath()); }
 
-void CaptionStore::SaveGenomeCaptions(const std::string& genomePath) {
+bool CaptionStore::SaveGenomeCaptions(const std::string& genomePath) {
   if (!EndsInGenomeExtension(genomePath)) {
     prompts_.ShowError("Can't save unique caption file: bad genome filename");
-    return;
+    return false;
   }
-  const std::string path = GenomeCaptionPath(genomePath);
-  WriteCaptionFile(path, OnDisk(path));
+  const std::string path = *GenomeCaptionPath(genomePath);
+  return WriteCaptionFile(path, OnDisk(path));
 }
 
-void CaptionStore::SaveSpeciesCaptions() { WriteCaptionFile(SpeciesCaptionFileName(), SpeciesCaptionPath()); }
+bool CaptionStore::SaveSpeciesCaptions() {
+  return WriteCaptionFile(SpeciesCaptionFileName(), SpeciesCaptionPath());
+}
 
 void CaptionStore::MakeSpeciesCaptionFile() {
   if (genome_.GeneCount == 0) {
@@ -132,8 +152,18 @@ void CaptionStore::MakeSpeciesCaptionFile() {
   if (prompts_.AskUser(question, MessageCode::Ask) == Answer::Yes) SaveSpeciesCaptions();
 }
 
+std::optional<std::string> CaptionStore::GenomeCaptionPath(const std::string& genomePath) {
+  if (!EndsInGenomeExtension(genomePath)) return std::nullopt;
+  return genomePath.substr(0, genomePath.size() - std::string(GenomeExtension).size()) + CaptionExtension;
+}
+
 std::string CaptionStore::ReadErrorText(const std::string& path) { return "Error reading caption file '" + path + "'"; }
 
 std::string CaptionStore::SaveErrorText(const std::string& path) { return "Error saving caption file " + path; }
+
+std::string CaptionStore::DamagedKeptText(const std::string& path, const std::string& copy) {
+  return "The caption file " + path + " could not be read whole. Before it was replaced, it was kept as " + copy +
+         ".";
+}
 
 }  // namespace tessaly

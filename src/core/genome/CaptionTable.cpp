@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Formatting.h"
+
 namespace tessaly {
 
 int CaptionTable::Find(int type, int subtype, int id) const {
@@ -50,6 +52,11 @@ void CaptionTable::SetCount(int count) { count_ = std::clamp(count, 0, Capacity)
 void CaptionTable::Clear() {
   for (Entry& e : entries_) e = Entry{};
   count_ = 0;
+}
+
+std::string CaptionTable::FullText(const std::string& consequence) {
+  return "The caption table already holds " + PlainDecimal(Capacity) + " entries, the most it can hold, so " +
+         consequence;
 }
 
 }  // namespace tessaly

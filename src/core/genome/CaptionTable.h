@@ -41,9 +41,9 @@ class CaptionTable {
   static constexpr const char* NoCaption = "<no caption>";
   static constexpr const char* NoAnnotation = "<no annotation>";
   // What callers tell the user when SetGeneCaption or SetGeneNotes refused
-  // a new key because all 501 entries are in use.
-  static constexpr const char* TableFull =
-      "The caption table is full (501 entries): the caption and notes of this gene cannot be kept.";
+  // a new key because all 501 entries are in use; `consequence` says what
+  // that meant for the command ("these notes could not be kept.").
+  static std::string FullText(const std::string& consequence);
 
  private:
   int Append(int type, int subtype, int id);

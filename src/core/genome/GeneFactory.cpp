@@ -99,8 +99,7 @@ std::string GenomeFull() {
 }
 
 std::string CaptionTableFull() {
-  return "The caption table already holds " + PlainDecimal(CaptionTable::Capacity) +
-         " captions, the most it can hold, so the new gene could not be given one. No gene was created.";
+  return CaptionTable::FullText("the new gene could not be given a caption. No gene was created.");
 }
 
 }  // namespace FactoryText

@@ -57,7 +57,9 @@ void Genome::Clear() {
 
 std::uint8_t Genome::Fold(int b, int min, int max) {
   ++CorrectionCount;
-  return static_cast<std::uint8_t>(min + b % (max - min + 1));
+  const auto folded = static_cast<std::uint8_t>(min + b % (max - min + 1));
+  if (foldedBytes != nullptr) foldedBytes->push_back({ReadCursor - 1, b, folded});
+  return folded;
 }
 
 std::uint8_t Genome::ReadPastImage(int min) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/UserPrompts.h"
 #include "genome/Gene.h"
@@ -61,6 +62,16 @@ class Genome {
   std::int16_t CorrectionCount = 0;
   std::array<std::unique_ptr<Gene>, SlotCount> GeneSlots;
   std::int16_t GeneCount = 0;
+
+  // A byte the parse folded into range: where it stands in the image, what
+  // it was and what it was read as.
+  struct FoldedByte {
+    int offset = 0;
+    int value = 0;
+    int folded = 0;
+  };
+  // When set, every byte a parse folds is added here, in file order.
+  std::vector<FoldedByte>* foldedBytes = nullptr;
 
   Gene* Slot(int index) {
     return index >= 0 && index < GeneCount ? GeneSlots[static_cast<std::size_t>(index)].get() : nullptr;

@@ -277,19 +277,6 @@ ListLoad LoadNameList(const std::filesystem::path& appDirectory, const NameListF
   return ListLoad::Failed;
 }
 
-fs::path DamagedCopyPath(const fs::path& file) {
-  constexpr int MostCopies = 1000;
-  fs::path candidate = file;
-  candidate += ".damaged";
-  for (int number = 2; number <= MostCopies; ++number) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
-    candidate = file;
-    candidate += ".damaged" + std::to_string(number);
-  }
-  return candidate;
-}
-
 ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListFiles& files,
                       std::span<const std::string> first, std::span<const std::string> second, bool lastLoadFailed,
                       bool changed, UserPrompts& prompts) {
@@ -297,8 +284,7 @@ ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListF
   const std::filesystem::path path = NameListWritePath(appDirectory, files.readName, files.writeName);
   IoError error;
   if (lastLoadFailed) {
-    std::error_code existsError;
-    if (fs::exists(path, existsError)) error = CopyFileAtomically(path, DamagedCopyPath(path));
+    error = KeepDamagedCopy(path).error;
     if (error) error.description = "The damaged list could not be kept beside it: " + error.description;
   }
   if (!error) error = WriteNameListFile(path, {first.begin(), first.end()}, {second.begin(), second.end()});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DamagedFile.h"
 #include "app/FileIO.h"
 #include "names/ListRow.h"
 
@@ -93,10 +94,6 @@ ListSave SaveNameList(const std::filesystem::path& appDirectory, const NameListF
 bool SaveListAndSettle(const std::filesystem::path& appDirectory, const NameListFiles& files,
                        std::span<const std::string> first, std::span<const std::string> second, bool& loadFailed,
                        bool& changed, UserPrompts& prompts);
-
-// Where a damaged list file is kept: its own name plus ".damaged", or with
-// a number after that when such a copy is already there.
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
 
 // Replaces the list file with the shipped defaults in one step, so a failed
 // copy leaves the old file; a failure shows the reset error.

@@ -89,6 +89,10 @@ std::string RegistryAccess::NormaliseDirectory(const std::string& text, char sep
   return directory;
 }
 
+std::string ReadSettingsErrorText() {
+  return "Error reading registry settings -- using the defaults";
+}
+
 std::string WelcomeText() {
   static const char* const lines[] = {
       "Welcome to the Tessaly!",
@@ -108,9 +112,17 @@ std::string WelcomeText() {
 }
 
 void ShowWelcome(SettingsStore& settings, UserPrompts& prompts) {
-  // A store that cannot be read says nothing about the first run: no welcome.
+  // A store that cannot be read says nothing about the first run: no welcome,
+  // and nothing is written into it. Where it can tell why, it is reported:
+  // the preferences then take their defaults.
   const SettingsStore::Checked installed = settings.ReadChecked(Application, Section, InstalledKey, "no");
-  if (!installed.failed && installed.value == "no") prompts.ShowInfo(WelcomeText());
+  if (installed.failed) {
+    if (installed.error) {
+      prompts.ShowRunError(installed.error.number, installed.error.description, ReadSettingsErrorText());
+    }
+    return;
+  }
+  if (installed.value == "no") prompts.ShowInfo(WelcomeText());
   // A failed write is ignored: the welcome then simply shows again next time.
   (void)settings.Write(Application, Section, InstalledKey, "yes");
 }

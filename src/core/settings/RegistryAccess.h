@@ -54,7 +54,10 @@ class RegistryAccess {
 };
 
 // The first-run welcome: shown once while the "Installed" setting is "no".
+// Start-up reads the store here first: a store that cannot be read is
+// reported (ReadSettingsErrorText) when it says why.
 void ShowWelcome(SettingsStore& settings, UserPrompts& prompts);
+std::string ReadSettingsErrorText();
 std::string WelcomeText();
 
 }  // namespace tessaly

@@ -18,13 +18,14 @@ class SettingsStore {
   struct Checked {
     std::string value;
     bool failed = false;
+    IoError error;  // why the store could not be read, when the store can tell
   };
   // Like Read, but tells a store that could not be read (damaged or
   // unreadable) from a key that is simply not there. A store that cannot
   // fail keeps this default.
   virtual Checked ReadChecked(const std::string& application, const std::string& section, const std::string& key,
                               const std::string& defaultValue) {
-    return {Read(application, section, key, defaultValue), false};
+    return {Read(application, section, key, defaultValue), false, {}};
   }
   // Stores the value; returns the failure, if any.
   virtual IoError Write(const std::string& application, const std::string& section,

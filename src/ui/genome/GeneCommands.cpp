@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
+#include "genome/CaptionTable.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
@@ -52,6 +53,12 @@ void GeneCommands::Rename() {
   const Gene* gene = context_.document.genome().Slot(geneList_.SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+    return;
+  }
+  // Say so rather than ask for a name that cannot be kept.
+  if (context_.document.CaptionTableRefuses(*gene)) {
+    context_.prompts.ShowWarning(GeneCommandText::RenameTableFull());
+    geneList_.RefreshGeneRow(*gene);
     return;
   }
   const std::string current =
@@ -114,6 +121,10 @@ void GeneCommands::CloseNewGeneDialog() {
   NewGeneForm* form = newGeneForm_;
   newGeneForm_ = nullptr;
   form->close();
+}
+
+std::string GeneCommandText::RenameTableFull() {
+  return CaptionTable::FullText("this gene cannot be given a caption of its own. Its caption was not changed.");
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 class QWidget;
 
@@ -44,6 +45,8 @@ inline constexpr const char* NoGeneSelected = "No gene selected";
 inline constexpr const char* CannotDeleteGenus = "You cannot delete the species/sex gene";
 inline constexpr const char* CannotCreateGenus = "Cannot create second Genus gene";
 inline constexpr const char* NoValidGenome = "No valid genome initialised. Do you want me to do this for you?";
+// Rename of a gene whose key has no caption entry while the table is full.
+std::string RenameTableFull();
 }  // namespace GeneCommandText
 
 }  // namespace tessaly

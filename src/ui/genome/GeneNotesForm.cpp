@@ -105,8 +105,7 @@ std::string GeneNotesForm::TooLongText(std::size_t size) {
 }
 
 std::string GeneNotesForm::TableFullText() {
-  return "The caption table already holds " + PlainDecimal(CaptionTable::Capacity) +
-         " entries, the most it can hold, so these notes could not be kept.";
+  return CaptionTable::FullText("these notes could not be kept.");
 }
 
 }  // namespace tessaly

@@ -143,18 +143,17 @@ void GenomeCommands::LoadCaptions(const std::string& path, const Genome& genome,
   }
 }
 
-void GenomeCommands::SaveCaptions(const std::string& path) {
+bool GenomeCommands::SaveCaptions(const std::string& path) {
   const GenomeDocument& document = context_.document;
   CaptionStore store(document.captions(), document.genome(), context_.prompts);
   store.appDirectory = context_.AppDirectory;
   store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
   if (!context_.registry.prefs.ForcesDefaultCaptions()) {
     status_.SetPanel2(DocumentText::NormalCaptions);
-    store.SaveGenomeCaptions(path);
-  } else {
-    status_.SetPanel2(DocumentText::ForcingDefaultCaptions);
-    store.SaveSpeciesCaptions();
+    return store.SaveGenomeCaptions(path);
   }
+  status_.SetPanel2(DocumentText::ForcingDefaultCaptions);
+  return store.SaveSpeciesCaptions();
 }
 
 bool GenomeCommands::SaveGenomeFile() {
@@ -176,13 +175,15 @@ bool GenomeCommands::SaveGenomeFile() {
   const GenomeFile::WriteResult written = GenomeFile::Write(path, document.genome());
   context_.prompts.Show(written.messages);
   if (!written.written) return false;
-  document.MarkSaved();
-  SaveCaptions(path);
+  const bool captionsSaved = SaveCaptions(path);
   context_.poses.SavePoseList(context_.AppDirectory, context_.prompts);
   context_.chemicals.SaveChemicalList(context_.AppDirectory, context_.prompts);
+  // Saved means everything the save writes for the genome was written: with
+  // its captions missing, the genome still differs from what is on disk.
+  if (captionsSaved) document.MarkSaved();
   status_.SetFileStatus(path);
   ShowSpaceRemaining(false);
-  return true;
+  return captionsSaved;
 }
 
 void GenomeCommands::NewGenome() {

@@ -25,7 +25,9 @@ class GenomeCommands {
 
   // "Load Genome": true when a file was read.
   bool LoadGenomeFile();
-  // "Save Genome As": true when the genome file was written.
+  // "Save Genome As": true when the genome file and its captions were
+  // written. Only then does the genome count as saved: a failed caption
+  // file leaves it marked as changed, so it is still offered for saving.
   bool SaveGenomeFile();
   // True when the user agreed or nothing needed asking; the genome is then
   // empty. A changed genome is offered for saving first.
@@ -47,7 +49,8 @@ class GenomeCommands {
 
  private:
   void LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions);
-  void SaveCaptions(const std::string& path);
+  // True when the caption file was written.
+  bool SaveCaptions(const std::string& path);
 
   AppContext& context_;
   EditorProtocol& protocol_;

@@ -1,0 +1,199 @@
+// tessaly-cli diff and check: genes matched between two genomes, and what is
+// wrong with one genome file.
+#include "CliFixture.h"
+#include "JsonValue.h"
+#include "genome/GeneTypeRegistry.h"
+
+namespace tessaly::clitest {
+namespace {
+
+using DiffTest = CliFixture;
+using CheckTest = CliFixture;
+
+// A gait gene (type 2, subtype 4): drive, then eight animation bytes.
+ByteVector GaitRecord(int id, int drive = 1, ByteVector anim = ByteVector(8, 5), int generation = 0,
+                      int switchOn = 0) {
+  return Record(2, 4, id, generation, switchOn, 0, Cat({{static_cast<std::uint8_t>(drive)}, anim}));
+}
+
+constexpr std::size_t GenusLength = 19;
+constexpr std::size_t GaitLength = 19;
+
+// --- diff --------------------------------------------------------------------
+
+TEST_F(DiffTest, GenesAreMatchedByKeyWhereverTheyStand) {
+  ByteVector changedAnim(8, 5);
+  changedAnim[2] = 7;
+  WriteBytes(dir / "a.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3), GaitRecord(4)})));
+  WriteBytes(dir / "b.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(4), GaitRecord(3, 2, changedAnim), GaitRecord(9)})));
+
+  const CliResult text = Run({"diff", Path("a.gen"), Path("b.gen")});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.out,
+            "only in B: 003 Gait (type 2, subtype 4, ID 9)\n"
+            "changed: 001 Gait (type 2, subtype 4, ID 3), in slot 002 of B: Drive 1 -> 2, "
+            "Anim [5,5,5,5,5,5,5,5] -> [5,5,7,5,5,5,5,5]\n"
+            "changed: 002 Gait (type 2, subtype 4, ID 4), in slot 001 of B\n");
+
+  const CliResult json = Run({"diff", "--json", Path("a.gen"), Path("b.gen")});
+  EXPECT_EQ(json.status, 1);
+  const JsonValue diff = JsonReader::Parse(json.out);
+  EXPECT_FALSE(diff["same"].boolean);
+  EXPECT_TRUE(diff["onlyInA"].items.empty());
+  ASSERT_EQ(diff["onlyInB"].items.size(), 1u);
+  EXPECT_EQ(diff["onlyInB"][0]["slot"].Int(), 3);
+  EXPECT_EQ(diff["onlyInB"][0]["ID"].Int(), 9);
+  EXPECT_EQ(diff["onlyInB"][0]["kind"].Bytes(), "Gait");
+  ASSERT_EQ(diff["changed"].items.size(), 2u);
+  const JsonValue& gait = diff["changed"][0];
+  EXPECT_EQ(gait["slotA"].Int(), 1);
+  EXPECT_EQ(gait["slotB"].Int(), 2);
+  ASSERT_EQ(gait["members"].items.size(), 2u);
+  EXPECT_EQ(gait["members"][0]["name"].Bytes(), "Drive");
+  EXPECT_EQ(gait["members"][0]["a"].Int(), 1);
+  EXPECT_EQ(gait["members"][0]["b"].Int(), 2);
+  EXPECT_EQ(gait["members"][1]["name"].Bytes(), "Anim");
+  EXPECT_EQ(gait["members"][1]["b"][2].Int(), 7);
+  EXPECT_TRUE(diff["changed"][1]["members"].items.empty());
+}
+
+TEST_F(DiffTest, GenesSharingAKeyAreMatchedInOrderAndHeadersCompared) {
+  WriteBytes(dir / "a.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3), GaitRecord(3, 1, ByteVector(8, 5), 4)})));
+  WriteBytes(dir / "b.gen", GenomeFile(Cat({GenusRecord(1, 2), GaitRecord(3)})));
+  const CliResult r = Run({"diff", Path("a.gen"), Path("b.gen")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "only in A: 002 Gait (type 2, subtype 4, ID 3)\n"
+            "changed: 000 Genus (type 2, subtype 1, ID 1): SwitchOn 0 -> 2\n");
+}
+
+TEST_F(DiffTest, SameGenesExitZero) {
+  WriteBytes(dir / "a.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3)})));
+  // Bytes folded into range read as the same gene.
+  WriteBytes(dir / "b.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3, 9)})));
+  const CliResult text = Run({"diff", Path("a.gen"), Path("b.gen")});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out, "");
+  const CliResult json = Run({"diff", Path("a.gen"), "--json", Path("a.gen")});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out, "{\"same\":true,\"onlyInA\":[],\"onlyInB\":[],\"changed\":[]}\n");
+}
+
+TEST_F(DiffTest, UnreadableInputOrBadArgumentsExitTwo) {
+  WriteBytes(dir / "a.gen", GenomeFile(GenusRecord()));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"diff", Path("a.gen"), Path("missing.gen")},
+        std::vector<std::string>{"diff", Path("a.gen")},
+        std::vector<std::string>{"diff", Path("a.gen"), Path("a.gen"), Path("a.gen")}}) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << args.size();
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+}
+
+// --- check -------------------------------------------------------------------
+
+TEST_F(CheckTest, ACleanGenomeHasNoFindings) {
+  WriteBytes(dir / "g.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3)})));
+  const CliResult text = Run({"check", Path("g.gen")});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err, "");
+  const CliResult json = Run({"check", "--json", Path("g.gen")});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out,
+            "{\"clean\":true,\"folded\":[],\"stopped\":null,\"genusSlots\":[0],\"sharedKeys\":[],"
+            "\"captionFileError\":null,\"captionsWithoutGene\":[]}\n");
+}
+
+TEST_F(CheckTest, FoldedBytesAreListedWithTheirPlaces) {
+  ByteVector anim(8, 5);
+  anim[1] = 150;  // 0..99: read as 50
+  // A switch-on stage of 9 (read as 2) and a drive of 9 (0..7: read as 1);
+  // then a record of type 5 (read as 2) whose subtype is the "g" of "gend".
+  WriteBytes(dir / "g.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3, 9, anim, 0, 9), B("gene"), {5}})));
+  const CliResult text = Run({"check", Path("g.gen")});
+  EXPECT_EQ(text.status, 1);
+  const std::string next = std::to_string(GenusLength + GaitLength);
+  EXPECT_EQ(text.out,
+            "folded byte at offset " + std::to_string(GenusLength + 8) + " (gene 001 SwitchOn): 9 read as 2\n"
+            "folded byte at offset " + std::to_string(GenusLength + 10) + " (gene 001 Drive): 9 read as 1\n"
+            "folded byte at offset " + std::to_string(GenusLength + 12) + " (gene 001 Anim[1]): 150 read as 50\n"
+            "folded byte at offset " + std::to_string(GenusLength + GaitLength + 4) + " (gene 002 type): 5 read as 2\n"
+            "parse stopped at offset " + next + ": " + GeneTypeRegistry::UnknownKindText(2, 'g') + "\n");
+  EXPECT_EQ(text.err, "");
+
+  const CliResult json = Run({"check", "--json", Path("g.gen")});
+  const JsonValue check = JsonReader::Parse(json.out);
+  EXPECT_FALSE(check["clean"].boolean);
+  ASSERT_EQ(check["folded"].items.size(), 4u);
+  const JsonValue& anim1 = check["folded"][2];
+  EXPECT_EQ(anim1["offset"].Int(), static_cast<long long>(GenusLength + 12));
+  EXPECT_EQ(anim1["slot"].Int(), 1);
+  EXPECT_EQ(anim1["member"].Bytes(), "Anim");
+  EXPECT_EQ(anim1["index"].Int(), 1);
+  EXPECT_EQ(anim1["value"].Int(), 150);
+  EXPECT_EQ(anim1["readAs"].Int(), 50);
+  EXPECT_EQ(check["folded"][1]["index"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(check["stopped"]["offset"].Int(), static_cast<long long>(GenusLength + GaitLength));
+}
+
+TEST_F(CheckTest, TheGenusGeneAndSharedKeys) {
+  struct Case {
+    const char* name;
+    ByteVector records;
+    std::string findings;
+  };
+  const std::vector<Case> cases = {
+      {"no genus gene", GaitRecord(3), "no genus gene\n"},
+      {"genus not first", Cat({GaitRecord(3), GenusRecord()}), "the genus gene is not in slot 000 (it is in 001)\n"},
+      {"two genus genes", Cat({GenusRecord(1), GaitRecord(3), GenusRecord(2)}), "more than one genus gene: 000, 002\n"},
+      {"a shared key", Cat({GenusRecord(), GaitRecord(3), GaitRecord(4), GaitRecord(3, 2)}),
+       "genes sharing one key (type 2, subtype 4, ID 3): 001, 003\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir / "g.gen", GenomeFile(c.records));
+    const CliResult r = Run({"check", Path("g.gen")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, c.findings);
+  }
+}
+
+TEST_F(CheckTest, CaptionEntriesWithoutAGeneAndADamagedCaptionFile) {
+  WriteBytes(dir / "g.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3)})));
+  WriteBytes(dir / "g.gno", CaptionFileBytes(3, {{2, 1, 1, "genus", ""}, {2, 4, 8, "gone gait", ""}, {2, 4, 3, "gait", ""}}));
+  CliResult r = Run({"check", Path("g.gen")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "caption entry without a gene (type 2, subtype 4, ID 8): \"gone gait\"\n");
+  const JsonValue check = JsonReader::Parse(Run({"check", "--json", Path("g.gen")}).out);
+  ASSERT_EQ(check["captionsWithoutGene"].items.size(), 1u);
+  EXPECT_EQ(check["captionsWithoutGene"][0]["id"].Int(), 8);
+  EXPECT_EQ(check["captionsWithoutGene"][0]["caption"].Bytes(), "gone gait");
+
+  // Cut inside its second entry: the first is still checked.
+  ByteVector cut = CaptionFileBytes(2, {{2, 4, 8, "gone gait", ""}, {2, 1, 1, "genus", ""}});
+  cut.resize(30);
+  WriteBytes(dir / "g.gno", cut);
+  r = Run({"check", Path("g.gen")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "caption file damaged: The caption file is damaged or too short: it ends inside entry 1 of 501\n"
+            "caption entry without a gene (type 2, subtype 4, ID 8): \"gone gait\"\n");
+}
+
+TEST_F(CheckTest, UnreadableInputExitsTwo) {
+  WriteBytes(dir / "long.gen", ByteVector(20002, 0));
+  for (const char* name : {"missing.gen", "long.gen"}) {
+    const CliResult r = Run({"check", Path(name)});
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+  EXPECT_EQ(Run({"check"}).status, 2);
+}
+
+}  // namespace
+}  // namespace tessaly::clitest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Command.h"
+
+namespace tessaly::cli {
+
+struct GenomeCheck;
+
+// tessaly-cli check [--json] FILE.gen: what is wrong with a genome file
+// (GenomeCheck). Exit 0 when nothing was found, 1 with findings, 2 when the
+// file cannot be read.
+class CheckCommand : public Command {
+ public:
+  int Run(const std::vector<std::string>& args) override;
+
+ private:
+  static std::string Text(const GenomeCheck& check);
+  static std::string Json(const GenomeCheck& check);
+};
+
+}  // namespace tessaly::cli

@@ -1,0 +1,99 @@
+#include "GenomeCheck.h"
+
+#include <map>
+#include <tuple>
+
+#include "MemberValues.h"
+#include "genome/CaptionTable.h"
+#include "genome/Gene.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+// Header bytes of a record that the parse folds: its type and its
+// switch-on stage.
+constexpr int TypeOffset = 4;
+constexpr int SwitchOnOffset = 8;
+constexpr int HeaderLength = 10;
+
+int RecordLength(const Gene& gene) { return HeaderLength + gene.PayloadLength(); }
+
+// The member of the gene's record at `offset` bytes from the record's start.
+GenomeCheck::Place MemberAt(Gene& gene, int slot, int offset) {
+  GenomeCheck::Place place{slot, {}, -1};
+  if (offset == TypeOffset) place.member = "type";
+  if (offset == SwitchOnOffset) place.member = "SwitchOn";
+  if (offset < HeaderLength) return place;
+  std::size_t start = HeaderLength;
+  for (const MemberValue& member : PayloadValues(gene)) {
+    const std::size_t size = member.FileSize();
+    const auto at = static_cast<std::size_t>(offset);
+    if (at < start + size) {
+      place.member = member.name;
+      if (member.kind == MemberValue::Kind::Bytes || member.kind == MemberValue::Kind::Rule) {
+        place.index = static_cast<int>(at - start);
+      }
+      return place;
+    }
+    start += size;
+  }
+  return place;
+}
+
+}  // namespace
+
+bool GenomeCheck::Clean() const {
+  return folded.empty() && !stopped && genusSlots.size() == 1 && !GenusMisplaced() && sharedKeys.empty() &&
+         unusedCaptions.empty() && !captionFileError;
+}
+
+GenomeCheck GenomeCheck::Of(Genome& genome, const std::optional<std::string>& stop, const CaptionTable* captions) {
+  GenomeCheck check;
+  // Where each gene's record begins; the records follow one another.
+  std::vector<int> starts;
+  int end = 0;
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    starts.push_back(end);
+    end += RecordLength(*genome.Slot(i));
+  }
+  if (stop) check.stopped = Stop{end, *stop};
+
+  if (genome.foldedBytes != nullptr) {
+    std::size_t slot = 0;
+    for (const Genome::FoldedByte& byte : *genome.foldedBytes) {
+      while (slot + 1 < starts.size() && byte.offset >= starts[slot + 1]) ++slot;
+      if (slot < starts.size() && byte.offset < end) {
+        check.folded.push_back({byte, MemberAt(*genome.Slot(static_cast<int>(slot)), static_cast<int>(slot),
+                                               byte.offset - starts[slot])});
+      } else {
+        // In the record the parse did not finish: only its header is known.
+        Place place{genome.GeneCount, {}, -1};
+        if (byte.offset - end == TypeOffset) place.member = "type";
+        if (byte.offset - end == SwitchOnOffset) place.member = "SwitchOn";
+        check.folded.push_back({byte, place});
+      }
+    }
+  }
+
+  std::map<std::tuple<int, int, int>, std::vector<int>> slotsByKey;
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene& gene = *genome.Slot(i);
+    if (gene.GeneType == 2 && gene.GeneSubType == 1) check.genusSlots.push_back(i);
+    slotsByKey[{gene.GeneType, gene.GeneSubType, gene.ID}].push_back(i);
+  }
+  for (const auto& [key, slots] : slotsByKey) {
+    if (slots.size() > 1) check.sharedKeys.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), slots});
+  }
+  if (captions != nullptr) {
+    for (int i = 0; i < captions->Count(); ++i) {
+      const CaptionTable::Entry& entry = captions->At(i);
+      if (slotsByKey.count({entry.type, entry.subtype, entry.id}) == 0) {
+        check.unusedCaptions.push_back({entry.type, entry.subtype, entry.id, entry.caption});
+      }
+    }
+  }
+  return check;
+}
+
+}  // namespace tessaly::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MemberValues.h"
+
+namespace tessaly {
+class Genome;
+}
+
+namespace tessaly::cli {
+
+// What tells two genomes apart, gene by gene. Genes are matched by their key
+// (type, subtype, ID); genes that share a key are matched in slot order.
+struct GenomeDiff {
+  struct GeneRef {
+    int slot = 0;
+    int type = 0;
+    int subtype = 0;
+    int id = 0;
+  };
+  struct ChangedMember {
+    MemberValue a;
+    MemberValue b;
+  };
+  struct ChangedGene {
+    GeneRef a;
+    GeneRef b;
+    bool moved = false;  // its slot differs
+    std::vector<ChangedMember> members;
+  };
+
+  std::vector<GeneRef> onlyInA;
+  std::vector<GeneRef> onlyInB;
+  std::vector<ChangedGene> changed;
+
+  bool Same() const { return onlyInA.empty() && onlyInB.empty() && changed.empty(); }
+
+  static GenomeDiff Compare(Genome& a, Genome& b);
+};
+
+}  // namespace tessaly::cli
