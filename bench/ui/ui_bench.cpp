@@ -1,10 +1,15 @@
-// Start-up of the main window against an empty Qt Widgets window, and
-// loading a 501-gene genome into the gene list. Run offscreen:
+// Start-up of the main window against an empty Qt Widgets window, loading a
+// 501-gene genome into the gene list, and the chemical lists of an editor
+// window with the shipped names and with 256 names of 65,535 bytes. Run
+// offscreen:
 //   QT_QPA_PLATFORM=offscreen tessaly_ui_bench
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStringList>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
@@ -12,12 +17,18 @@
 #include <map>
 #include <memory>
 
+#include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/TessalyForm.h"
+#include "genes/brain/clsStimulus.h"
+#include "genes/brain/frmStimulus.h"
+#include "genome/EditorProtocol.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
+#include "genome/controls/ChemicalPicker.h"
+#include "names/ChemicalPage.h"
 #include "settings/InstallRegistry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
@@ -158,8 +169,102 @@ void RefreshFullGeneList(benchmark::State& state) {
   context->StartupComplete = false;
 }
 
+// A main window whose genome holds one stimulus gene; with `longNames`
+// every chemical is named with the longest name a list file can hold.
+struct StimulusWorld {
+  testing::ScriptedPrompts prompts;
+  std::unique_ptr<AppContext> context = MakeContext(prompts);
+  TessalyForm form{*context};
+  const Gene* gene = nullptr;
+
+  explicit StimulusWorld(bool longNames) {
+    form.show();
+    if (longNames) {
+      for (int i = 0; i < ChemicalNameList::ChemicalCount; ++i) {
+        context->chemicals.Names[static_cast<std::size_t>(i)] =
+            std::string(0xFFFF, static_cast<char>('a' + i % 26));
+      }
+      form.Chemicals()->FillChemicalListView();
+    }
+    context->document.Rebuild([this](Genome& genome, CaptionTable&) {
+      gene = genome.AddGene(GeneTypeRegistry::MakeGene(clsStimulus::Type, clsStimulus::SubType));
+    });
+  }
+  ~StimulusWorld() { context->StartupComplete = false; }
+
+  frmStimulus* Open() {
+    form.Protocol().OpenView(*gene);
+    QCoreApplication::processEvents();
+    return static_cast<frmStimulus*>(form.Protocol().View(*gene));
+  }
+  void Close() {
+    form.Protocol().SetWriteChanges(*gene, false);
+    form.Protocol().CloseView(*gene);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// Opening a stimulus window (four chemical lists) and showing it.
+void StimulusWindowOpened(benchmark::State& state) {
+  StimulusWorld world(state.range(0) != 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(world.Open());
+    state.PauseTiming();
+    world.Close();
+    state.ResumeTiming();
+  }
+}
+
+// Dropping down one chemical list of an open stimulus window.
+void ChemicalListDroppedDown(benchmark::State& state) {
+  StimulusWorld world(state.range(0) != 0);
+  ChemicalPicker* list = world.Open()->lstChem[0];
+  for (auto _ : state) {
+    list->showPopup();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    list->hidePopup();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  world.Close();
+}
+
+// For comparison, the lists as they were built before the names were a
+// shared model: four drop-down lists, each filled with its own copy of the
+// 256 whole names, shown, and one of them dropped down.
+void ChemicalListsFilledWhole(benchmark::State& state) {
+  StimulusWorld world(state.range(0) != 0);
+  const ChemicalNameList& chemicals = world.context->chemicals;
+  for (auto _ : state) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    std::vector<QComboBox*> lists;
+    for (int k = 0; k < 4; ++k) {
+      auto* list = new QComboBox(&window);
+      list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      list->setMinimumContentsLength(12);
+      QStringList rows;
+      for (const std::string& name : chemicals.PickerNames()) rows << FromAnsi(name);
+      list->addItems(rows);
+      layout->addWidget(list);
+      lists.push_back(list);
+    }
+    window.show();
+    lists.front()->showPopup();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    lists.front()->hidePopup();
+    window.close();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(ChemicalListsFilledWhole)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(StimulusWindowOpened)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ChemicalListDroppedDown)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(EmptyWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(LoadFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);

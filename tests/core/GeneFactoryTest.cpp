@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "app/UserPrompts.h"
 #include "genes/biochemistry/clsEmitter.h"
 #include "genes/biochemistry/clsInject.h"
@@ -13,6 +15,7 @@
 #include "genome/GeneFactory.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
+#include "genome/clsSpecies.h"
 #include "support/ScriptedPrompts.h"
 
 namespace tessaly {
@@ -68,6 +71,36 @@ TEST(AllocateGeneID, AllIdsUsedShowsTheErrorAndGivesZero) {
   ScriptedPrompts quiet;
   EXPECT_EQ(AllocateGeneID(genome, 1, 0, quiet), 0);
   EXPECT_TRUE(quiet.messages.empty());
+}
+
+TEST(GeneTypeRegistry, EveryRowIsTheIdentityItsClassStates) {
+  // Each class states its type and subtype once; its genes carry them, the
+  // registry's row and factory agree, and IsKind knows it by them.
+  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
+    SCOPED_TRACE(kind.className);
+    const std::unique_ptr<Gene> made = kind.make();
+    EXPECT_EQ(made->GeneType, kind.type);
+    EXPECT_EQ(made->GeneSubType, kind.subtype);
+    const std::unique_ptr<Gene> byPair = GeneTypeRegistry::MakeGene(kind.type, kind.subtype);
+    const Gene& fromPair = *byPair;
+    const Gene& fromRow = *made;
+    EXPECT_EQ(typeid(fromPair), typeid(fromRow));
+    EXPECT_EQ(GeneTypeRegistry::Find(kind.type, kind.subtype), &kind);
+  }
+  EXPECT_EQ(clsSpecies::Type, 2);
+  EXPECT_EQ(clsSpecies::SubType, 1);
+  EXPECT_EQ(clsReceptor::Type, 1);
+  EXPECT_EQ(clsReceptor::SubType, 0);
+  EXPECT_EQ(clsPose::SubType, 3);
+  EXPECT_EQ(std::string(GeneTypeRegistry::Find(clsSpecies::Type, clsSpecies::SubType)->className), "clsSpecies");
+
+  const clsSpecies genus;
+  EXPECT_TRUE(IsKind<clsSpecies>(genus));
+  EXPECT_FALSE(IsKind<clsReceptor>(genus));
+  // By the header, as a file gives it.
+  clsEmitter emitter;
+  emitter.GeneSubType = 0;
+  EXPECT_TRUE(IsKind<clsReceptor>(emitter));
 }
 
 TEST(CreateGeneInteractively, AsksForACaptionAndNamesTheGeneByIdAndKind) {

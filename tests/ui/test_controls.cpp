@@ -22,8 +22,11 @@
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
 #include "names/ChemicalNameList.h"
+#include "names/NameListModel.h"
+#include "names/PoseNameList.h"
 
 using namespace tessaly;
 using LocusVocabulary::LocusRole;
@@ -61,6 +64,9 @@ class ControlsTest : public QObject {
   void chemicalListBoxIsFilledTheSameWay();
   void chemicalDropDownShowsRenamedChemicals();
   void chemicalDropDownRefreshCanBeTurnedOff();
+  void pickersShareOneModelThatSignalsRenames();
+  void longNamesAreShownShortened();
+  void posePickerRowIsThePoseNumber();
   void chemicalWithoutRowIsKeptUntilChosen();
 
   // ByteRowList
@@ -109,7 +115,8 @@ void ControlsTest::chemicalRowIsTheChemicalNumber() {
   chemicals.Names[12] = "Glucose";
   chemicals.Names[200] = "Caf\xE9";  // an ANSI byte shown as its character
   chemicals.Names[256] = "never shown";
-  ChemicalPicker picker(chemicals);
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
 
   QCOMPARE(picker.count(), 256);
   QCOMPARE(picker.itemText(0), QStringLiteral("<none>"));
@@ -147,7 +154,8 @@ void ControlsTest::chemicalListBoxIsFilledTheSameWay() {
 
 void ControlsTest::chemicalDropDownShowsRenamedChemicals() {
   ChemicalNameList chemicals;
-  ChemicalPicker picker(chemicals);
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
   picker.show();
   picker.SetChemical(5);
   QSignalSpy changes(&picker, &QComboBox::currentIndexChanged);
@@ -167,8 +175,10 @@ void ControlsTest::chemicalDropDownShowsRenamedChemicals() {
 
 void ControlsTest::chemicalDropDownRefreshCanBeTurnedOff() {
   ChemicalNameList chemicals;
-  ChemicalPicker picker(chemicals);
-  picker.SetRefreshOnDropDown(false);
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
+  picker.SetFollowsRenames(false);
+  QVERIFY(!picker.FollowsRenames());
   picker.show();
   picker.SetChemical(7);
 
@@ -176,16 +186,95 @@ void ControlsTest::chemicalDropDownRefreshCanBeTurnedOff() {
   picker.showPopup();
   QCOMPARE(picker.itemText(7), QStringLiteral("7"));
   picker.hidePopup();
+  names.Refresh();  // as the chemical page does after a rename
+  QCOMPARE(picker.itemText(7), QStringLiteral("7"));
+  QCOMPARE(picker.count(), 256);
 
-  // The window can still refill it when it wants to.
-  picker.Refill();
+  // Following again shows the list as it is now, on the same chemical.
+  picker.SetFollowsRenames(true);
   QCOMPARE(picker.itemText(7), QStringLiteral("Lead"));
   QCOMPARE(picker.Chemical(), 7);
 }
 
+void ControlsTest::pickersShareOneModelThatSignalsRenames() {
+  ChemicalNameList chemicals;
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker first(names);
+  ChemicalPicker second(names);
+  first.SetChemical(5);
+  second.SetChemical(9);
+  QCOMPARE(first.model(), second.model());
+  QCOMPARE(names.rowCount(), 256);
+  QCOMPARE(names.ShownNames().at(255), QStringLiteral("255"));
+  QSignalSpy changed(&names, &QAbstractItemModel::dataChanged);
+  QSignalSpy chosen(&first, &QComboBox::currentIndexChanged);
+
+  chemicals.Names[5] = "Zinc";
+  chemicals.Names[6] = "Iron";
+  chemicals.Names[200] = "Tin";
+  names.Refresh();
+  // One signal per run of changed rows; each box shows the new name at once.
+  QCOMPARE(changed.count(), 2);
+  QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 5);
+  QCOMPARE(changed.at(0).at(1).value<QModelIndex>().row(), 6);
+  QCOMPARE(changed.at(1).at(0).value<QModelIndex>().row(), 200);
+  QCOMPARE(first.currentText(), QStringLiteral("Zinc"));
+  QCOMPARE(second.itemText(200), QStringLiteral("Tin"));
+  QCOMPARE(first.Chemical(), 5);
+  QCOMPARE(chosen.count(), 0);
+
+  names.Refresh();  // nothing changed: nothing signalled
+  QCOMPARE(changed.count(), 2);
+}
+
+void ControlsTest::longNamesAreShownShortened() {
+  ChemicalNameList chemicals;
+  chemicals.Names[3] = std::string(0xFFFF, 'x');
+  chemicals.Names[4] = std::string(NameListModel::ShownLength, 'y');  // just fits
+  chemicals.Names[5] = std::string(NameListModel::ShownLength + 1, 'z');
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
+
+  const QString shortened = QString(NameListModel::ShownLength - 1, QLatin1Char('x')) + QChar(0x2026);
+  QCOMPARE(picker.itemText(3), shortened);
+  QCOMPARE(picker.itemText(4), QString(NameListModel::ShownLength, QLatin1Char('y')));
+  QCOMPARE(picker.itemText(5).size(), NameListModel::ShownLength);
+  QVERIFY(picker.itemText(5).endsWith(QChar(0x2026)));
+
+  // The chemical list box shortens them the same way; the names stay whole.
+  QListWidget list;
+  FillChemicalPicker(list, chemicals);
+  QCOMPARE(list.item(3)->text(), shortened);
+  QCOMPARE(chemicals.Names[3].size(), std::size_t(0xFFFF));
+}
+
+void ControlsTest::posePickerRowIsThePoseNumber() {
+  PoseNameList poses;
+  poses.Names[3] = "Sitting";
+  poses.Names[100] = "never shown";
+  NameListModel names(poses.ShownNames());
+  PosePicker picker(names);
+  picker.show();
+  QCOMPARE(picker.count(), 100);
+  QCOMPARE(picker.itemText(3), QStringLiteral("Sitting"));
+  QCOMPARE(picker.itemText(99), QStringLiteral("99"));
+  picker.SetPose(3);
+  QCOMPARE(picker.currentText(), QStringLiteral("Sitting"));
+  picker.SetPose(120);
+  QCOMPARE(picker.placeholderText(), QStringLiteral("(pose 120)"));
+  QVERIFY(picker.ShowsUnlistedRow());
+  QCOMPARE(picker.Pose(), 120);
+
+  poses.Names[3] = "Standing";
+  names.Refresh();
+  QCOMPARE(picker.itemText(3), QStringLiteral("Standing"));
+  QCOMPARE(picker.Pose(), 120);
+}
+
 void ControlsTest::chemicalWithoutRowIsKeptUntilChosen() {
   ChemicalNameList chemicals;
-  ChemicalPicker picker(chemicals);
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
   picker.show();
 
   for (int unlisted : {256, 300, -1}) {

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "app/TessalyForm.h"
+#include "genes/brain/clsStimulus.h"
+#include "genes/brain/frmStimulus.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"
 #include "genome/GeneEditWindow.h"
@@ -28,6 +30,7 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeWriter.h"
+#include "genome/clsSpecies.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
@@ -163,6 +166,7 @@ class EditorContractTest : public QObject {
   void everyControlIsWrittenBack();
   void helpOpensTheKindsPage_data();
   void helpOpensTheKindsPage();
+  void aKindIsRegisteredOnce();
   void headerRoundTrips_data();
   void headerRoundTrips();
 
@@ -173,8 +177,8 @@ class EditorContractTest : public QObject {
 void EditorContractTest::AddRegisteredKinds() {
   QTest::addColumn<int>("type");
   QTest::addColumn<int>("subtype");
-  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-    if (EditorWindowMaker(kind)) QTest::newRow(kind.windowName) << kind.type << kind.subtype;
+  for (const EditorWindowTable::Entry& entry : BuiltEditorWindows().Entries()) {
+    QTest::newRow(GeneTypeRegistry::Find(entry.type, entry.subtype)->windowName) << entry.type << entry.subtype;
   }
 }
 
@@ -182,10 +186,25 @@ void EditorContractTest::everyKindOfTheRegistryIsConsidered() {
   ContractWorld w;
   // A kind has a registered window exactly when one is built for it; every
   // other kind says so when opened.
+  const EditorWindowTable& built = BuiltEditorWindows();
+  for (const std::string& fault : built.Faults()) QFAIL(fault.c_str());
   for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-    QCOMPARE(w.protocol().HasWindow(kind.type, kind.subtype), bool(EditorWindowMaker(kind)));
+    QCOMPARE(w.protocol().HasWindow(kind.type, kind.subtype), built.HasWindow(kind.type, kind.subtype));
   }
-  QVERIFY(w.protocol().HasWindow(2, 1));
+  QVERIFY(w.protocol().HasWindow(clsSpecies::Type, clsSpecies::SubType));
+}
+
+void EditorContractTest::aKindIsRegisteredOnce() {
+  // The window's gene class gives the kind; a second window for the same
+  // kind is refused and reported.
+  EditorWindowTable windows;
+  windows.Register<frmStimulus>();
+  QVERIFY(windows.Faults().empty());
+  QVERIFY(windows.HasWindow(clsStimulus::Type, clsStimulus::SubType));
+  windows.Register<frmStimulus>();
+  QCOMPARE(windows.Entries().size(), std::size_t(1));
+  QCOMPARE(windows.Faults().size(), std::size_t(1));
+  QVERIFY(QString::fromStdString(windows.Faults().front()).contains(QStringLiteral("second editor window")));
 }
 
 void EditorContractTest::closeWithoutEditsKeepsEveryByte_data() { AddRegisteredKinds(); }
@@ -289,11 +308,11 @@ void EditorContractTest::helpOpensTheKindsPage_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<int>("subtype");
   QTest::addColumn<QString>("page");
-  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-    if (!EditorWindowMaker(kind)) continue;
-    const auto page = HelpPages.find(kind.windowName);
-    QVERIFY2(page != HelpPages.end(), kind.windowName);
-    QTest::newRow(kind.windowName) << kind.type << kind.subtype << page->second;
+  for (const EditorWindowTable::Entry& entry : BuiltEditorWindows().Entries()) {
+    const char* window = GeneTypeRegistry::Find(entry.type, entry.subtype)->windowName;
+    const auto page = HelpPages.find(window);
+    QVERIFY2(page != HelpPages.end(), window);
+    QTest::newRow(window) << entry.type << entry.subtype << page->second;
   }
 }
 

@@ -239,10 +239,13 @@ void InstinctWindowTest::reinforcerListIsFilledOnce() {
   chemicals.Names[6] = "Reward";
   frmInstinct& window = w.Open();
   QCOMPARE(window.lstReinforcer->currentText(), QStringLiteral("Reward"));
-  QVERIFY(!window.lstReinforcer->RefreshOnDropDown());
+  QVERIFY(!window.lstReinforcer->FollowsRenames());
 
-  // A name changed while the window is open shows only in windows opened later.
+  // A name changed while the window is open shows only in windows opened
+  // later, even when the page has told every other list of it.
   chemicals.Names[6] = "Punish";
+  w.world.context->chemicalNames.Refresh();
+  QCOMPARE(window.lstReinforcer->currentText(), QStringLiteral("Reward"));
   window.lstReinforcer->showPopup();
   window.lstReinforcer->hidePopup();
   QCOMPARE(window.lstReinforcer->itemText(6), QStringLiteral("Reward"));

@@ -14,6 +14,8 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "names/ChemicalPage.h"
+#include "names/NameListView.h"
 #include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
@@ -42,6 +44,7 @@ class StimulusWindowTest : public QObject {
   void choosingARowReplacesAnUnlistedValue();
   void cancelKeepsEveryByte();
   void chemicalListsRefreshWhenTheyDropDown();
+  void chemicalRenamedOnItsPageShowsAtOnce();
   void slidersRunOverAByteAndShowTheirValue();
   void controlsAreTabbedInReadingOrder();
   void helpIsTheBrainGenesPage();
@@ -192,21 +195,61 @@ void StimulusWindowTest::chemicalListsRefreshWhenTheyDropDown() {
   ChemicalNameList& chemicals = w.world.context->chemicals;
   QCOMPARE(window.lstChem[0]->itemText(5), QString::fromStdString(chemicals.Names[5]));
 
+  // A name changed behind the page shows when a list drops down.
   chemicals.Names[5] = "Zinc";
-  for (ChemicalPicker* list : window.lstChem) QVERIFY(list->RefreshOnDropDown());
+  for (ChemicalPicker* list : window.lstChem) QVERIFY(list->FollowsRenames());
   window.lstChem[1]->showPopup();
   window.lstChem[1]->hidePopup();
   QCOMPARE(window.lstChem[1]->itemText(5), QStringLiteral("Zinc"));
   QCOMPARE(window.lstChem[1]->currentIndex(), 5);  // the remembered entry
   QCOMPARE(window.lstChem[1]->currentText(), QStringLiteral("Zinc"));
-  // Each list refreshes when it drops down itself.
-  QCOMPARE(window.lstChem[0]->itemText(5), QStringLiteral("5"));
+  // The lists share their names, so the others show it too.
+  QCOMPARE(window.lstChem[0]->currentText(), QStringLiteral("Zinc"));
   window.lstChem[2]->showPopup();
   window.lstChem[2]->hidePopup();
   QCOMPARE(window.lstChem[2]->currentIndex(), 9);
 
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   QCOMPARE(w.gene.Chem, (std::array<std::uint8_t, 4>{5, 5, 9, 0}));
+  EditorWorld::FlushDeletes();
+}
+
+void StimulusWindowTest::chemicalRenamedOnItsPageShowsAtOnce() {
+  StimulusWorld w;
+  auto& second = static_cast<clsStimulus&>(w.world.Add(2, 0));
+  AppContext& context = *w.world.context;
+  context.chemicals.Names[5] = "Salt";
+  ChemicalPage page(context);
+  page.FillChemicalListView();
+  w.gene.Chem = {5, 0, 5, 7};
+  second.Chem = {5, 0, 5, 7};
+  frmStimulus& window = w.Open();
+  w.world.protocol->OpenView(second);
+  auto* other = dynamic_cast<frmStimulus*>(w.world.Window(second));
+  QVERIFY(other != nullptr);
+  frmStimulus* const windows[] = {&window, other};
+  QCOMPARE(window.lstChem[0]->currentText(), QStringLiteral("Salt"));
+
+  // "&Rename" on the "Biochemistry" page, with the window open; no list drops down.
+  page.ChemicalListView()->setCurrentItem(page.ChemicalListView()->topLevelItem(5));
+  w.world.prompts.inputs = {"Sea salt"};
+  page.RenameChemical();
+  for (frmStimulus* open : windows) {
+    QCOMPARE(open->lstChem[0]->currentText(), QStringLiteral("Sea salt"));
+    QCOMPARE(open->lstChem[2]->currentText(), QStringLiteral("Sea salt"));
+    QCOMPARE(open->lstChem[1]->itemText(5), QStringLiteral("Sea salt"));
+    QCOMPARE(open->lstChem[3]->currentIndex(), 7);
+  }
+
+  // Deleting it on the page turns it back into its number, at once too.
+  w.world.prompts.answers = {Answer::Yes};
+  page.DeleteChemical();
+  QCOMPARE(window.lstChem[0]->currentText(), QStringLiteral("5"));
+
+  QTest::mouseClick(other->btnOk, Qt::LeftButton);
+  QTest::mouseClick(window.btnOk, Qt::LeftButton);
+  QCOMPARE(w.gene.Chem, (std::array<std::uint8_t, 4>{5, 0, 5, 7}));
+  QCOMPARE(second.Chem, (std::array<std::uint8_t, 4>{5, 0, 5, 7}));
   EditorWorld::FlushDeletes();
 }
 

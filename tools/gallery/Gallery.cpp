@@ -203,8 +203,8 @@ void Gallery::ShootMainWindow() { Shoot(form_, QStringLiteral("main")); }
 
 void Gallery::ShootEditorWindows() {
   EditorProtocol& protocol = form_.Protocol();
-  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-    if (!EditorWindowMaker(kind)) continue;
+  for (const EditorWindowTable::Entry& entry : BuiltEditorWindows().Entries()) {
+    const GeneKind& kind = *GeneTypeRegistry::Find(entry.type, entry.subtype);
     const QString name = QStringLiteral("editor-") + QString::fromLatin1(kind.windowName);
     const Gene* gene = FirstGeneOfKind(kind.type, kind.subtype);
     if (gene == nullptr) {

@@ -3,8 +3,18 @@
 #include <cstdlib>
 
 #include "app/Formatting.h"
+#include "genes/biochemistry/clsEmitter.h"
+#include "genes/biochemistry/clsInject.h"
+#include "genes/biochemistry/clsReaction.h"
+#include "genes/biochemistry/clsReceptor.h"
+#include "genes/body/clsAppearance.h"
+#include "genes/body/clsColour.h"
+#include "genes/body/clsGait.h"
+#include "genes/body/clsPose.h"
 #include "genes/brain/SVRuleText.h"
 #include "genes/brain/clsBrainLobe.h"
+#include "genes/brain/clsInstinct.h"
+#include "genes/brain/clsStimulus.h"
 #include "genome/CaptionTable.h"
 #include "genome/Genome.h"
 
@@ -34,30 +44,38 @@ constexpr RowInfo kRows[GeneticBreakdown::CounterCount] = {
     {"Total Female Specific Genes", 12},
 };
 
+// The counter of each counted kind.
+struct CountedKind {
+  int type;
+  int subtype;
+  GeneticBreakdown::Counter counter;
+};
+
+template <class Kind>
+constexpr CountedKind Counted(GeneticBreakdown::Counter counter) {
+  return {Kind::Type, Kind::SubType, counter};
+}
+
+constexpr CountedKind CountedKinds[] = {
+    Counted<clsReceptor>(GeneticBreakdown::Counter::Receptors),
+    Counted<clsEmitter>(GeneticBreakdown::Counter::Emitters),
+    Counted<clsReaction>(GeneticBreakdown::Counter::Reactions),
+    Counted<clsInject>(GeneticBreakdown::Counter::InitialConcentrations),
+    Counted<clsStimulus>(GeneticBreakdown::Counter::Stimuli),
+    Counted<clsAppearance>(GeneticBreakdown::Counter::Appearance),
+    Counted<clsPose>(GeneticBreakdown::Counter::Poses),
+    Counted<clsGait>(GeneticBreakdown::Counter::Gaits),
+    Counted<clsInstinct>(GeneticBreakdown::Counter::Instincts),
+    Counted<clsColour>(GeneticBreakdown::Counter::Pigments),
+};
+
 // The kind counter a (type, subtype) pair adds to, or CounterCount for the
 // kinds that are not counted (lobes, half-lives, genus, pigment bleed).
 GeneticBreakdown::Counter KindCounter(int type, int subtype) {
-  using C = GeneticBreakdown::Counter;
-  if (type == 1) {
-    switch (subtype) {
-      case 0: return C::Receptors;
-      case 1: return C::Emitters;
-      case 2: return C::Reactions;
-      case 4: return C::InitialConcentrations;
-      default: break;
-    }
-  } else if (type == 2) {
-    switch (subtype) {
-      case 0: return C::Stimuli;
-      case 2: return C::Appearance;
-      case 3: return C::Poses;
-      case 4: return C::Gaits;
-      case 5: return C::Instincts;
-      case 6: return C::Pigments;
-      default: break;
-    }
+  for (const CountedKind& kind : CountedKinds) {
+    if (kind.type == type && kind.subtype == subtype) return kind.counter;
   }
-  return C::CounterCount;
+  return GeneticBreakdown::Counter::CounterCount;
 }
 
 }  // namespace

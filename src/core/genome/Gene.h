@@ -73,8 +73,10 @@ class Gene {
   virtual void WritePayload(GenomeWriter& writer) const = 0;
 };
 
-// The base of each gene kind: copying values is the member-wise copy of
-// the kind's class.
+// The base of each gene kind. The kind's class states its identity once,
+// as `static constexpr int Type` and `SubType`; every gene of the class
+// carries it in its header, and the gene type registry takes it from there.
+// Copying values is the member-wise copy of the kind's class.
 template <class Kind>
 class GeneOf : public Gene {
  public:
@@ -90,7 +92,17 @@ class GeneOf : public Gene {
   }
 
  protected:
-  GeneOf() = default;
+  GeneOf() {
+    GeneType = static_cast<std::uint8_t>(Kind::Type);
+    GeneSubType = static_cast<std::uint8_t>(Kind::SubType);
+  }
 };
+
+// Whether the gene is of the kind of class `Kind` (by its header's type and
+// subtype, as the file gives them).
+template <class Kind>
+bool IsKind(const Gene& gene) {
+  return gene.GeneType == Kind::Type && gene.GeneSubType == Kind::SubType;
+}
 
 }  // namespace tessaly

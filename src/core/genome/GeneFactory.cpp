@@ -7,6 +7,7 @@
 #include "genome/CaptionTable.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
+#include "genome/clsSpecies.h"
 
 namespace tessaly {
 
@@ -74,10 +75,10 @@ Gene* CreateGeneInteractively(Genome& genome, CaptionTable& captions, UserPrompt
 }
 
 Gene* CreateNewGenome(Genome& genome, CaptionTable& captions, UserPrompts& prompts) {
-  Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(2, 1));
+  Gene* gene = genome.AddGene(std::make_unique<clsSpecies>());
   if (gene == nullptr) return nullptr;
   gene->Generation = 0;
-  gene->ID = static_cast<std::uint8_t>(AllocateGeneID(genome, 2, 1, prompts));
+  gene->ID = static_cast<std::uint8_t>(AllocateGeneID(genome, clsSpecies::Type, clsSpecies::SubType, prompts));
   captions.SetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID, "001 Header Gene");
   return gene;
 }

@@ -19,32 +19,49 @@
 namespace tessaly {
 
 namespace {
+
 template <typename T>
 std::unique_ptr<Gene> Make() {
   return std::make_unique<T>();
 }
+
+// A row of the registry: the (type, subtype) pair is the class's own.
+template <class T>
+constexpr GeneKind Row(const char* className, const char* displayName, const char* newGeneEntry,
+                       const char* windowName) {
+  return {T::Type, T::SubType, className, displayName, newGeneEntry, windowName, &Make<T>};
+}
+
+constexpr std::array<GeneKind, GeneTypeRegistry::KindCount> KindTable{{
+    Row<clsBrainLobe>("clsBrainLobe", "Brain Lobe", "Brain Lobe", "frmBrainLobe"),
+    Row<clsReceptor>("clsReceptor", "Receptor", "Chemical Receptor", "frmReceptor"),
+    Row<clsEmitter>("clsEmitter", "Emitter", "Chemical Emitter", "frmEmitter"),
+    Row<clsReaction>("clsReaction", "Reaction", "Chemical Reaction", "frmReaction"),
+    Row<clsHalfLives>("clsHalfLives", "Half-lives", "Chemical Half-Lives", "frmHalfLives"),
+    Row<clsInject>("clsInject", "Initial Concentration", "Chemical Initial Concentrations", "frmInject"),
+    Row<clsStimulus>("clsStimulus", "Stimulus", "Stimulus", "frmStimulus"),
+    Row<clsSpecies>("clsSpecies", "Genus", "Genus", "frmSpecies"),
+    Row<clsAppearance>("clsAppearance", "Appearance", "Appearance", "frmAppearance"),
+    Row<clsPose>("clsPose", "Pose", "Pose", "frmPose"),
+    Row<clsGait>("clsGait", "Gait", "Gait", "frmGait"),
+    Row<clsInstinct>("clsInstinct", "Instinct", "Instinct", "frmInstinct"),
+    Row<clsColour>("clsColour", "Pigment", "Pigment", "frmColour"),
+    Row<clsColourBleed>("clsColourBleed", "Pigment Bleed", "Pigment Bleed", "frmColourBleed"),
+}};
+
+constexpr bool EveryPairOnce(const std::array<GeneKind, GeneTypeRegistry::KindCount>& kinds) {
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    for (std::size_t j = i + 1; j < kinds.size(); ++j) {
+      if (kinds[i].type == kinds[j].type && kinds[i].subtype == kinds[j].subtype) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryPairOnce(KindTable), "two gene classes state the same type and subtype");
+
 }  // namespace
 
-const std::array<GeneKind, GeneTypeRegistry::KindCount>& GeneTypeRegistry::Kinds() {
-  static const std::array<GeneKind, KindCount> kinds{{
-      {0, 0, "clsBrainLobe", "Brain Lobe", "Brain Lobe", "frmBrainLobe", &Make<clsBrainLobe>},
-      {1, 0, "clsReceptor", "Receptor", "Chemical Receptor", "frmReceptor", &Make<clsReceptor>},
-      {1, 1, "clsEmitter", "Emitter", "Chemical Emitter", "frmEmitter", &Make<clsEmitter>},
-      {1, 2, "clsReaction", "Reaction", "Chemical Reaction", "frmReaction", &Make<clsReaction>},
-      {1, 3, "clsHalfLives", "Half-lives", "Chemical Half-Lives", "frmHalfLives", &Make<clsHalfLives>},
-      {1, 4, "clsInject", "Initial Concentration", "Chemical Initial Concentrations", "frmInject",
-       &Make<clsInject>},
-      {2, 0, "clsStimulus", "Stimulus", "Stimulus", "frmStimulus", &Make<clsStimulus>},
-      {2, 1, "clsSpecies", "Genus", "Genus", "frmSpecies", &Make<clsSpecies>},
-      {2, 2, "clsAppearance", "Appearance", "Appearance", "frmAppearance", &Make<clsAppearance>},
-      {2, 3, "clsPose", "Pose", "Pose", "frmPose", &Make<clsPose>},
-      {2, 4, "clsGait", "Gait", "Gait", "frmGait", &Make<clsGait>},
-      {2, 5, "clsInstinct", "Instinct", "Instinct", "frmInstinct", &Make<clsInstinct>},
-      {2, 6, "clsColour", "Pigment", "Pigment", "frmColour", &Make<clsColour>},
-      {2, 7, "clsColourBleed", "Pigment Bleed", "Pigment Bleed", "frmColourBleed", &Make<clsColourBleed>},
-  }};
-  return kinds;
-}
+const std::array<GeneKind, GeneTypeRegistry::KindCount>& GeneTypeRegistry::Kinds() { return KindTable; }
 
 const GeneKind* GeneTypeRegistry::Find(int type, int subtype) {
   for (const GeneKind& kind : Kinds()) {
@@ -56,10 +73,7 @@ const GeneKind* GeneTypeRegistry::Find(int type, int subtype) {
 std::unique_ptr<Gene> GeneTypeRegistry::MakeGene(int type, int subtype) {
   const GeneKind* kind = Find(type, subtype);
   if (kind == nullptr) return nullptr;
-  std::unique_ptr<Gene> gene = kind->make();
-  gene->GeneType = static_cast<std::uint8_t>(type);
-  gene->GeneSubType = static_cast<std::uint8_t>(subtype);
-  return gene;
+  return kind->make();
 }
 
 std::string GeneTypeRegistry::UnknownKindText(int type, int subtype) {

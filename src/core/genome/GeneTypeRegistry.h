@@ -9,7 +9,8 @@ namespace tessaly {
 
 class Gene;
 
-// One gene kind: its (type, subtype) pair, class, names and editor window.
+// One gene kind: its (type, subtype) pair, which is its class's Type and
+// SubType, its class, names and editor window.
 struct GeneKind {
   int type;
   int subtype;
@@ -29,8 +30,9 @@ class GeneTypeRegistry {
   // The kind of a (type, subtype) pair, or nullptr when it is not known.
   static const GeneKind* Find(int type, int subtype);
 
-  // A new object of the pair's class with its payload defaults and
-  // GeneType/GeneSubType set, or nullptr when the pair is not known.
+  // A new object of the pair's class with its payload defaults (its
+  // GeneType/GeneSubType are the class's), or nullptr when the pair is not
+  // known.
   static std::unique_ptr<Gene> MakeGene(int type, int subtype);
 
   // The factory's refusal of an unknown pair.

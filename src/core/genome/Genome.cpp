@@ -140,8 +140,6 @@ ParseResult Genome::ParseGenome(ParseProgress* progress) {
     if (!gene) {
       return stop(GeneTypeRegistry::UnknownKindText(type, subtype));
     }
-    gene->GeneType = type;
-    gene->GeneSubType = subtype;
     gene->ID = ReadCheckedByte(0, 255);
     gene->Generation = ReadCheckedByte(0, 255);
     gene->SwitchOn = ReadCheckedByte(0, GeneVocabulary::LifeStageCount - 1);

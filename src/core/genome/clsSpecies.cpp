@@ -7,8 +7,6 @@
 namespace tessaly {
 
 clsSpecies::clsSpecies() {
-  GeneType = 2;
-  GeneSubType = 1;
   SwitchOn = 0;
   Mutability = 0;
 }

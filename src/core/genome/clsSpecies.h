@@ -7,10 +7,14 @@
 
 namespace tessaly {
 
-// The genus gene (type 2, subtype 1): the species and the monikers of the
+// The genus gene: the species and the monikers of the
 // parents' genomes. 9 payload bytes.
 class clsSpecies : public GeneOf<clsSpecies> {
  public:
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 1;
+
   clsSpecies();
 
   static constexpr int PayloadSize = 9;

@@ -27,46 +27,33 @@ constexpr const char* BackupFileName = "chemicals.bak";
 // allchemicals.str holds each name behind a one-byte length.
 constexpr std::size_t MaxInstallNameLength = 255;
 
-constexpr const char* NothingSelected = "Nothing selected";
-
-bool IsChemical(int slot) { return slot >= 0 && slot < ChemicalNameList::ChemicalCount; }
+// The numeric substitutes: "<none>" for chemical 0, the plain number for the rest.
+template <class Table>
+void SetSubstitutes(Table& names) {
+  names[0] = "<none>";
+  for (int i = 1; i < ChemicalNameList::ChemicalCount; ++i) names[static_cast<std::size_t>(i)] = PlainDecimal(i);
+}
 
 }  // namespace
 
-ChemicalNameList::ChemicalNameList() {
-  Names[0] = "<none>";
-  for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
-}
+ChemicalNameList::ChemicalNameList() { SetSubstitutes(Names); }
 
 void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  Names[0] = "<none>";
-  for (int i = 1; i < ChemicalCount; ++i) Names[static_cast<std::size_t>(i)] = PlainDecimal(i);
-
-  LoadFailed = LoadNameList(appDirectory, Files, Names, Descriptions, prompts) == ListLoad::Failed;
+  SetSubstitutes(Names);
+  LoadTable(appDirectory, Files, prompts);
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveListAndSettle(appDirectory, Files, Names, Descriptions, LoadFailed, ChemicalListChanged, prompts);
-}
-
-std::vector<ListRow> ChemicalNameList::Rows() const {
-  return NumberedRows(Names, Descriptions, ChemicalCount);
+  return SaveTable(appDirectory, Files, ChemicalListChanged, prompts);
 }
 
 std::string ChemicalNameList::CountText() const {
-  int free = 0;
-  for (int i = 1; i < ChemicalCount; ++i) {
-    if (IsFreeChemicalSlot(Names[static_cast<std::size_t>(i)])) ++free;
-  }
+  const int free = CountFree(1);
   return WithLeadingBlank(ChemicalCount - free) + " chemical(s) in use," + WithLeadingBlank(free) + " slots free";
 }
 
 std::vector<std::string> ChemicalNameList::PickerNames() const {
   return {Names.begin(), Names.begin() + ChemicalCount};
-}
-
-std::string ChemicalNameList::Name(int chemical) const {
-  return IsChemical(chemical) ? Names[static_cast<std::size_t>(chemical)] : std::string();
 }
 
 namespace {
@@ -86,10 +73,7 @@ bool AskNameAndCaption(int slot, UserPrompts& prompts, std::string& name, std::s
 
 bool ChemicalNameList::IsNamedChemical(int slot, const char* zeroText, const char* freeText,
                                        UserPrompts& prompts) const {
-  if (!IsChemical(slot)) {
-    prompts.ShowWarning(NothingSelected);
-    return false;
-  }
+  if (!IsSelected(slot, prompts)) return false;
   if (slot == 0) {
     prompts.ShowError(zeroText);
     return false;
@@ -122,10 +106,7 @@ bool ChemicalNameList::Add(UserPrompts& prompts) {
 }
 
 bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
-  if (!IsChemical(slot)) {
-    prompts.ShowWarning(NothingSelected);
-    return false;
-  }
+  if (!IsSelected(slot, prompts)) return false;
   if (slot == 0) {
     prompts.ShowError("You cannot add over chemical 0");
     return false;
@@ -146,52 +127,28 @@ bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
 
 bool ChemicalNameList::EditDescription(int slot, UserPrompts& prompts) {
   if (!IsNamedChemical(slot, "You cannot edit the description for chemical 0", " is empty and the caption cannot be edited", prompts)) return false;
-  const auto index = static_cast<std::size_t>(slot);
-  const std::string answer = prompts.InputBox("Edit Caption '" + Descriptions[index] + "'", "Edit Chemical Caption",
-                                              Descriptions[index]);
-  if (answer.empty()) return false;
-  Descriptions[index] = answer;
-  ChemicalListChanged = true;
-  return true;
+  std::string& description = Descriptions[Index(slot)];
+  return AskAndStore(description, "Edit Caption '" + description + "'", "Edit Chemical Caption", description,
+                     ChemicalListChanged, prompts);
 }
 
 bool ChemicalNameList::Rename(int slot, UserPrompts& prompts) {
   if (!IsNamedChemical(slot, "You cannot rename chemical 0", " is empty and cannot be renamed", prompts)) return false;
-  const auto index = static_cast<std::size_t>(slot);
-  const std::string answer = prompts.InputBox("Rename Chemical '" + Names[index] + "'", "Rename Chemical", Names[index]);
-  if (answer.empty()) return false;
-  Names[index] = answer;
-  ChemicalListChanged = true;
-  return true;
+  std::string& name = Names[Index(slot)];
+  return AskAndStore(name, "Rename Chemical '" + name + "'", "Rename Chemical", name, ChemicalListChanged, prompts);
 }
 
 bool ChemicalNameList::Delete(int slot, UserPrompts& prompts) {
   if (!IsNamedChemical(slot, "You cannot delete chemical 0", " is already deleted", prompts)) return false;
-  const auto index = static_cast<std::size_t>(slot);
-  if (prompts.AskUser("Are you sure you wish to delete '" + Names[index] + "'?", MessageCode::Ask) != Answer::Yes) {
-    return false;
-  }
-  Names[index] = PlainDecimal(slot);
-  Descriptions[index].clear();
-  ChemicalListChanged = true;
-  return true;
+  return ConfirmAndDelete(slot, ChemicalListChanged, prompts);
 }
 
 void ChemicalNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (ChemicalListChanged) {
-    SaveChemicalList(appDirectory, prompts);
-  } else {
-    prompts.ShowInfo("No changes to save, operation canceled");
-  }
+  SaveCommandFor(appDirectory, Files, ChemicalListChanged, prompts);
 }
 
 bool ChemicalNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (prompts.AskUser(std::string("This will delete any changes you have made.") + LfCr +
-                          "Are you sure you wish to reset the chemical list?",
-                      MessageCode::Ask) != Answer::Yes) {
-    return false;
-  }
-  ResetNameListFile(appDirectory, Files, prompts);
+  if (!ResetFile(appDirectory, Files, "Are you sure you wish to reset the chemical list?", prompts)) return false;
   LoadChemicalList(appDirectory, prompts);
   return true;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "names/ListRow.h"
+#include "names/NameTable.h"
 
 namespace tessaly {
 
@@ -15,31 +15,22 @@ class UserPrompts;
 
 // The names and descriptions of the 256 chemicals (entry 256 is kept but
 // never shown), loaded from chemicals.txt in the program directory.
-class ChemicalNameList {
+class ChemicalNameList : public NameTable<257, 256> {
  public:
-  static constexpr int EntryCount = 257;
-  static constexpr int ChemicalCount = 256;
+  static constexpr int ChemicalCount = ShownCount;
 
   ChemicalNameList();
 
-  std::array<std::string, EntryCount> Names;
-  std::array<std::string, EntryCount> Descriptions;
   bool ChemicalListChanged = false;
-  // The last load found the file damaged or unreadable: the table holds only
-  // part of it, so a save leaves the file alone until the list is changed.
-  bool LoadFailed = false;
 
   void LoadChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   // Returns true on success (and clears ChemicalListChanged).
   bool SaveChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
 
-  // Rows of the list view, chemical 0 to 255.
-  std::vector<ListRow> Rows() const;
   // The text of ChemCountLabel.
   std::string CountText() const;
   // The 256 names of chemicals 0..255, for the pickers.
   std::vector<std::string> PickerNames() const;
-  std::string Name(int chemical) const;
 
   // The list commands on the selected slot (-1: nothing selected). Each
   // returns true when it changed the table (the caller then refills the

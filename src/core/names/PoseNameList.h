@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "names/ListRow.h"
+#include "names/NameTable.h"
 
 namespace tessaly {
 
@@ -13,26 +13,18 @@ class UserPrompts;
 
 // The names and descriptions of the 100 poses (entry 100 is kept but never
 // shown), loaded from posename.txt in the program directory.
-class PoseNameList {
+class PoseNameList : public NameTable<101, 100> {
  public:
-  static constexpr int EntryCount = 101;
-  static constexpr int PoseCount = 100;
+  static constexpr int PoseCount = ShownCount;
 
   PoseNameList();
 
-  std::array<std::string, EntryCount> Names;
-  std::array<std::string, EntryCount> Descriptions;
   bool PoseListChanged = false;
-  // The last load found the file damaged or unreadable: the table holds only
-  // part of it, so a save leaves the file alone until the list is changed.
-  bool LoadFailed = false;
 
   void LoadPoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   bool SavePoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
 
-  std::vector<ListRow> Rows() const;
   std::string CountText() const;
-  std::string Name(int pose) const;
 
   // Commands on the selected pose (-1: nothing selected); true when changed.
   bool Rename(int pose, UserPrompts& prompts);

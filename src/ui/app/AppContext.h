@@ -9,6 +9,7 @@
 #include "genome/GenomeDocument.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
+#include "names/NameListModel.h"
 #include "names/ScriptList.h"
 #include "settings/InstallRegistry.h"
 #include "settings/RegistryAccess.h"
@@ -48,6 +49,10 @@ class AppContext {
   GenomeDocument document;
   ChemicalNameList chemicals;
   PoseNameList poses;
+  // The chemical and pose names as the models every picker shows; the
+  // pages refresh them whenever their list changes.
+  NameListModel chemicalNames{chemicals.ShownNames()};
+  NameListModel poseNames{poses.ShownNames()};
   ScriptList scripts;
   GeneticBreakdown breakdown;
 

@@ -1,48 +1,65 @@
 #include "genome/EditorWindows.h"
 
-#include <cstring>
-
+#include "app/Formatting.h"
+#include "genes/brain/clsBrainLobe.h"
+#include "genes/brain/clsInstinct.h"
+#include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmBrainLobe.h"
 #include "genes/brain/frmInstinct.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/GeneTypeRegistry.h"
+#include "genome/clsSpecies.h"
 #include "genome/frmSpecies.h"
 
 namespace tessaly {
 
 namespace {
 
-template <class Window>
-GeneEditWindow* Make(AppContext&, EditorProtocol& protocol) {
-  return new Window(protocol);
+std::string KindText(int type, int subtype) {
+  return "type " + PlainDecimal(type) + ", subtype " + PlainDecimal(subtype);
 }
-
-struct BuiltWindow {
-  const char* windowName;
-  EditorProtocol::WindowMaker maker;
-};
-
-// One row per editor window built so far, named as the registry names it.
-const BuiltWindow BuiltWindows[] = {
-    {"frmBrainLobe", &Make<frmBrainLobe>},
-    {"frmSpecies", &Make<frmSpecies>},
-    {"frmStimulus", &Make<frmStimulus>},
-    {"frmInstinct", &Make<frmInstinct>},
-};
 
 }  // namespace
 
-EditorProtocol::WindowMaker EditorWindowMaker(const GeneKind& kind) {
-  for (const BuiltWindow& built : BuiltWindows) {
-    if (std::strcmp(built.windowName, kind.windowName) == 0) return built.maker;
+void EditorWindowTable::Add(int type, int subtype, EditorProtocol::WindowMaker maker,
+                            bool (*editsClassOf)(const Gene&)) {
+  if (HasWindow(type, subtype)) {
+    faults_.push_back("a second editor window is registered for the kind of " + KindText(type, subtype));
+    return;
   }
-  return {};
+  // The registry must make genes of the very class the window edits.
+  const std::unique_ptr<Gene> made = GeneTypeRegistry::MakeGene(type, subtype);
+  if (!made || !editsClassOf(*made)) {
+    faults_.push_back("the gene type registry has no row for the gene class of the editor window of " +
+                      KindText(type, subtype));
+    return;
+  }
+  entries_.push_back({type, subtype, std::move(maker)});
 }
 
-void RegisterBuiltEditorWindows(EditorProtocol& protocol) {
-  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-    if (EditorProtocol::WindowMaker maker = EditorWindowMaker(kind)) protocol.RegisterWindow(kind.type, kind.subtype, maker);
+bool EditorWindowTable::HasWindow(int type, int subtype) const {
+  for (const Entry& entry : entries_) {
+    if (entry.type == type && entry.subtype == subtype) return true;
   }
+  return false;
 }
+
+void EditorWindowTable::RegisterInto(EditorProtocol& protocol) const {
+  for (const Entry& entry : entries_) protocol.RegisterWindow(entry.type, entry.subtype, entry.maker);
+}
+
+const EditorWindowTable& BuiltEditorWindows() {
+  static const EditorWindowTable table = [] {
+    EditorWindowTable windows;
+    windows.Register<frmBrainLobe>();
+    windows.Register<frmSpecies>();
+    windows.Register<frmStimulus>();
+    windows.Register<frmInstinct>();
+    return windows;
+  }();
+  return table;
+}
+
+void RegisterBuiltEditorWindows(EditorProtocol& protocol) { BuiltEditorWindows().RegisterInto(protocol); }
 
 }  // namespace tessaly

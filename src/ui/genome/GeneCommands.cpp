@@ -12,6 +12,7 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/NewGeneForm.h"
+#include "genome/clsSpecies.h"
 
 namespace tessaly {
 
@@ -36,7 +37,7 @@ void GeneCommands::Delete() {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
   }
-  if (gene->GeneType == 2 && gene->GeneSubType == 1) {
+  if (IsKind<clsSpecies>(*gene)) {
     context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
     return;
   }

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QMenu;
+#include "names/NameListPage.h"
 
 namespace tessaly {
 
-class AppContext;
-class NameListView;
-
 // The "Biochemistry" page: the chemical name list with its commands, and
 // the chemical commands of the "Advanced" menu.
-class ChemicalPage : public QWidget {
+class ChemicalPage : public NameListPage {
   Q_OBJECT
 
  public:
   ChemicalPage(AppContext& context, QWidget* parent = nullptr);
 
-  void FillChemicalListView();
-  void ShowChemicalCount();
+  void FillChemicalListView() { FillListView(); }
+  void ShowChemicalCount() { ShowCount(); }
 
   // The selected chemical number, or -1.
   int SelectedSlot() const;
@@ -36,17 +30,14 @@ class ChemicalPage : public QWidget {
   // Menu "Install Chemical List".
   void InstallChemicalList();
 
-  NameListView* ChemicalListView() const { return list_; }
-  QLabel* ChemCountLabel() const { return countLabel_; }
-  QMenu* ChemicalPopUpMenu() const { return popup_; }
+  NameListView* ChemicalListView() const { return ListView(); }
+  QLabel* ChemCountLabel() const { return CountLabel(); }
+  QMenu* ChemicalPopUpMenu() const { return PopUpMenu(); }
 
- private:
-  void Changed(bool changed);
-
-  AppContext& context_;
-  NameListView* list_;
-  QLabel* countLabel_;
-  QMenu* popup_;
+ protected:
+  std::vector<ListRow> Rows() const override;
+  std::string CountText() const override;
+  NameListModel& PickerNames() override;
 };
 
 }  // namespace tessaly

@@ -1,77 +1,39 @@
 #include "names/PosePage.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include "app/Ansi.h"
 #include "app/AppContext.h"
-#include "app/Widgets.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
 
 PosePage::PosePage(AppContext& context, QWidget* parent)
-    : QWidget(parent),
-      context_(context),
-      list_(new NameListView("PoseListView", {QStringLiteral("Number"), QStringLiteral("Pose Name"),
-                                              QStringLiteral("Pose Description")})),
-      countLabel_(new QLabel(QStringLiteral("No poses loaded"))),
-      popup_(new QMenu(this)) {
-  setObjectName(QStringLiteral("PosesPage"));
-  countLabel_->setObjectName(QStringLiteral("PoseCountLabel"));
-  countLabel_->setTextFormat(Qt::PlainText);
-  list_->setColumnWidth(0, 60);
-  list_->setColumnWidth(1, 170);
+    : NameListPage(context,
+                   {"PosesPage", "PoseListView",
+                    {QStringLiteral("Number"), QStringLiteral("Pose Name"), QStringLiteral("Pose Description")},
+                    "PoseCountLabel", "No poses loaded", "Pose List", "mnuPosePopUp"},
+                   parent) {
+  AddButton("DeletePoseCommand", "&Delete", [this] { DeletePose(); });
+  AddButton("RenamePoseCommand", "&Rename", [this] { RenamePose(); });
+  AddButton("CaptionPoseCommand", "&Edit Description", [this] { EditDescription(); });
 
-  auto* remove = MakeButton("DeletePoseCommand", "&Delete", this);
-  auto* rename = MakeButton("RenamePoseCommand", "&Rename", this);
-  auto* caption = MakeButton("CaptionPoseCommand", "&Edit Description", this);
-  connect(remove, &QPushButton::clicked, this, &PosePage::DeletePose);
-  connect(rename, &QPushButton::clicked, this, &PosePage::RenamePose);
-  connect(caption, &QPushButton::clicked, this, &PosePage::EditDescription);
-
-  popup_->setObjectName(QStringLiteral("mnuPosePopUp"));
-  QAction* popRename = popup_->addAction(QStringLiteral("&Rename"), this, &PosePage::RenamePose);
-  popRename->setObjectName(QStringLiteral("mnuPoseRename"));
-  popup_->setDefaultAction(popRename);
-  popup_->addAction(QStringLiteral("&Edit Description"), this, &PosePage::EditDescription)
-      ->setObjectName(QStringLiteral("mnuPoseEditDescription"));
-  popup_->addAction(QStringLiteral("&Delete"), this, &PosePage::DeletePose)
-      ->setObjectName(QStringLiteral("mnuPoseDelete"));
-  popup_->addSeparator();
-  QAction* save = popup_->addAction(QStringLiteral("&Save Changes"), this, &PosePage::SavePoseDescriptions);
-  save->setObjectName(QStringLiteral("mnuPoseSaveChanges"));
-  connect(popup_, &QMenu::aboutToShow, this, [this, save] { save->setEnabled(context_.poses.PoseListChanged); });
-  list_->SetPopUpMenu(popup_);
-
-  auto* frame = new QGroupBox(QStringLiteral("Pose List"), this);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {remove, rename, caption}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  auto* frameLayout = new QVBoxLayout(frame);
-  frameLayout->addWidget(list_, 1);
-  frameLayout->addLayout(buttons);
-  frameLayout->addWidget(countLabel_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(frame);
+  PopUpMenu()->setDefaultAction(AddMenuItem("mnuPoseRename", "&Rename", [this] { RenamePose(); }));
+  AddMenuItem("mnuPoseEditDescription", "&Edit Description", [this] { EditDescription(); });
+  AddMenuItem("mnuPoseDelete", "&Delete", [this] { DeletePose(); });
+  PopUpMenu()->addSeparator();
+  AddSaveItem("mnuPoseSaveChanges", [this] { SavePoseDescriptions(); },
+              [this] { return context_.poses.PoseListChanged; });
+  LayOut(true);
 }
 
-void PosePage::FillPoseListView() { list_->Fill(context_.poses.Rows()); }
+std::vector<ListRow> PosePage::Rows() const { return context_.poses.Rows(); }
 
-void PosePage::ShowPoseCount() { countLabel_->setText(FromAnsi(context_.poses.CountText())); }
+std::string PosePage::CountText() const { return context_.poses.CountText(); }
 
-int PosePage::SelectedPose() const { return list_->SelectedRow(); }
+NameListModel& PosePage::PickerNames() { return context_.poseNames; }
 
-void PosePage::Changed(bool changed) {
-  if (!changed) return;
-  FillPoseListView();
-  ShowPoseCount();
-}
+int PosePage::SelectedPose() const { return ListView()->SelectedRow(); }
 
 void PosePage::RenamePose() { Changed(context_.poses.Rename(SelectedPose(), context_.prompts)); }
 
@@ -81,11 +43,6 @@ void PosePage::DeletePose() { Changed(context_.poses.Delete(SelectedPose(), cont
 
 void PosePage::SavePoseDescriptions() { context_.poses.SaveCommand(context_.AppDirectory, context_.prompts); }
 
-void PosePage::ResetPoseNames() {
-  if (context_.poses.Reset(context_.AppDirectory, context_.prompts)) {
-    FillPoseListView();
-    ShowPoseCount();
-  }
-}
+void PosePage::ResetPoseNames() { Changed(context_.poses.Reset(context_.AppDirectory, context_.prompts)); }
 
 }  // namespace tessaly

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QMenu;
+#include "names/NameListPage.h"
 
 namespace tessaly {
 
-class AppContext;
-class NameListView;
-
 // The "Poses" page: the pose name list with its commands, and the pose
 // commands of the "Advanced" menu.
-class PosePage : public QWidget {
+class PosePage : public NameListPage {
   Q_OBJECT
 
  public:
   PosePage(AppContext& context, QWidget* parent = nullptr);
 
-  void FillPoseListView();
-  void ShowPoseCount();
+  void FillPoseListView() { FillListView(); }
+  void ShowPoseCount() { ShowCount(); }
 
   // The selected pose number, or -1.
   int SelectedPose() const;
@@ -32,17 +26,14 @@ class PosePage : public QWidget {
   // Menu "Reset Pose Names".
   void ResetPoseNames();
 
-  NameListView* PoseListView() const { return list_; }
-  QLabel* PoseCountLabel() const { return countLabel_; }
-  QMenu* PosePopUpMenu() const { return popup_; }
+  NameListView* PoseListView() const { return ListView(); }
+  QLabel* PoseCountLabel() const { return CountLabel(); }
+  QMenu* PosePopUpMenu() const { return PopUpMenu(); }
 
- private:
-  void Changed(bool changed);
-
-  AppContext& context_;
-  NameListView* list_;
-  QLabel* countLabel_;
-  QMenu* popup_;
+ protected:
+  std::vector<ListRow> Rows() const override;
+  std::string CountText() const override;
+  NameListModel& PickerNames() override;
 };
 
 }  // namespace tessaly

@@ -7,11 +7,6 @@
 
 namespace tessaly {
 
-clsEmitter::clsEmitter() {
-  GeneType = 1;
-  GeneSubType = 1;
-}
-
 void clsEmitter::SetMembers(Genome& g) {
   Organ = g.ReadCheckedByte(0, LocusVocabulary::OrganCount - 1);
   Tissue = g.ReadCheckedByte(0, 255);

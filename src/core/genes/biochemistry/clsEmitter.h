@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A chemical emitter gene (type 1, subtype 1): one locus releases one chemical.
+// A chemical emitter gene: one locus releases one chemical.
 // 8 payload bytes; Threshold comes before Rate in the file.
 class clsEmitter : public GeneOf<clsEmitter> {
  public:
-  clsEmitter();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 1;
+  static constexpr int SubType = 1;
 
   std::uint8_t Organ = 0;
   std::uint8_t Tissue = 0;

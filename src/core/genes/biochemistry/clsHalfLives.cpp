@@ -7,8 +7,6 @@
 namespace tessaly {
 
 clsHalfLives::clsHalfLives() {
-  GeneType = 1;
-  GeneSubType = 3;
   HalfLife.fill(255);
   HalfLife[255] = 0;
 }

@@ -7,10 +7,14 @@
 
 namespace tessaly {
 
-// A chemical half-lives gene (type 1, subtype 3): a decay speed for each of
+// A chemical half-lives gene: a decay speed for each of
 // the 256 chemicals. 256 payload bytes.
 class clsHalfLives : public GeneOf<clsHalfLives> {
  public:
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 1;
+  static constexpr int SubType = 3;
+
   clsHalfLives();
 
   std::array<std::uint8_t, 256> HalfLife{};

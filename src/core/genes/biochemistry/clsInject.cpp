@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsInject::clsInject() {
-  GeneType = 1;
-  GeneSubType = 4;
-}
-
 void clsInject::SetMembers(Genome& g) {
   Chem = g.ReadCheckedByte(0, 255);
   Conc = g.ReadCheckedByte(0, 255);

@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// An initial concentration gene (type 1, subtype 4): the starting amount of
+// An initial concentration gene: the starting amount of
 // one chemical. 2 payload bytes.
 class clsInject : public GeneOf<clsInject> {
  public:
-  clsInject();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 1;
+  static constexpr int SubType = 4;
 
   std::uint8_t Chem = 0;
   std::uint8_t Conc = 0;

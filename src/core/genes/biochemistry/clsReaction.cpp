@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsReaction::clsReaction() {
-  GeneType = 1;
-  GeneSubType = 2;
-}
-
 void clsReaction::SetMembers(Genome& g) {
   Conc[0] = g.ReadCheckedByte(1, 8);
   Chem[0] = g.ReadCheckedByte(0, 255);

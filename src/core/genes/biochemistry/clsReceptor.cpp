@@ -7,11 +7,6 @@
 
 namespace tessaly {
 
-clsReceptor::clsReceptor() {
-  GeneType = 1;
-  GeneSubType = 0;
-}
-
 void clsReceptor::SetMembers(Genome& g) {
   Organ = g.ReadCheckedByte(0, LocusVocabulary::OrganCount - 1);
   Tissue = g.ReadCheckedByte(0, 255);

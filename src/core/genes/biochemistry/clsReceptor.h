@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A chemical receptor gene (type 1, subtype 0): one chemical drives one locus.
+// A chemical receptor gene: one chemical drives one locus.
 // 8 payload bytes.
 class clsReceptor : public GeneOf<clsReceptor> {
  public:
-  clsReceptor();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 1;
+  static constexpr int SubType = 0;
 
   std::uint8_t Organ = 0;
   std::uint8_t Tissue = 0;

@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsAppearance::clsAppearance() {
-  GeneType = 2;
-  GeneSubType = 2;
-}
-
 void clsAppearance::SetMembers(Genome& g) {
   Region = g.ReadCheckedByte(0, 5);
   Variety = g.ReadCheckedByte(0, 9);

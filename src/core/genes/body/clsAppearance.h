@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// An appearance gene (type 2, subtype 2): the set of body parts grown for one
+// An appearance gene: the set of body parts grown for one
 // body area. 2 payload bytes.
 class clsAppearance : public GeneOf<clsAppearance> {
  public:
-  clsAppearance();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 2;
 
   std::uint8_t Region = 0;
   std::uint8_t Variety = 0;

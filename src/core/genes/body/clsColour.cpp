@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsColour::clsColour() {
-  GeneType = 2;
-  GeneSubType = 6;
-}
-
 void clsColour::SetMembers(Genome& g) {
   Pigment = g.ReadCheckedByte(0, 2);
   Intensity = g.ReadCheckedByte(0, 255);

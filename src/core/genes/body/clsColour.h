@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A pigment gene (type 2, subtype 6): the amount of one skin pigment.
+// A pigment gene: the amount of one skin pigment.
 // 2 payload bytes.
 class clsColour : public GeneOf<clsColour> {
  public:
-  clsColour();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 6;
 
   std::uint8_t Pigment = 0;
   std::uint8_t Intensity = 128;

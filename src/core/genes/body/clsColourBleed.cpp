@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsColourBleed::clsColourBleed() {
-  GeneType = 2;
-  GeneSubType = 7;
-}
-
 void clsColourBleed::SetMembers(Genome& g) {
   Rotation = g.ReadCheckedByte(0, 255);
   Swap = g.ReadCheckedByte(0, 255);

@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A pigment bleed gene (type 2, subtype 7): colour rotation and swap.
+// A pigment bleed gene: colour rotation and swap.
 // 2 payload bytes.
 class clsColourBleed : public GeneOf<clsColourBleed> {
  public:
-  clsColourBleed();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 7;
 
   std::uint8_t Rotation = 0;
   std::uint8_t Swap = 128;

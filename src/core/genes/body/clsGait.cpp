@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsGait::clsGait() {
-  GeneType = 2;
-  GeneSubType = 4;
-}
-
 void clsGait::SetMembers(Genome& g) {
   Drive = g.ReadCheckedByte(0, 7);
   Anim[0] = g.ReadCheckedByte(0, 99);

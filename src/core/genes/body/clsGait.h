@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A gait gene (type 2, subtype 4): the poses played while walking in one gait.
+// A gait gene: the poses played while walking in one gait.
 // 9 payload bytes.
 class clsGait : public GeneOf<clsGait> {
  public:
-  clsGait();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 4;
 
   std::uint8_t Drive = 0;
   std::array<std::uint8_t, 8> Anim{0, 0, 0, 0, 0, 0, 0, 0};

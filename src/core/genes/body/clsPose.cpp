@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsPose::clsPose() {
-  GeneType = 2;
-  GeneSubType = 3;
-}
-
 void clsPose::SetMembers(Genome& g) {
   pose = g.ReadCheckedByte(0, 99);
   PoseString.clear();

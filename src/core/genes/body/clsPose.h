@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A pose gene (type 2, subtype 3): one numbered body pose as a string of 15
+// A pose gene: one numbered body pose as a string of 15
 // characters. 16 payload bytes.
 class clsPose : public GeneOf<clsPose> {
  public:
-  clsPose();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 3;
 
   static constexpr std::size_t PoseLength = 15;
   static constexpr int PayloadSize = 16;

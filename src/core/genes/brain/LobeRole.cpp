@@ -1,6 +1,7 @@
 #include "genes/brain/LobeRole.h"
 
 #include "genes/brain/BrainVocabulary.h"
+#include "genes/brain/clsBrainLobe.h"
 #include "genome/Gene.h"
 #include "genome/Genome.h"
 
@@ -11,7 +12,7 @@ int LobeNumber(const Genome& genome, const Gene& lobe) {
   for (int slot = 0; slot < genome.GeneCount; ++slot) {
     const Gene* gene = genome.Slot(slot);
     if (gene == &lobe) break;
-    if (gene != nullptr && gene->GeneType == 0 && gene->GeneSubType == 0) ++lobes;
+    if (gene != nullptr && IsKind<clsBrainLobe>(*gene)) ++lobes;
   }
   return lobes;
 }

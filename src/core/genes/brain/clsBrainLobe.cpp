@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsBrainLobe::clsBrainLobe() {
-  GeneType = 0;
-  GeneSubType = 0;
-}
-
 long clsBrainLobe::NumNeus() const { return static_cast<long>(Width) * static_cast<long>(Height); }
 long clsBrainLobe::MinDens() const { return (static_cast<long>(min[0]) + min[1]) * NumNeus(); }
 long clsBrainLobe::MaxDens() const { return (static_cast<long>(max[0]) + max[1]) * NumNeus(); }

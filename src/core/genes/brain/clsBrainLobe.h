@@ -8,13 +8,15 @@
 
 namespace tessaly {
 
-// A brain lobe gene (type 0, subtype 0): one rectangle of neurones and its
+// A brain lobe gene: one rectangle of neurones and its
 // two dendrite types. 112 payload bytes.
 class clsBrainLobe : public GeneOf<clsBrainLobe> {
  public:
-  using PerDendrite = std::array<std::uint8_t, 2>;
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 0;
+  static constexpr int SubType = 0;
 
-  clsBrainLobe();
+  using PerDendrite = std::array<std::uint8_t, 2>;
 
   std::uint8_t x = 0;
   std::uint8_t y = 0;

@@ -7,11 +7,6 @@
 
 namespace tessaly {
 
-clsInstinct::clsInstinct() {
-  GeneType = 2;
-  GeneSubType = 5;
-}
-
 void clsInstinct::SetMembers(Genome& g) {
   lobe[0] = g.ReadCheckedByte(0, BrainVocabulary::LobeRoleCount - 1);
   Neu[0] = g.ReadCheckedByte(0, 255);

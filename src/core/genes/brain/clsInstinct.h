@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// An instinct gene (type 2, subtype 5): up to three lobe/neurone conditions,
+// An instinct gene: up to three lobe/neurone conditions,
 // a decision and a reinforcing chemical. 9 payload bytes.
 class clsInstinct : public GeneOf<clsInstinct> {
  public:
-  clsInstinct();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 5;
 
   std::array<std::uint8_t, 3> lobe{0, 0, 0};
   std::array<std::uint8_t, 3> Neu{0, 0, 0};

@@ -6,11 +6,6 @@
 
 namespace tessaly {
 
-clsStimulus::clsStimulus() {
-  GeneType = 2;
-  GeneSubType = 0;
-}
-
 void clsStimulus::SetMembers(Genome& g) {
   stimulus = g.ReadCheckedByte(0, 255);
   Significance = g.ReadCheckedByte(0, 255);

@@ -7,11 +7,13 @@
 
 namespace tessaly {
 
-// A stimulus gene (type 2, subtype 0): what one stimulus does to the creature.
+// A stimulus gene: what one stimulus does to the creature.
 // 13 payload bytes, none of them folded.
 class clsStimulus : public GeneOf<clsStimulus> {
  public:
-  clsStimulus();
+  // The kind's identity: its gene type and subtype.
+  static constexpr int Type = 2;
+  static constexpr int SubType = 0;
 
   std::uint8_t stimulus = 0;
   std::uint8_t Significance = 0;

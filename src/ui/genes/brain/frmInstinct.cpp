@@ -88,9 +88,9 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   reinforcerFrame = new QGroupBox(QStringLiteral("... reward/punish like this:"), this);
   auto* reinforcer = new QGridLayout(reinforcerFrame);
   reinforcer->setVerticalSpacing(2);
-  lstReinforcer = new ChemicalPicker(protocol.context().chemicals, reinforcerFrame);
+  lstReinforcer = new ChemicalPicker(protocol.context().chemicalNames, reinforcerFrame);
   lstReinforcer->setObjectName(QStringLiteral("lstReinforcer"));
-  lstReinforcer->SetRefreshOnDropDown(false);
+  lstReinforcer->SetFollowsRenames(false);
   reinforcer->addWidget(lstReinforcer, 0, 0);
   auto* chemicalNote = new QLabel(QStringLiteral("Chemical - usually [Reward] or [Punish]"), reinforcerFrame);
   chemicalNote->setWordWrap(true);

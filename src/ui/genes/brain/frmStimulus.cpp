@@ -72,7 +72,7 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   chemicals->setVerticalSpacing(2);
   for (int k = 0; k < ChemicalCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    lstChem[index] = new ChemicalPicker(protocol.context().chemicals, chemicalsFrame);
+    lstChem[index] = new ChemicalPicker(protocol.context().chemicalNames, chemicalsFrame);
     lstChem[index]->setObjectName(QStringLiteral("lstChem%1").arg(k));
     chemicals->addWidget(lstChem[index], 2 * k, 0, 1, 2);
 

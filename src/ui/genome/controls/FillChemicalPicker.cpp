@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "app/Ansi.h"
 #include "names/ChemicalNameList.h"
+#include "names/NameListModel.h"
 
 namespace tessaly {
 
@@ -13,7 +13,7 @@ namespace {
 
 QStringList PickerRows(const ChemicalNameList& chemicals) {
   QStringList rows;
-  for (const std::string& name : chemicals.PickerNames()) rows << FromAnsi(name);
+  for (const std::string& name : chemicals.ShownNames()) rows << NameListModel::ShownName(name);
   return rows;
 }
 

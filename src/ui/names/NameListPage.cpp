@@ -1,0 +1,79 @@
+#include "names/NameListPage.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Ansi.h"
+#include "app/Widgets.h"
+#include "names/NameListModel.h"
+#include "names/NameListView.h"
+
+namespace tessaly {
+
+NameListPage::NameListPage(AppContext& context, const Texts& texts, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      list_(new NameListView(texts.listName, texts.headers)),
+      countLabel_(new QLabel(QString::fromLatin1(texts.countText))),
+      popup_(new QMenu(this)),
+      frameTitle_(texts.frameTitle) {
+  setObjectName(QString::fromLatin1(texts.pageName));
+  countLabel_->setObjectName(QString::fromLatin1(texts.countName));
+  countLabel_->setTextFormat(Qt::PlainText);
+  list_->setColumnWidth(0, 60);
+  list_->setColumnWidth(1, 170);
+  popup_->setObjectName(QString::fromLatin1(texts.popupName));
+  list_->SetPopUpMenu(popup_);
+}
+
+void NameListPage::FillListView() {
+  list_->Fill(Rows());
+  PickerNames().Refresh();
+}
+
+void NameListPage::ShowCount() { countLabel_->setText(FromAnsi(CountText())); }
+
+void NameListPage::Changed(bool changed) {
+  if (!changed) return;
+  FillListView();
+  ShowCount();
+}
+
+QPushButton* NameListPage::AddButton(const char* name, const char* caption, const std::function<void()>& command) {
+  QPushButton* button = MakeButton(name, caption, this);
+  connect(button, &QPushButton::clicked, this, command);
+  buttons_.push_back(button);
+  return button;
+}
+
+QAction* NameListPage::AddMenuItem(const char* name, const char* caption, const std::function<void()>& command) {
+  QAction* item = popup_->addAction(QString::fromLatin1(caption), this, command);
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+void NameListPage::AddSaveItem(const char* name, const std::function<void()>& command,
+                               const std::function<bool()>& changed) {
+  QAction* save = AddMenuItem(name, "&Save Changes", command);
+  connect(popup_, &QMenu::aboutToShow, this, [save, changed] { save->setEnabled(changed()); });
+}
+
+void NameListPage::LayOut(bool stretchButtons) {
+  auto* frame = new QGroupBox(QString::fromLatin1(frameTitle_), this);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : buttons_) buttons->addWidget(button);
+  if (stretchButtons) buttons->addStretch(1);
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->addWidget(list_, 1);
+  frameLayout->addLayout(buttons);
+  frameLayout->addWidget(countLabel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+}
+
+}  // namespace tessaly
