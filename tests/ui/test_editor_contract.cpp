@@ -31,16 +31,17 @@
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeWriter.h"
 #include "genome/clsSpecies.h"
+#include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
+using tessaly::testing::SampleWorld;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
-
 Bytes GenomeBytes(const GenomeDocument& document) {
   const GenomeImageResult written = document.genome().SerialiseGenome();
   return Bytes(written.image.begin(), written.image.begin() + written.length);
@@ -124,25 +125,7 @@ void TouchEveryControl(QWidget& window) {
   }
 }
 
-struct ContractWorld {
-  ShellWorld world;
-  TessalyForm* form = nullptr;
-  ContractWorld() {
-    form = &world.Start();
-    world.ChooseOpen(Sample);
-    form->Document().LoadGenomeFile();
-    world.prompts.messages.clear();
-  }
-  GenomeDocument& document() { return world.context().document; }
-  EditorProtocol& protocol() { return form->Protocol(); }
-  // The first gene of the kind in the sample.
-  const Gene* FirstOfKind(int type, int subtype) {
-    for (int slot = 0; slot < document().genome().GeneCount; ++slot) {
-      const Gene* gene = document().genome().Slot(slot);
-      if (gene->GeneType == type && gene->GeneSubType == subtype) return gene;
-    }
-    return nullptr;
-  }
+struct ContractWorld : SampleWorld {
   GeneEditWindow& Open(const Gene& gene) {
     protocol().OpenView(gene);
     GeneEditWindow* window = protocol().WindowOf(gene);

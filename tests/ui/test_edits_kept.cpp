@@ -22,28 +22,17 @@
 #include "genome/GenomeDocument.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
+#include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
+using tessaly::testing::SampleWorld;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
-
-// The sample loaded into a started editor.
-struct LoadedWorld {
-  ShellWorld world;
-  TessalyForm* form = nullptr;
-  LoadedWorld() {
-    form = &world.Start();
-    world.ChooseOpen(Sample);
-    form->Document().LoadGenomeFile();
-    world.prompts.messages.clear();
-  }
-  GenomeDocument& document() { return world.context().document; }
-  EditorProtocol& protocol() { return form->Protocol(); }
+struct LoadedWorld : SampleWorld {
   std::vector<const clsBrainLobe*> Lobes() {
     std::vector<const clsBrainLobe*> lobes;
     for (int slot = 0; slot < document().genome().GeneCount; ++slot) {
