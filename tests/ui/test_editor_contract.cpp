@@ -41,7 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
 Bytes GenomeBytes(const GenomeDocument& document) {
   const GenomeImageResult written = document.genome().SerialiseGenome();
   return Bytes(written.image.begin(), written.image.begin() + written.length);
