@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <csignal>
 #include <memory>
 
@@ -25,5 +26,9 @@ int main(int argc, char** argv) {
                               tessaly::LocateAppDirectory(QApplication::applicationDirPath()));
   tessaly::TessalyForm form(context);
   form.show();
+  // A recovery copy and a genome named on the command line are opened once
+  // the window is up, so the messages and the busy dialog appear over it.
+  const QStringList files = QApplication::arguments().mid(1);
+  QTimer::singleShot(0, &form, [&form, files] { form.OpenAtStart(files); });
   return application.exec();
 }
