@@ -19,8 +19,14 @@
 #include <chrono>
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/Ansi.h"
 #include "app/CoverPage.h"
+#include "app/CrashCopy.h"
 #include "app/GenomeFileOpener.h"
 #include "app/MainStatusBar.h"
 #include "app/RecoveryKeeper.h"
@@ -120,6 +126,8 @@ class EverydayTest : public QObject {
   void aChangedGenomeIsCopiedAndOfferedBackAfterACrash();
   void discardedOrOvertakenCopiesAreNotOffered();
   void savingAndACleanQuitRemoveTheCopy();
+  void crashImageFollowsTheUnsavedGenome();
+  void aFatalSignalWritesTheCrashImageAsTheCopy();
 
   // --- About ---
   void aboutAndCoverShowTheSameVersion();
@@ -591,6 +599,50 @@ void EverydayTest::aboutAndCoverShowTheSameVersion() {
   QPointer<AboutForm> about = AboutForm::Instance();
   QCOMPARE(about->AboutLabel->text(), QStringLiteral("Tessaly ") + cover + QStringLiteral(" (24.11.97)"));
   about->close();
+}
+
+void EverydayTest::crashImageFollowsTheUnsavedGenome() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path path = CopyOfSample(world, "mine.gen");
+  world.ChooseOpen(path);
+  QVERIFY(form.Document().LoadGenomeFile());
+  QVERIFY(CrashCopy::Pending().empty());
+  ChangeSomething(world);
+  List(world)->setCurrentItem(List(world)->topLevelItem(5));
+  world.prompts.answers = {Answer::Yes};
+  form.Genes().Delete();
+  const std::vector<std::uint8_t> pending = CrashCopy::Pending();
+  // What a save would write now.
+  const fs::path other = world.genomeDirectory / "other.gen";
+  world.ChooseSave(other);
+  world.Trigger("gappfSaveGenomeAs");
+  QVERIFY(pending == ShellWorld::ReadFile(other));
+  QVERIFY(CrashCopy::Pending().empty());
+}
+
+void EverydayTest::aFatalSignalWritesTheCrashImageAsTheCopy() {
+  QTemporaryDir dir;
+  const fs::path copy = fs::path(dir.path().toStdString()) / "recovered.gen";
+  std::vector<std::uint8_t> image(20001);
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7);
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    CrashCopy::Install(copy);
+    CrashCopy::Update(image.data(), image.size());
+    raise(SIGSEGV);
+    _exit(0);
+  }
+  QVERIFY(child > 0);
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  // The signal still ends the program as it would have.
+  QVERIFY(WIFSIGNALED(status));
+  QCOMPARE(WTERMSIG(status), SIGSEGV);
+  QVERIFY(ShellWorld::ReadFile(copy) == image);
+  QVERIFY(!fs::exists(fs::path(copy).concat(".crash")));
 }
 
 QTEST_MAIN(EverydayTest)

@@ -17,15 +17,21 @@ constexpr std::uintmax_t MaxOriginBytes = 4096;
 GenomeRecovery::GenomeRecovery(fs::path directory) : directory_(std::move(directory)) {}
 
 bool GenomeRecovery::Write(const Genome& genome, const CaptionTable& captions, const std::string& originPath) const {
-  std::error_code error;
-  fs::create_directories(directory_, error);
-  if (error) return false;
   // The old genome goes first: a copy cut short by a failure is never taken
   // for a whole one.
   if (RemoveFileIfPresent(CopyPath())) return false;
-  if (CaptionFile::Write(directory_ / "recovered.gno", captions)) return false;
-  if (WriteFileAtomically(directory_ / "recovered.origin", Bytes(originPath.begin(), originPath.end()))) return false;
+  if (!WriteCompanions(captions, originPath)) return false;
   return GenomeFile::Write(PathText(CopyPath()), genome).written;
+}
+
+bool GenomeRecovery::WriteCompanions(const CaptionTable& captions, const std::string& originPath) const {
+  std::error_code error;
+  fs::create_directories(directory_, error);
+  if (error) return false;
+  // A caption too long for the file leaves that one text out and says so;
+  // the copy is still worth having.
+  (void)CaptionFile::Write(directory_ / "recovered.gno", captions);
+  return !WriteFileAtomically(directory_ / "recovered.origin", Bytes(originPath.begin(), originPath.end()));
 }
 
 std::optional<GenomeRecovery::Pending> GenomeRecovery::Find() const {

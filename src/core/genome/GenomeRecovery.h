@@ -21,6 +21,9 @@ class GenomeRecovery {
 
   // Writes the copy; false when any part could not be written.
   bool Write(const Genome& genome, const CaptionTable& captions, const std::string& originPath) const;
+  // Writes what goes with a genome image put in CopyPath() by other means:
+  // the captions and the origin. False when they could not be written.
+  bool WriteCompanions(const CaptionTable& captions, const std::string& originPath) const;
 
   struct Pending {
     std::string genomePath;  // the copy, to load

@@ -4,9 +4,11 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QUndoStack>
 
 #include "PlatformText.h"
 #include "app/AppContext.h"
+#include "app/CrashCopy.h"
 #include "app/FileIO.h"
 #include "app/UserPrompts.h"
 #include "genome/GenomeCommands.h"
@@ -38,9 +40,11 @@ RecoveryKeeper::RecoveryKeeper(AppContext& context, GenomeCommands& commands, st
   timer_.setInterval(IntervalMs);
   connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
   connect(&context_.document, &GenomeDocument::modifiedChanged, this, &RecoveryKeeper::ModifiedChanged);
+  connect(&context_.document.undoStack(), &QUndoStack::indexChanged, this, &RecoveryKeeper::RefreshCrashImage);
 }
 
-RecoveryKeeper::~RecoveryKeeper() = default;
+// Nobody keeps the crash image up to date any more.
+RecoveryKeeper::~RecoveryKeeper() { CrashCopy::Clear(); }
 
 bool RecoveryKeeper::OwnsCopy() {
   if (lock_ == nullptr) {
@@ -55,13 +59,34 @@ bool RecoveryKeeper::OwnsCopy() {
 }
 
 void RecoveryKeeper::ModifiedChanged(bool modified) {
+  RefreshCrashImage();
   if (modified) {
     if (!timer_.isActive()) timer_.start();
+    // What a crash copy needs besides the genome, ready before any crash.
+    if (OwnsCopy()) recovery_.WriteCompanions(context_.document.captions(), commands_.DocumentPath());
     return;
   }
   // Saved, or back where the file is: nothing to recover.
   timer_.stop();
   if (OwnsCopy()) recovery_.Remove();
+}
+
+void RecoveryKeeper::RefreshCrashImage() {
+  const GenomeDocument& document = context_.document;
+  if (!document.IsModified() || document.genome().GeneCount == 0 || !OwnsCopy()) {
+    CrashCopy::Clear();
+    return;
+  }
+  const GenomeImageResult image = document.genome().SerialiseGenome();
+  if (!image.fits) {
+    CrashCopy::Clear();
+    return;
+  }
+  CrashCopy::Update(image.image.data(), image.image.size());
+}
+
+void RecoveryKeeper::InstallCrashCopy() {
+  if (OwnsCopy()) CrashCopy::Install(recovery_.CopyPath());
 }
 
 void RecoveryKeeper::WriteCopy() {
@@ -93,6 +118,7 @@ bool RecoveryKeeper::OfferRecovery() {
 
 void RecoveryKeeper::CleanQuit() {
   timer_.stop();
+  CrashCopy::Clear();
   if (OwnsCopy()) recovery_.Remove();
   lock_.reset();
 }

@@ -35,6 +35,9 @@ class RecoveryKeeper : public QObject {
   void WriteCopy();
   // The program ends cleanly: the copy goes.
   void CleanQuit();
+  // A fatal signal writes the last state of a changed genome as the copy
+  // (the running editor only; tests keep their signals to themselves).
+  void InstallCrashCopy();
 
   const GenomeRecovery& Recovery() const { return recovery_; }
   QTimer& Timer() { return timer_; }
@@ -48,6 +51,8 @@ class RecoveryKeeper : public QObject {
   // Only one running editor keeps the copy: a second one started meanwhile
   // neither offers it nor writes over it.
   bool OwnsCopy();
+  // Prepares the image a fatal signal writes, or clears it.
+  void RefreshCrashImage();
 
   AppContext& context_;
   GenomeCommands& commands_;
