@@ -67,6 +67,14 @@ fs::path CopyOfSample(ShellWorld& world, const char* name) {
   return path;
 }
 
+// A copy of the sample genome, loaded with "Load Genome"; empty when it did
+// not load.
+fs::path LoadCopyOfSample(ShellWorld& world, const char* name) {
+  const fs::path path = CopyOfSample(world, name);
+  world.ChooseOpen(path);
+  return world.form().Document().LoadGenomeFile() ? path : fs::path();
+}
+
 // Renames the gene in the first row, so that the genome has unsaved changes.
 void ChangeSomething(ShellWorld& world, const std::string& caption = "Changed caption") {
   List(world)->setCurrentItem(List(world)->topLevelItem(0));
@@ -146,9 +154,8 @@ void EverydayTest::cleanup() {
 void EverydayTest::saveGenomeWritesTheLoadedFileWithoutADialog() {
   ShellWorld world;
   TessalyForm& form = world.Start();
-  const fs::path path = CopyOfSample(world, "mine.gen");
-  world.ChooseOpen(path);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
   ChangeSomething(world);
   const std::size_t dialogs = world.prompts.dialogRequests.size();
 
@@ -204,9 +211,8 @@ void EverydayTest::saveGenomeWithoutAGenomeIsRefused() {
 void EverydayTest::fileStatusToolTipIsTheWholePath() {
   ShellWorld world;
   TessalyForm& form = world.Start();
-  const fs::path path = CopyOfSample(world, "a-rather-long-genome-file-name.gen");
-  world.ChooseOpen(path);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "a-rather-long-genome-file-name.gen");
+  QVERIFY(!path.empty());
   QVERIFY(form.StatusPanels()->Panel1Text().startsWith(QStringLiteral("...")));
   QCOMPARE(form.StatusPanels()->Panel1ToolTip(), QString::fromStdString(path.string()));
 }
@@ -301,9 +307,8 @@ void EverydayTest::recentGenomesListsOpenedAndSavedFilesAcrossRuns() {
   TessalyForm& form = world.Start();
   QMenu* menu = form.Opener().RecentMenu();
   QVERIFY(!menu->isEnabled());
-  const fs::path opened = CopyOfSample(world, "opened.gen");
-  world.ChooseOpen(opened);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path opened = LoadCopyOfSample(world, "opened.gen");
+  QVERIFY(!opened.empty());
   const fs::path saved = world.genomeDirectory / "saved.gen";
   world.ChooseSave(saved);
   world.Trigger("gappfSaveGenomeAs");
@@ -462,6 +467,11 @@ void EverydayTest::helpWindowHasCloseAndEscAndOutlivesAModalDialog() {
   ShellWorld::FlushDeletes();
   QVERIFY(!help.isNull());
   QVERIFY(help->isVisible());
+  // Asked for again with no other modal window up, it blocks nothing.
+  HelpController::ShowHelpContents();
+  QCOMPARE(HelpWindow::Instance(), help.data());
+  QVERIFY(!help->isModal());
+  QVERIFY(help->isVisible());
 }
 
 void EverydayTest::mainWindowResizesAndItsListsGrow() {
@@ -511,9 +521,8 @@ void EverydayTest::aChangedGenomeIsCopiedAndOfferedBackAfterACrash() {
   TessalyForm& form = world.Start();
   RecoveryKeeper& keeper = form.Recovery();
   QCOMPARE(keeper.Timer().interval(), 120000);
-  const fs::path path = CopyOfSample(world, "mine.gen");
-  world.ChooseOpen(path);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
   QVERIFY(!keeper.Timer().isActive());
   ChangeSomething(world);
   QVERIFY(keeper.Timer().isActive());
@@ -555,9 +564,8 @@ void EverydayTest::discardedOrOvertakenCopiesAreNotOffered() {
   QVERIFY(!world.form().Recovery().Recovery().Find().has_value());
 
   // A copy older than its genome file was overtaken by a save elsewhere.
-  const fs::path path = CopyOfSample(world, "mine.gen");
-  world.ChooseOpen(path);
-  QVERIFY(world.form().Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
   ChangeSomething(world);
   world.form().Recovery().WriteCopy();
   fs::last_write_time(path, fs::last_write_time(world.form().Recovery().Recovery().CopyPath()) + std::chrono::seconds(5));
@@ -571,9 +579,8 @@ void EverydayTest::discardedOrOvertakenCopiesAreNotOffered() {
 void EverydayTest::savingAndACleanQuitRemoveTheCopy() {
   ShellWorld world;
   TessalyForm& form = world.Start();
-  const fs::path path = CopyOfSample(world, "mine.gen");
-  world.ChooseOpen(path);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
   ChangeSomething(world);
   form.Recovery().WriteCopy();
   const fs::path copy = form.Recovery().Recovery().CopyPath();
@@ -604,9 +611,8 @@ void EverydayTest::aboutAndCoverShowTheSameVersion() {
 void EverydayTest::crashImageFollowsTheUnsavedGenome() {
   ShellWorld world;
   TessalyForm& form = world.Start();
-  const fs::path path = CopyOfSample(world, "mine.gen");
-  world.ChooseOpen(path);
-  QVERIFY(form.Document().LoadGenomeFile());
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
   QVERIFY(CrashCopy::Pending().empty());
   ChangeSomething(world);
   List(world)->setCurrentItem(List(world)->topLevelItem(5));

@@ -43,7 +43,7 @@ HelpWindow* HelpWindow::ShowHelp(const QString& contentsFile, const QString& pag
   // window of its own: closing that modal window leaves the help open.
   QWidget* modal = QApplication::activeModalWidget();
   const Qt::WindowModality modality =
-      modal != nullptr && modal != window ? Qt::ApplicationModal : window->windowModality();
+      modal != nullptr && modal != window ? Qt::ApplicationModal : Qt::NonModal;
   if (modality != window->windowModality()) {
     window->hide();
     window->setWindowModality(modality);
