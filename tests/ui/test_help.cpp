@@ -129,7 +129,7 @@ class HelpTest : public QObject {
     QWidget main;
     AboutForm* about = AboutForm::ShowAbout(&main);
     QCOMPARE(about->windowTitle(), QString("About Tessaly"));
-    QCOMPARE(about->AboutLabel->text(), QString("Tessaly " TESSALY_VERSION_TEXT " (24.11.97)"));
+    QCOMPARE(about->AboutLabel->text(), QString("Tessaly Version " TESSALY_VERSION_TEXT " (24.11.97)"));
     QCOMPARE(about->CloseCommand->text(), QString("&Close"));
     QCOMPARE(AboutForm::ShowAbout(&main), about);
     QCOMPARE(main.findChildren<AboutForm*>().size(), 1);

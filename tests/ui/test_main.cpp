@@ -185,7 +185,8 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
   // "-" is a separator; a shortcut follows a tab.
   const QList<QPair<QString, QStringList>> expected{
       {QStringLiteral("&File"),
-       {QStringLiteral("New Genome"), QStringLiteral("Load Genome\tCtrl+O"), QStringLiteral("Save Genome As\tCtrl+S"),
+       {QStringLiteral("New Genome"), QStringLiteral("Load Genome\tCtrl+O"), QStringLiteral("Save Genome"),
+        QStringLiteral("Save Genome As\tCtrl+S"), QStringLiteral("-"), QStringLiteral("Recent Genomes"),
         QStringLiteral("-"), QStringLiteral("Quit\tCtrl+X")}},
       {QStringLiteral("Edit"), {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y")}},
       {QStringLiteral("Advanced"),

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppContext.h"
@@ -200,6 +201,46 @@ void Gallery::Shoot(QWidget& window, const QString& name) {
 }
 
 void Gallery::ShootMainWindow() { Shoot(form_, QStringLiteral("main")); }
+
+void Gallery::ShootOverview() {
+  const QString fileName = QStringLiteral("readme.png");
+  const Gene* lobe = FirstGeneOfKind(0, 0);
+  if (lobe == nullptr) {
+    Fail(fileName + QStringLiteral(": the genome has no brain lobe gene to open"));
+    return;
+  }
+  form_.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  form_.Protocol().OpenView(*lobe);
+  GeneEditWindow* editor = form_.Protocol().View(*lobe);
+  if (editor == nullptr) {
+    Fail(fileName + QStringLiteral(": the editor window did not open"));
+    return;
+  }
+  Settle(form_);
+  Settle(*editor);
+  const QImage main = WithTitleBar(form_.grab().toImage(), form_, fileName);
+  const QImage side = WithTitleBar(editor->grab().toImage(), *editor, fileName);
+  // The editor window overlaps the right part of the main window, as the
+  // cascade leaves it on a desktop.
+  const QPoint editorAt(main.width() * 3 / 5, main.height() / 6);
+  const int margin = 12;
+  QImage picture(std::max(main.width(), editorAt.x() + side.width()) + 2 * margin,
+                 std::max(main.height(), editorAt.y() + side.height()) + 2 * margin, QImage::Format_RGB32);
+  picture.fill(QColor(0x3a, 0x5a, 0x6a));
+  QPainter painter(&picture);
+  painter.drawImage(margin, margin, main);
+  painter.drawImage(editorAt + QPoint(margin, margin), side);
+  painter.end();
+  editor->btnCancel->click();
+  const QString path = QString::fromStdString((out_ / fileName.toStdString()).string());
+  if (!picture.save(path, "PNG")) {
+    Fail(QStringLiteral("cannot write ") + path);
+    return;
+  }
+  ++pictures_;
+  std::printf("%s\n", qPrintable(fileName));
+  std::fflush(stdout);
+}
 
 void Gallery::ShootEditorWindows() {
   EditorProtocol& protocol = form_.Protocol();

@@ -26,6 +26,9 @@ class Gallery {
 
   // Every page of the main window: "main-1-cover.png" ...
   void ShootMainWindow();
+  // "readme.png": the main window on its "Gene Editor" page with a brain
+  // lobe's editor window open over it, as the README shows it.
+  void ShootOverview();
   // One window of every gene kind the editor has a window for, opened on
   // the first gene of that kind: "editor-frmSpecies.png" ...
   void ShootEditorWindows();

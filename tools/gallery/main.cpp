@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   const std::size_t afterLoad = prompts.messages.size();
   Gallery gallery(*form, options.out);
   gallery.ShootMainWindow();
+  gallery.ShootOverview();
   gallery.ShootEditorWindows();
   for (const ExtraWindow& extra : ExtraWindows()) extra.shoot(gallery, extra.name);
   failures += gallery.failures() + TellMessages(prompts, afterLoad, "while the windows were shown,");

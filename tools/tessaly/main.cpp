@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QTimer>
 #include <csignal>
 #include <memory>
 
 #include "app/AppContext.h"
 #include "app/QtUserPrompts.h"
+#include "app/RecoveryKeeper.h"
 #include "app/TessalyForm.h"
 #include "settings/AppDirectoryLocator.h"
 #include "settings/IniInstallRegistry.h"
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
                               std::make_unique<tessaly::IniInstallRegistry>(),
                               tessaly::LocateAppDirectory(QApplication::applicationDirPath()));
   tessaly::TessalyForm form(context);
+  form.Recovery().InstallCrashCopy();
   form.show();
+  // A recovery copy and a genome named on the command line are opened once
+  // the window is up, so the messages and the busy dialog appear over it.
+  const QStringList files = QApplication::arguments().mid(1);
+  QTimer::singleShot(0, &form, [&form, files] { form.OpenAtStart(files); });
   return application.exec();
 }

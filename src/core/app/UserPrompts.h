@@ -65,6 +65,15 @@ class UserPrompts {
   virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
 
+  // A question with buttons of its own, the first the default: returns the
+  // index of the button pressed, or -1 when the box was closed without one.
+  // Where no such box exists it is asked with Yes (first) and No (second).
+  virtual int AskChoice(const std::string& text, const std::vector<std::string>& buttons) {
+    (void)buttons;
+    const int answer = ShowMessage(text, MessageCode::Ask);
+    return answer == Answer::Yes ? 0 : answer == Answer::No ? 1 : -1;
+  }
+
   virtual FileChoice ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual FileChoice ChooseSaveFile(const FileDialogRequest& request) = 0;
 

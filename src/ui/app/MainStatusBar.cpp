@@ -38,7 +38,7 @@ MainStatusBar::MainStatusBar(QWidget* parent)
       panel2_(MakePanel("StatusPanel2", StatusTexts::NoSliderData, this)),
       panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)) {
   setObjectName(QStringLiteral("StatusBar"));
-  setSizeGripEnabled(false);
+  setSizeGripEnabled(true);
   addWidget(panel1_, 3);
   addWidget(panel2_, 4);
   addWidget(panel3_, 2);
@@ -60,11 +60,14 @@ void MainStatusBar::ShowPanel1() {
   // characters.
   const QString status = QStringFromPathText(StatusTexts::FileStatus(fileStatus_));
   panel1_->setText(modified_ ? QStringLiteral("* ") + status : status);
+  // The panel may show only the end of a long path; the tooltip has it whole.
+  panel1_->setToolTip(QStringFromPathText(fileStatus_));
 }
 
 void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }
 
 QString MainStatusBar::Panel1Text() const { return panel1_->text(); }
+QString MainStatusBar::Panel1ToolTip() const { return panel1_->toolTip(); }
 QString MainStatusBar::Panel2Text() const { return panel2_->text(); }
 QString MainStatusBar::Panel3Text() const { return panel3_->text(); }
 

@@ -24,6 +24,7 @@ class MainStatusBar : public QStatusBar {
   void SetPanel2(const std::string& text);
 
   QString Panel1Text() const;
+  QString Panel1ToolTip() const;
   QString Panel2Text() const;
   QString Panel3Text() const;
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "PlatformText.h"
@@ -75,6 +76,19 @@ int QtUserPrompts::ShowMessage(const std::string& text, int code) {
       // dialog's escape answer, which is Cancel where there is one.
       return (code & 0x7) == 0 ? Answer::Ok : Answer::Cancel;
   }
+}
+
+int QtUserPrompts::AskChoice(const std::string& text, const std::vector<std::string>& buttons) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaly"), DecodeMessageText(text), QMessageBox::NoButton,
+                  DialogParent());
+  std::vector<QAbstractButton*> shown;
+  for (const std::string& caption : buttons) shown.push_back(box.addButton(FromAnsi(caption), QMessageBox::AcceptRole));
+  if (!shown.empty()) box.setDefaultButton(static_cast<QPushButton*>(shown.front()));
+  box.exec();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (box.clickedButton() == shown[i]) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string& title,

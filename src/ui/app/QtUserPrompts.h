@@ -17,6 +17,7 @@ class QtUserPrompts : public UserPrompts {
   QtUserPrompts() = default;
 
   int ShowMessage(const std::string& text, int code) override;
+  int AskChoice(const std::string& text, const std::vector<std::string>& buttons) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   FileChoice ChooseOpenFile(const FileDialogRequest& request) override;

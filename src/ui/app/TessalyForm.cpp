@@ -13,11 +13,14 @@
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/CoverPage.h"
+#include "app/GenomeFileOpener.h"
 #include "app/MainStatusBar.h"
 #include "app/ProgramDirectoryCheck.h"
+#include "app/RecoveryKeeper.h"
 #include "app/StatusTexts.h"
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
+#include "app/VersionText.h"
 #include "genome/CaptionStore.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"
@@ -37,7 +40,8 @@ namespace tessaly {
 
 TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       context_(context),
       status_(new MainStatusBar(this)),
       tabs_(new QTabWidget(this)),
@@ -65,6 +69,8 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *geneList_, *status_);
   genes_ = std::make_unique<GeneCommands>(context_, *protocol_, *geneList_, *document_, this);
   document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+  opener_ = new GenomeFileOpener(context_, *document_, *this);
+  recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;
@@ -87,13 +93,15 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   });
 
   BuildMenus();
-  setFixedSize(SizeFromTwips(7155, 6900).expandedTo(minimumSizeHint()));
+  // The pages' lists grow with the window; it starts at its design size.
+  setMinimumSize(minimumSizeHint());
+  resize(SizeFromTwips(7155, 6900).expandedTo(minimumSizeHint()));
   Startup();
 }
 
 TessalyForm::~TessalyForm() = default;
 
-QString TessalyForm::VersionText() { return QStringLiteral("Version " TESSALY_VERSION_TEXT); }
+QString TessalyForm::VersionText() { return QString::fromStdString(tessaly::VersionText()); }
 
 void TessalyForm::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -110,7 +118,11 @@ void TessalyForm::BuildMenus() {
   file->setObjectName(QStringLiteral("gappFile"));
   add(file, "gappfNewGenome", "New Genome", none, [this] { NewGenomeCommand(); });
   add(file, "gappfLoadGenome", "Load Genome", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { document_->LoadGenomeFile(); });
-  add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGenomeCommand(); });
+  add(file, "gappfSaveGenome", "Save Genome", none, [this] { SaveGenomeCommand(true); });
+  add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S),
+      [this] { SaveGenomeCommand(false); });
+  file->addSeparator();
+  file->addMenu(opener_->RecentMenu());
   file->addSeparator();
   add(file, "gappfQuit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
 
@@ -189,6 +201,7 @@ void TessalyForm::Startup() {
   context_.LastGenomeDirectory.clear();
 
   CentreWindow(*this);
+  RestorePlacement();
   cover_->VersionLabel()->setText(VersionText());
   context_.StartupComplete = true;
 }
@@ -206,12 +219,16 @@ void TessalyForm::NewGenomeCommand() {
   if (document_->AbandonGenome()) document_->NewGenome();
 }
 
-void TessalyForm::SaveGenomeCommand() {
+void TessalyForm::SaveGenomeCommand(bool asNamed) {
   if (context_.document.genome().GeneCount == 0) {
     context_.prompts.ShowError(DocumentText::NoGenomeToSave);
     return;
   }
-  document_->SaveGenomeFile();
+  if (asNamed) {
+    document_->SaveGenome();
+  } else {
+    document_->SaveGenomeFile();
+  }
 }
 
 void TessalyForm::MakeSpeciesCaptionFile() {
@@ -262,7 +279,32 @@ bool TessalyForm::RunCloseSequence() {
     if (window != this && window->isVisible()) window->close();
   }
   context_.registry.WriteSettings(prompts);
+  StorePlacement();
+  recovery_->CleanQuit();
   return true;
+}
+
+void TessalyForm::OpenAtStart(const QStringList& files) {
+  recovery_->OfferRecovery();
+  opener_->OpenArguments(files);
+}
+
+namespace {
+constexpr const char* PlacementSection = "Window";
+constexpr const char* PlacementKey = "Main Window";
+}  // namespace
+
+void TessalyForm::RestorePlacement() {
+  const std::string stored = context_.settings->Read("Tessaly", PlacementSection, PlacementKey, "");
+  if (stored.empty()) return;
+  // A damaged value is ignored (the window stays centred); a position on a
+  // screen no longer there is moved onto one by restoreGeometry.
+  restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(stored)));
+}
+
+void TessalyForm::StorePlacement() {
+  // Like the welcome flag: a store that cannot be written is not worth a message.
+  (void)context_.settings->Write("Tessaly", PlacementSection, PlacementKey, saveGeometry().toBase64().toStdString());
 }
 
 void TessalyForm::closeEvent(QCloseEvent* event) {

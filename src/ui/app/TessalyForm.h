@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,11 +19,13 @@ class CoverPage;
 class EditorProtocol;
 class ExportPage;
 class GeneCommands;
+class GenomeFileOpener;
 class GeneListPage;
 class GenomeCommands;
 class GenotypePage;
 class MainStatusBar;
 class PosePage;
+class RecoveryKeeper;
 
 // The main window: six tab pages, the menus, the three-panel status bar,
 // the start-up sequence (run by the constructor, before the window is
@@ -54,6 +57,13 @@ class TessalyForm : public QMainWindow, public EditorHost {
   EditorProtocol& Protocol() { return *protocol_; }
   GenomeCommands& Document() { return *document_; }
   GeneCommands& Genes() { return *genes_; }
+  // Genomes opened from the command line, a drop and "Recent Genomes".
+  GenomeFileOpener& Opener() { return *opener_; }
+  RecoveryKeeper& Recovery() { return *recovery_; }
+
+  // Once the window is up: offers a recovery copy left by a run that did not
+  // end cleanly, then opens the genome named on the command line.
+  void OpenAtStart(const QStringList& files);
 
   // The version text shown on the "Cover" page.
   static QString VersionText();
@@ -70,7 +80,11 @@ class TessalyForm : public QMainWindow, public EditorHost {
 
   void OpenWindowCountChanged();
   void NewGenomeCommand();
-  void SaveGenomeCommand();
+  // "Save Genome As", or with asNamed "Save Genome".
+  void SaveGenomeCommand(bool asNamed);
+  // The window's size and position as the user left them last time.
+  void RestorePlacement();
+  void StorePlacement();
   void MakeSpeciesCaptionFile();
   void PlotChromosomeMap();
 
@@ -86,6 +100,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   std::unique_ptr<EditorProtocol> protocol_;
   std::unique_ptr<GenomeCommands> document_;
   std::unique_ptr<GeneCommands> genes_;
+  GenomeFileOpener* opener_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
 };
 
 namespace ShellText {

@@ -4,11 +4,13 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -47,9 +49,10 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   list_->header()->setSortIndicatorShown(true);
   list_->header()->setSortIndicator(0, Qt::AscendingOrder);
   list_->header()->setStretchLastSection(false);
-  const int widths[] = {40, 45, 85, 35, 170, 280};
+  const int widths[] = {40, 45, 85, 35, 170, TypeColumnWidth};
   for (int c = 0; c < ColumnCount; ++c) list_->setColumnWidth(c, widths[c]);
   list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
   connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { emit editRequested(); });
 
@@ -77,7 +80,7 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   const GenomeDocument& document = context_.document;
   connect(&document, &GenomeDocument::documentReset, this, &GeneListPage::RefreshGeneList);
   connect(&document, &GenomeDocument::geneInserted, this, &GeneListPage::OnGeneInserted);
-  connect(&document, &GenomeDocument::geneRemoved, this, &GeneListPage::RefreshGeneList);
+  connect(&document, &GenomeDocument::geneRemoved, this, &GeneListPage::OnGeneRemoved);
   connect(&document, &GenomeDocument::geneChanged, this, [this](const Gene* gene) {
     // A deleted gene (its window still open) has no row of its own.
     if (context_.document.genome().IndexOf(gene) >= 0) RefreshGeneRow(*gene);
@@ -121,21 +124,20 @@ void GeneListPage::RefreshGeneList() {
   }
   list_->addTopLevelItems(rows);
   list_->sortItems(sortColumn_, Qt::AscendingOrder);
+  FitTypeColumn();
   list_->setUpdatesEnabled(true);
   emit listRebuilt();
 }
 
 void GeneListPage::RefreshGeneRow(const Gene& gene) {
   emit rowRefreshed();
-  const QString key = FromAnsi(ZeroPadded(gene.Numeric_ID, 3));
-  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* row = list_->topLevelItem(i);
-    if (row->text(0) == key) {
-      FillGeneRow(*row, gene.Numeric_ID);
-      return;
-    }
+  const int row = RowOfSlot(gene.Numeric_ID);
+  if (row < 0) {
+    context_.prompts.ShowError("Error finding gene key " + ZeroPadded(gene.Numeric_ID, 3) + ". Possible fatal error.");
+    return;
   }
-  context_.prompts.ShowError("Error finding gene key " + ToAnsi(key) + ". Possible fatal error.");
+  FillGeneRow(*list_->topLevelItem(row), gene.Numeric_ID);
+  FitTypeColumn();
 }
 
 void GeneListPage::OnGeneInserted(int slot) {
@@ -143,9 +145,34 @@ void GeneListPage::OnGeneInserted(int slot) {
   // renumbers those after it.
   if (slot == context_.document.genome().GeneCount - 1) {
     AddGeneRow(slot);
+    // A new gene is the one the user works on next.
+    SelectRow(RowOfSlot(slot));
   } else {
     RefreshGeneList();
   }
+}
+
+void GeneListPage::OnGeneRemoved() {
+  // The row that takes the deleted one's place is selected, so that
+  // deleting several genes in a row needs no clicks between.
+  const int row = list_->indexOfTopLevelItem(list_->currentItem());
+  RefreshGeneList();
+  if (row >= 0) SelectRow(std::min(row, list_->topLevelItemCount() - 1));
+}
+
+int GeneListPage::RowOfSlot(int slot) const {
+  const QString key = FromAnsi(ZeroPadded(slot, 3));
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    if (list_->topLevelItem(i)->text(0) == key) return i;
+  }
+  return -1;
+}
+
+void GeneListPage::SelectRow(int row) {
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  if (item == nullptr) return;
+  list_->setCurrentItem(item);
+  list_->scrollToItem(item);
 }
 
 void GeneListPage::OnCaptionChanged(int type, int subtype, int id) {
@@ -161,6 +188,13 @@ void GeneListPage::AddGeneRow(int index) {
   FillGeneRow(*row, index);
   list_->addTopLevelItem(row);
   list_->sortItems(sortColumn_, Qt::AscendingOrder);
+  FitTypeColumn();
+}
+
+void GeneListPage::FitTypeColumn() {
+  // The "Type" column is never narrower than its longest text.
+  list_->resizeColumnToContents(TypeColumn);
+  if (list_->columnWidth(TypeColumn) < TypeColumnWidth) list_->setColumnWidth(TypeColumn, TypeColumnWidth);
 }
 
 int GeneListPage::SelectedGeneIndex() const {
@@ -179,6 +213,28 @@ void GeneListPage::SortByColumn(int column) {
 }
 
 bool GeneListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          emit editRequested();
+          return true;
+        case Qt::Key_Delete:
+          emit deleteRequested();
+          return true;
+        case Qt::Key_F2:
+          emit renameRequested();
+          return true;
+        case Qt::Key_Insert:
+          emit newRequested();
+          return true;
+        default:
+          break;
+      }
+    }
+  }
   if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     popup_->popup(QCursor::pos());

@@ -21,6 +21,7 @@ class GeneListPage : public QWidget {
 
  public:
   static constexpr int ColumnCount = 6;
+  static constexpr int TypeColumn = 5;
 
   GeneListPage(AppContext& context, QWidget* parent = nullptr);
 
@@ -56,12 +57,19 @@ class GeneListPage : public QWidget {
  private:
   void FillGeneRow(QTreeWidgetItem& row, int index);
   void OnGeneInserted(int slot);
+  void OnGeneRemoved();
+  void FitTypeColumn();
+  // The list row showing the gene in the slot, or -1.
+  int RowOfSlot(int slot) const;
+  // Makes the row current and selected, and scrolls it into view.
+  void SelectRow(int row);
   void OnCaptionChanged(int type, int subtype, int id);
 
   AppContext& context_;
   QTreeWidget* list_;
   QMenu* popup_;
   int sortColumn_ = 0;
+  static constexpr int TypeColumnWidth = 280;
 };
 
 }  // namespace tessaly

@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The directory of the file named by the path, with its trailing separator.
+std::string ParentDirectory(const std::string& path) {
+  return PathText(PathFromText(path).parent_path()) + static_cast<char>(fs::path::preferred_separator);
+}
+
 // The file's directory with its trailing separator: the chosen path
 // without the file's own name.
 std::string DirectoryOf(const FileChoice& choice) {
@@ -32,7 +37,7 @@ std::string DirectoryOf(const FileChoice& choice) {
   if (name.size() >= title.size() && name.compare(name.size() - title.size(), title.size(), title) == 0) {
     return name.substr(0, name.size() - title.size());
   }
-  return PathText(PathFromText(name).parent_path()) + static_cast<char>(fs::path::preferred_separator);
+  return ParentDirectory(name);
 }
 
 bool Cancelled(const FileChoice& choice) {
@@ -84,6 +89,7 @@ bool GenomeCommands::AbandonGenome() {
   // they belong to the genome being abandoned.
   protocol_.CloseAllGeneWindows();
   document.Abandon();
+  documentPath_.clear();
   if (closeDocumentWindows) closeDocumentWindows();
   return true;
 }
@@ -101,8 +107,37 @@ bool GenomeCommands::LoadGenomeFile() {
   const FileChoice choice = context_.prompts.ChooseOpenFile(request);
   if (Cancelled(choice)) return false;
   context_.LastGenomeDirectory = DirectoryOf(choice);
+  if (!LoadGenomeFrom(choice.fileName)) return false;
+  TakeFileName(choice.fileName);
+  return true;
+}
 
-  const std::string& path = choice.fileName;
+bool GenomeCommands::OpenGenomeFile(const std::string& path) {
+  if (!AbandonGenome()) return false;
+  status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
+  context_.LastGenomeDirectory = ParentDirectory(path);
+  if (!LoadGenomeFrom(path)) return false;
+  TakeFileName(path);
+  return true;
+}
+
+bool GenomeCommands::RecoverGenome(const std::string& copyPath, const std::string& originPath) {
+  if (!AbandonGenome()) return false;
+  if (!LoadGenomeFrom(copyPath)) return false;
+  documentPath_ = originPath;
+  status_.SetFileStatus(originPath.empty() ? StatusTexts::UnnamedGenome : originPath);
+  // The recovered changes are not in any file the user saved.
+  context_.document.undoStack().resetClean();
+  return true;
+}
+
+void GenomeCommands::TakeFileName(const std::string& path) {
+  documentPath_ = path;
+  status_.SetFileStatus(path);
+  if (genomeFileUsed) genomeFileUsed(path);
+}
+
+bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
   bool loaded = false;
   {
     ProcessingForm busy(geneList_.window());
@@ -166,8 +201,15 @@ bool GenomeCommands::SaveGenomeFile() {
   const FileChoice choice = context_.prompts.ChooseSaveFile(request);
   if (Cancelled(choice)) return false;
   context_.LastGenomeDirectory = DirectoryOf(choice);
-  const std::string& path = choice.fileName;
+  return SaveGenomeTo(choice.fileName);
+}
 
+bool GenomeCommands::SaveGenome() {
+  if (documentPath_.empty()) return SaveGenomeFile();
+  return SaveGenomeTo(documentPath_);
+}
+
+bool GenomeCommands::SaveGenomeTo(const std::string& path) {
   GenomeDocument& document = context_.document;
   // What the open windows show is what is written.
   protocol_.CommitOpenWindows();
@@ -181,7 +223,7 @@ bool GenomeCommands::SaveGenomeFile() {
   // Saved means everything the save writes for the genome was written: with
   // its captions missing, the genome still differs from what is on disk.
   if (captionsSaved) document.MarkSaved();
-  status_.SetFileStatus(path);
+  TakeFileName(path);
   ShowSpaceRemaining(false);
   return captionsSaved;
 }
@@ -193,6 +235,7 @@ void GenomeCommands::NewGenome() {
     genus = CreateNewGenome(genome, captions, context_.prompts);
   });
   if (genus != nullptr) protocol_.OpenView(*genus);
+  documentPath_.clear();
   status_.SetFileStatus(StatusTexts::UnnamedGenome);
 }
 

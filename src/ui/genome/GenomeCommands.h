@@ -22,13 +22,29 @@ class GenomeCommands {
   // Closes the windows that belong to the open genome besides the gene
   // editors (the new-gene dialog); run when the genome is abandoned.
   std::function<void()> closeDocumentWindows;
+  // Told the path of every genome file read or written (the recent list).
+  std::function<void(const std::string&)> genomeFileUsed;
 
   // "Load Genome": true when a file was read.
   bool LoadGenomeFile();
+  // Loads the named file as "Load Genome" loads the chosen one (the current
+  // genome abandoned first): true when it was read.
+  bool OpenGenomeFile(const std::string& path);
+  // Loads the recovery copy of a genome (the current one abandoned first);
+  // the genome then belongs to originPath (none when empty) and counts as
+  // changed. True when the copy was read.
+  bool RecoverGenome(const std::string& copyPath, const std::string& originPath);
   // "Save Genome As": true when the genome file and its captions were
   // written. Only then does the genome count as saved: a failed caption
   // file leaves it marked as changed, so it is still offered for saving.
   bool SaveGenomeFile();
+  // "Save Genome": writes to the file the genome came from or was last saved
+  // as, with the steps of "Save Genome As"; a genome without a file asks for
+  // a name.
+  bool SaveGenome();
+  // The file the open genome came from or was last saved as; empty for a new
+  // genome or none.
+  const std::string& DocumentPath() const { return documentPath_; }
   // True when the user agreed or nothing needed asking; the genome is then
   // empty. A changed genome is offered for saving first.
   bool AbandonGenome();
@@ -51,11 +67,17 @@ class GenomeCommands {
   void LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions);
   // True when the caption file was written.
   bool SaveCaptions(const std::string& path);
+  bool LoadGenomeFrom(const std::string& path);
+  bool SaveGenomeTo(const std::string& path);
+  // The genome now belongs to the file: "Save Genome" writes there, the
+  // status shows it and the recent list has it first.
+  void TakeFileName(const std::string& path);
 
   AppContext& context_;
   EditorProtocol& protocol_;
   GeneListPage& geneList_;
   MainStatusBar& status_;
+  std::string documentPath_;
 };
 
 namespace DocumentText {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/Twips.h"
+#include "app/VersionText.h"
 
 namespace tessaly {
 
@@ -21,7 +22,8 @@ QPointer<AboutForm>& TheForm() {
 }  // namespace
 
 QString AboutForm::AboutText() {
-  return QStringLiteral("Tessaly ") + QStringLiteral(TESSALY_VERSION_TEXT) + QStringLiteral(" (") +
+  // The same version text as the "Cover" page.
+  return QStringLiteral("Tessaly ") + QString::fromStdString(VersionText()) + QStringLiteral(" (") +
          QStringLiteral("24.11.97") + QStringLiteral(")");
 }
 

@@ -1,20 +1,24 @@
 #include "settings/HelpWindow.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Twips.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -32,16 +36,23 @@ HelpWindow* HelpWindow::Instance() { return TheWindow().data(); }
 
 HelpWindow* HelpWindow::ShowHelp(const QString& contentsFile, const QString& page) {
   QPointer<HelpWindow>& window = TheWindow();
-  if (window.isNull()) window = new HelpWindow();
+  const bool created = window.isNull();
+  if (created) window = new HelpWindow();
   // While a modal window is up every other window is blocked; the help then
-  // opens as that window's child so that it can be read and closed.
+  // becomes modal itself so that it can be read and closed. It stays a
+  // window of its own: closing that modal window leaves the help open.
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != window && !modal->isAncestorOf(window)) {
-    window->setParent(modal, window->windowFlags());
+  const Qt::WindowModality modality =
+      modal != nullptr && modal != window ? Qt::ApplicationModal : Qt::NonModal;
+  if (modality != window->windowModality()) {
+    window->hide();
+    window->setWindowModality(modality);
   }
   window->Open(contentsFile, page);
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
+  // Centred once its contents have given it its size.
+  if (created) CentreWindow(*window);
   window->raise();
   window->activateWindow();
   return window;
@@ -52,7 +63,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(QStringLiteral("Tessaly Help"));
   setProperty(HelpController::TopicProperty, QString());
 
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QVBoxLayout(this);
   auto* splitter = new QSplitter(this);
   contentsList = new QListWidget(splitter);
   contentsList->setObjectName(QStringLiteral("contentsList"));
@@ -63,7 +74,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   splitter->addWidget(browser);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({180, 520});
-  layout->addWidget(splitter);
+  layout->addWidget(splitter, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  closeButton = buttons->button(QDialogButtonBox::Close);
+  closeButton->setObjectName(QStringLiteral("CloseCommand"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+  layout->addWidget(buttons);
   resize(760, 540);
 
   connect(contentsList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -97,6 +113,14 @@ void HelpWindow::Open(const QString& contentsFile, const QString& page) {
     if (QFileInfo(candidate).isFile()) target = candidate;
   }
   browser->setSource(QUrl::fromLocalFile(target));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString HelpWindow::CurrentFile() const {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 
 namespace tessaly {
@@ -22,10 +24,15 @@ class HelpWindow : public QWidget {
 
   QListWidget* contentsList = nullptr;
   QTextBrowser* browser = nullptr;
+  // "Close"; Esc closes the window too.
+  QPushButton* closeButton = nullptr;
 
   void Open(const QString& contentsFile, const QString& page);
   // The file shown, or empty when the help file is missing.
   QString CurrentFile() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   HelpWindow();

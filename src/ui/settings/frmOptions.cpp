@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -130,6 +131,20 @@ frmOptions::frmOptions(AppContext& context, QWidget* parent)
 
   Load();
   setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+  const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  if (plain && event->key() == Qt::Key_Escape) {
+    CancelCommand->click();
+    return;
+  }
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused != nullptr ? focused : CloseCommand)->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void frmOptions::Load() {

@@ -4,6 +4,7 @@
 #include <string>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,10 @@ class frmOptions : public QWidget {
   // Whether a "Use Default Captions" value shows as checked: read as a
   // number, rounded to a whole number, odd.
   static bool IsDefaultCaptionsSet(const std::string& value);
+
+ protected:
+  // Esc cancels; Enter confirms with "&Close" (or presses the focused button).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   frmOptions(AppContext& context, QWidget* parent);

@@ -35,6 +35,7 @@ ShellWorld::ShellWorld(bool installed) {
   QStandardPaths::setTestModeEnabled(true);
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
   qputenv("KINDLEWOOD_REGISTRY", QByteArray::fromStdString(registryFile.string()));
+  qputenv("TESSALY_RECOVERY_DIR", QByteArray::fromStdString((root / "recovery").string()));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.string()));
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config.string()));
   if (installed) SetSetting("Installed", "yes");

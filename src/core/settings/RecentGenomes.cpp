@@ -1,0 +1,55 @@
+#include "settings/RecentGenomes.h"
+
+#include <algorithm>
+
+#include "settings/SettingsStore.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* Application = "Tessaly";
+
+std::string KeyOf(std::size_t index) { return "File" + std::to_string(index + 1); }
+
+}  // namespace
+
+std::string RecentText::FileGone(const std::string& path) {
+  return "The genome file '" + path + "' no longer exists. It has been removed from the Recent Genomes list.";
+}
+
+RecentGenomes::RecentGenomes(SettingsStore& store) : store_(store) {}
+
+void RecentGenomes::Load() {
+  files_.clear();
+  for (std::size_t i = 0; i < MaxFiles; ++i) {
+    std::string path = store_.Read(Application, RecentText::Section, KeyOf(i), "");
+    if (path.empty() || std::find(files_.begin(), files_.end(), path) != files_.end()) continue;
+    files_.push_back(std::move(path));
+  }
+}
+
+void RecentGenomes::Add(const std::string& path) {
+  if (path.empty()) return;
+  files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
+  files_.insert(files_.begin(), path);
+  if (files_.size() > MaxFiles) files_.resize(MaxFiles);
+  Store();
+}
+
+void RecentGenomes::Remove(const std::string& path) {
+  const auto kept = std::remove(files_.begin(), files_.end(), path);
+  if (kept == files_.end()) return;
+  files_.erase(kept, files_.end());
+  Store();
+}
+
+void RecentGenomes::Store() {
+  // The list is a convenience: a store that cannot be written loses it
+  // silently, as the welcome flag is.
+  for (std::size_t i = 0; i < MaxFiles; ++i) {
+    (void)store_.Write(Application, RecentText::Section, KeyOf(i), i < files_.size() ? files_[i] : std::string());
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,148 @@
+#include "app/GenomeFileOpener.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "PlatformText.h"
+#include "app/AppContext.h"
+#include "app/FileIO.h"
+#include "app/UserPrompts.h"
+#include "genome/GenomeCommands.h"
+#include "genome/GenomeFileCheck.h"
+#include "settings/RecentGenomes.h"
+
+namespace tessaly {
+
+namespace {
+
+std::vector<std::string> PathTexts(const QStringList& names) {
+  std::vector<std::string> texts;
+  for (const QString& name : names) texts.push_back(PathTextFromQString(name));
+  return texts;
+}
+
+// The local files among the dragged items, or nothing when any item is not one.
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList paths;
+  if (data == nullptr || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    paths.append(url.toLocalFile());
+  }
+  return paths;
+}
+
+}  // namespace
+
+GenomeFileOpener::GenomeFileOpener(AppContext& context, GenomeCommands& commands, QWidget& window)
+    : QObject(&window),
+      context_(context),
+      commands_(commands),
+      window_(window),
+      recent_(std::make_unique<RecentGenomes>(*context.settings)),
+      recentMenu_(new QMenu(QStringLiteral("Recent Genomes"), &window)) {
+  recentMenu_->setObjectName(QStringLiteral("gappfRecentGenomes"));
+  recent_->Load();
+  FillRecentMenu();
+  commands_.genomeFileUsed = [this](const std::string& path) {
+    recent_->Add(path);
+    FillRecentMenu();
+  };
+  window_.setAcceptDrops(true);
+  window_.installEventFilter(this);
+}
+
+GenomeFileOpener::~GenomeFileOpener() { commands_.genomeFileUsed = nullptr; }
+
+void GenomeFileOpener::FillRecentMenu() {
+  recentMenu_->clear();
+  int number = 1;
+  for (const std::string& path : recent_->Files()) {
+    // "&1 name" and so on: the digit picks the entry from the keyboard; the
+    // whole path is the tooltip.
+    const QString shown = QStringFromPathText(path);
+    QString name = QFileInfo(shown).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(name));
+    item->setToolTip(shown);
+    item->setStatusTip(shown);
+    item->setData(shown);
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  recentMenu_->setToolTipsVisible(true);
+  recentMenu_->setEnabled(!recent_->Files().empty());
+}
+
+void GenomeFileOpener::OpenRecent(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(PathFromText(path), error)) {
+    context_.prompts.ShowWarning(RecentText::FileGone(path));
+    recent_->Remove(path);
+    FillRecentMenu();
+    return;
+  }
+  Open(QStringFromPathText(path));
+}
+
+void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
+  if (arguments.isEmpty()) return;
+  if (arguments.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(arguments.mid(1))));
+  Open(QFileInfo(arguments.front()).absoluteFilePath());
+}
+
+bool GenomeFileOpener::Open(const QString& path) {
+  const std::string text = PathTextFromQString(path);
+  const std::string problem = GenomeFileCheck::ProblemWith(text);
+  if (!problem.empty()) {
+    context_.prompts.ShowError(problem);
+    return false;
+  }
+  return commands_.OpenGenomeFile(text);
+}
+
+void GenomeFileOpener::OpenDropped(const QStringList& paths) {
+  if (paths.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(paths.mid(1))));
+  Open(paths.front());
+}
+
+bool GenomeFileOpener::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (LocalFiles(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->acceptProposedAction();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QStringList paths = LocalFiles(drop->mimeData());
+      if (paths.isEmpty()) {
+        drop->ignore();
+        return true;
+      }
+      drop->acceptProposedAction();
+      // The questions and messages of the load come after the drop has
+      // finished, so the program the file came from is not kept waiting.
+      QTimer::singleShot(0, this, [this, paths] { OpenDropped(paths); });
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+}  // namespace tessaly
