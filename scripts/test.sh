@@ -3,6 +3,7 @@
 #   1. build-ci/       gcc, all targets; ctest on a private session bus, offscreen
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
 #   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
+#                      (which it does not build)
 #   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport and
 #                      kindlewood-sim for Windows; their tests run under Wine
 # Exits non-zero on the first failure.
@@ -16,19 +17,28 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 step() { printf '\n=== %s ===\n' "$*"; }
 
+# ccache, when installed, keeps compiled objects between runs; the cache is
+# shared by clones in other folders.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+
 step "setup"
 ./scripts/setup.sh
 
 step "build (build-ci)"
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${launcher[@]}"
 cmake --build build-ci -j"$jobs"
 
 step "tests (build-ci)"
-dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600
+# Tests that share state (the end-to-end test's X display) run alone.
+dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs"
 
 step "fuzz targets replay their corpora (build-fuzz-ci)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF
+  -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build build-fuzz-ci -j"$jobs" --target fuzz_all
 for corpus in fuzz/corpus/*/; do
   target=$(basename "$corpus")
@@ -48,14 +58,15 @@ done
 
 step "core, command-line and window tests under ASan/UBSan (build-asan-ci)"
 cmake -S . -B build-asan-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON \
-  -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_BENCH=OFF
+  -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_EDITOR=OFF "${launcher[@]}"
 cmake --build build-asan-ci -j"$jobs"
-# The end-to-end test drives the real editor under Xvfb; it runs in build-ci.
-dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -E '^e2e_'
+# The end-to-end test drives the real editor under Xvfb; it runs in build-ci,
+# so this build has neither the test nor the editor it starts.
+dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -j"$jobs" -E '^e2e_'
 
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
 ./scripts/wine-tests.sh build-win-ci
 

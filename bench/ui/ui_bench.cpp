@@ -1,7 +1,7 @@
 // Start-up of the main window against an empty Qt Widgets window, loading a
-// 501-gene genome into the gene list, and the chemical lists of an editor
-// window with the shipped names and with 256 names of 65,535 bytes. Run
-// offscreen:
+// 501-gene genome into the gene list, the chemical lists of an editor window
+// with the shipped names and with 256 names of 65,535 bytes, and loading a
+// caption file at the format's limit against only reading it. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen tessaly_ui_bench
 
 #include <benchmark/benchmark.h>
@@ -10,12 +10,16 @@
 #include <QComboBox>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -24,6 +28,8 @@
 #include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/EditorProtocol.h"
+#include "genome/CaptionFile.h"
+#include "genome/CaptionTable.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
@@ -88,22 +94,94 @@ std::unique_ptr<AppContext> MakeContext(testing::ScriptedPrompts& prompts) {
                                       SharedFiles().program);
 }
 
-// A genome file of 501 genes of every kind but the brain lobe, in turn
-// (lobes are too large for 501 of them to fit the image).
-fs::path FullGenomeFile() {
-  const fs::path path = SharedFiles().genomes / "full.gen";
-  if (fs::exists(path)) return path;
-  Genome genome;
+// A genome of 501 genes of every kind but the brain lobe, in turn (lobes
+// are too large for 501 of them to fit the image); no two share a key.
+void FillFullGenome(Genome& genome) {
   int next = 0;
   while (!genome.IsFull()) {
     const GeneKind& kind = GeneTypeRegistry::Kinds()[static_cast<std::size_t>(1 + next++ % 13)];
     Gene* gene = genome.AddGene(GeneTypeRegistry::MakeGene(kind.type, kind.subtype));
     gene->ID = static_cast<std::uint8_t>(genome.GeneCount % 256);
   }
+}
+
+void WriteFullGenome(const fs::path& path) {
+  Genome genome;
+  FillFullGenome(genome);
   const tessaly::GenomeImageResult written = genome.SerialiseGenome();
   if (!written.fits) throw std::runtime_error("501 genes do not fit the image");
   WriteFileAtomically(path, Bytes(written.image.begin(), written.image.end()));
+}
+
+fs::path FullGenomeFile() {
+  const fs::path path = SharedFiles().genomes / "full.gen";
+  if (!fs::exists(path)) WriteFullGenome(path);
   return path;
+}
+
+// A text of exactly `length` bytes: `head`, then words up to the length.
+std::string TextOfLength(std::string head, std::size_t length) {
+  static const std::string words = " the quick brown fox jumps over the lazy dog \xe9t\xe9 caf\xe9";
+  while (head.size() < length) head += words;
+  head.resize(length);
+  return head;
+}
+
+// The same genome with a caption file at the format's limit beside it: an
+// entry for each of the 501 genes, each caption and each notes text
+// 65,535 bytes (RTF notes, as the notes window writes them).
+fs::path LargestCaptionedGenomeFile() {
+  const fs::path path = SharedFiles().genomes / "largest-captions.gen";
+  if (fs::exists(path)) return path;
+  WriteFullGenome(path);
+  Genome genome;
+  FillFullGenome(genome);
+  CaptionTable table;
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene& gene = *genome.Slot(i);
+    const std::string number = std::to_string(i);
+    table.SetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID,
+                         TextOfLength("Gene " + number, CaptionFile::MaxTextLength));
+    std::string notes = TextOfLength("{\\rtf1\\ansi\\deff0 Notes of gene " + number, CaptionFile::MaxTextLength - 1);
+    table.SetGeneNotes(gene.GeneType, gene.GeneSubType, gene.ID, notes + "}");
+  }
+  fs::path captions = path;
+  captions.replace_extension(".gno");
+  WriteFileAtomically(captions, CaptionFile::Serialise(table));
+  return path;
+}
+
+fs::path LargestCaptionFile() {
+  fs::path captions = LargestCaptionedGenomeFile();
+  return captions.replace_extension(".gno");
+}
+
+// Resident memory of the process, in bytes, from /proc/self/status.
+std::int64_t StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
+  }
+  return -1;
+}
+
+// The most memory one run of `work` holds at once beyond what the process
+// held before: freed memory is handed back first, the peak mark reset, and
+// the peak read afterwards.
+template <class Work>
+std::int64_t PeakBytesOf(Work&& work) {
+  malloc_trim(0);
+  const std::int64_t before = StatusBytes("VmRSS");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  work();
+  return StatusBytes("VmHWM") - before;
+}
+
+void SetMemoryCounters(benchmark::State& state, std::int64_t peak, std::uintmax_t fileSize) {
+  state.counters["file_MB"] = static_cast<double>(fileSize) / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_x_file"] = static_cast<double>(peak) / static_cast<double>(fileSize);
 }
 
 void EmptyWindowShown(benchmark::State& state) {
@@ -258,6 +336,46 @@ void ChemicalListsFilledWhole(benchmark::State& state) {
     window.close();
     state.ResumeTiming();
   }
+// The plain read of the caption file at the limit into memory: what loading
+// it cannot be quicker than.
+void ReadLargestCaptionFile(benchmark::State& state) {
+  const fs::path path = LargestCaptionFile();
+  const auto read = [&] {
+    const ReadResult file = ReadWholeFile(path, std::uintmax_t{1} << 31);
+    if (file.error) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(file.bytes.data());
+  };
+  SetMemoryCounters(state, PeakBytesOf(read), fs::file_size(path));
+  for (auto _ : state) read();
+}
+
+// "Load Genome" of the 501-gene genome whose caption file is at the limit,
+// as the editor does it: genome, caption table, gene list.
+void LoadLargestCaptionFile(benchmark::State& state) {
+  testing::ScriptedPrompts prompts;
+  auto context = MakeContext(prompts);
+  TessalyForm form(*context);
+  form.show();
+  // The gene list is on show, so its rows are drawn.
+  form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  const fs::path path = LargestCaptionedGenomeFile();
+  const auto load = [&] {
+    prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
+    prompts.answers.push_back(6);  // abandon the genome loaded last time
+    if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
+    QCoreApplication::processEvents();  // the list draws its rows
+    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+  };
+  SetMemoryCounters(state, PeakBytesOf(load), fs::file_size(LargestCaptionFile()));
+  for (auto _ : state) load();
+  // Every caption arrived, whole.
+  QTreeWidget* list = form.GeneList()->GeneListListView();
+  if (context->document.captions().Count() != CaptionTable::Capacity ||
+      list->topLevelItem(list->topLevelItemCount() - 1)->text(4).size() != CaptionFile::MaxTextLength) {
+    state.SkipWithError("the captions did not load");
+  }
+  state.counters["captions"] = context->document.captions().Count();
+  context->StartupComplete = false;
 }
 
 }  // namespace
@@ -269,6 +387,8 @@ BENCHMARK(EmptyWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(LoadFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RefreshFullGeneList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ReadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LoadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

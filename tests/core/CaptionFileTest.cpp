@@ -261,5 +261,54 @@ TEST(CaptionFileWrite, WritesAndReadsBackThroughTheDisk) {
   EXPECT_EQ(untouched.Count(), Sample().Count());
 }
 
+// The file is read in blocks, straight into the table: whatever its size
+// and wherever it ends, reading it from the disk gives what parsing the same
+// bytes in memory gives.
+TEST(CaptionFileRead, FromTheDiskAsFromMemory) {
+  CaptionTable longest;
+  for (int i = 0; i < CaptionTable::Capacity; ++i) {
+    const char fill = static_cast<char>('a' + i % 26);
+    longest.SetGeneCaption(1, i % 7, i, std::string(CaptionFile::MaxTextLength - i % 3, fill));
+    longest.SetGeneNotes(1, i % 7, i, std::string(CaptionFile::MaxTextLength - i % 5, static_cast<char>(fill + 1)));
+  }
+  const Bytes full = CaptionFile::Serialise(longest);
+  Bytes trailing = full;
+  trailing.insert(trailing.end(), 70000, 0xFF);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"every text at the limit", full},
+      {"bytes after the last entry", trailing},
+      {"cut inside the first block", Bytes(full.begin(), full.begin() + 1000)},
+      {"cut at a block's end", Bytes(full.begin(), full.begin() + 65536)},
+      {"cut deep inside an entry", Bytes(full.begin(), full.begin() + 7 * 131080 + 99999)},
+      {"cut one byte short", Bytes(full.begin(), full.end() - 1)},
+      {"foreign header", HandMadeFile(3, 1, 1)},
+      {"empty file", {}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const fs::path path = dir.path / "case.gno";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    CaptionTable fromMemory = Sample();
+    CaptionTable fromDisk = Sample();
+    const IoError parsed = CaptionFile::Parse(c.bytes.data(), c.bytes.size(), fromMemory);
+    const IoError read = CaptionFile::Read(path, fromDisk);
+    EXPECT_EQ(static_cast<bool>(read), static_cast<bool>(parsed)) << c.what;
+    EXPECT_EQ(read.description, parsed.description) << c.what;
+    ExpectSameEntries(fromDisk, fromMemory);
+  }
+}
+
+TEST(CaptionFileRead, AnythingButARegularFileIsRefused) {
+  TempDir dir;
+  CaptionTable table = Sample();
+  EXPECT_TRUE(CaptionFile::Read(dir.path, table));
+  ExpectSameEntries(table, Sample());
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -59,6 +59,10 @@ class ControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Windows-1252 texts at the widget boundary
+  void everyByteSurvivesTheRoundTrip();
+  void ansiTextsCompareAsTheirCharacters();
+
   // ChemicalPicker
   void chemicalRowIsTheChemicalNumber();
   void chemicalListBoxIsFilledTheSameWay();
@@ -858,6 +862,29 @@ void ControlsTest::bitBoxesRefuseBadBits() {
   QVERIFY_THROWS_EXCEPTION(std::out_of_range, boxes.Add(-1, QStringLiteral("none"), &window));
   QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.Add(3, QStringLiteral("again"), &window));
   QCOMPARE(int(boxes.CoveredMask()), 0x08);
+}
+
+void ControlsTest::everyByteSurvivesTheRoundTrip() {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+  const QString text = FromAnsi(all);
+  QCOMPARE(text.size(), 256);
+  QCOMPARE(text.at(0x80), QChar(0x20AC));  // the euro sign
+  QCOMPARE(text.at(0xE9), QChar(0xE9));
+  QCOMPARE(ToAnsi(text), all);
+  // A character outside the code page still becomes one byte.
+  QCOMPARE(ToAnsi(QStringLiteral("a\u4E00b")).size(), std::size_t{3});
+}
+
+void ControlsTest::ansiTextsCompareAsTheirCharacters() {
+  const std::vector<std::string> texts = {"", "a", "ab", "b", "Z", "\x80", "\xE9", "\x9F", "\xFF", "a\x80", "a\xE9"};
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      const int expected = FromAnsi(a).compare(FromAnsi(b));
+      const int got = CompareAnsi(a, b);
+      QVERIFY2((got < 0) == (expected < 0) && (got > 0) == (expected > 0), (a + " / " + b).c_str());
+    }
+  }
 }
 
 QTEST_MAIN(ControlsTest)

@@ -93,6 +93,7 @@ class GeneListTest : public QObject {
   void rowsShowTheSixColumns();
   void sortingByTypeKeepsTheRowToGeneLink();
   void sortColumnSurvivesRebuilds();
+  void descriptionsSortByTheirCharactersNotTheirBytes();
   void popUpMenuOffersTheCommandsWithEditAsDefault();
   void commandsNeedASelectedRow_data();
   void commandsNeedASelectedRow();
@@ -166,6 +167,26 @@ void GeneListTest::sortColumnSurvivesRebuilds() {
   QCOMPARE(w.Column(0), (QStringList{"003", "002", "000", "001"}));
   w.list().SortByColumn(0);
   QCOMPARE(w.Column(0), (QStringList{"000", "001", "002", "003"}));
+}
+
+// Captions are Windows-1252 bytes; the list orders what it shows. Byte 0x80
+// is the euro sign (U+20AC), which sorts after 0xE9 (U+00E9) and "z".
+void GeneListTest::descriptionsSortByTheirCharactersNotTheirBytes() {
+  ListWorld w({{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}});
+  w.Setup([](Genome&, CaptionTable& captions) {
+    captions.SetGeneCaption(0, 0, 1, "\x80 euro");
+    captions.SetGeneCaption(0, 0, 2, "\xE9t\xE9");
+    captions.SetGeneCaption(0, 0, 3, "zebra");
+    captions.SetGeneCaption(0, 0, 4, "Zebra");
+  });
+  w.list().SortByColumn(4);
+  QCOMPARE(w.Column(0), (QStringList{"000", "004", "003", "002", "001"}));
+  QCOMPARE(w.Column(4), (QStringList{"001 Header Gene", "Zebra", "zebra", Q("\xE9t\xE9"), Q("\x80 euro")}));
+
+  // A changed caption shows, and takes its sorted place on the next rebuild.
+  w.Setup([](Genome&, CaptionTable& captions) { captions.SetGeneCaption(0, 0, 1, "0 first"); });
+  QCOMPARE(w.Column(0), (QStringList{"001", "000", "004", "003", "002"}));
+  QCOMPARE(w.Row("001")->text(4), QStringLiteral("0 first"));
 }
 
 void GeneListTest::popUpMenuOffersTheCommandsWithEditAsDefault() {

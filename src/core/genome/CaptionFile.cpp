@@ -1,11 +1,14 @@
 #include "genome/CaptionFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "app/NativeFile.h"
 #include "genome/CaptionTable.h"
 
 namespace tessaly::CaptionFile {
@@ -14,9 +17,64 @@ namespace {
 
 constexpr int CountValueType = 2;
 
+// The bytes of a caption file, from memory or straight from the file.
+class MemorySource {
+ public:
+  MemorySource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  bool Take(void* out, std::size_t count) {
+    if (size_ - pos_ < count) return false;
+    if (count > 0) std::memcpy(out, data_ + pos_, count);
+    pos_ += count;
+    return true;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// Reads the file in blocks; a text is copied from the block into its string,
+// so a large file is never held whole next to the table it fills.
+class FileSource {
+ public:
+  IoError Open(const std::filesystem::path& path) { return file_.Open(path); }
+  // The error a read failed with, if any.
+  const IoError& Error() const { return error_; }
+
+  bool Take(void* out, std::size_t count) {
+    auto* to = static_cast<std::uint8_t*>(out);
+    while (count > 0) {
+      if (pos_ == filled_ && !Fill()) return false;
+      const std::size_t part = std::min(count, filled_ - pos_);
+      std::memcpy(to, buffer_.data() + pos_, part);
+      pos_ += part;
+      to += part;
+      count -= part;
+    }
+    return true;
+  }
+
+ private:
+  bool Fill() {
+    if (error_) return false;
+    pos_ = 0;
+    filled_ = file_.Read(buffer_.data(), buffer_.size(), error_);
+    return filled_ > 0;
+  }
+
+  native::InputFile file_;
+  IoError error_;
+  std::array<std::uint8_t, 65536> buffer_{};
+  std::size_t pos_ = 0;
+  std::size_t filled_ = 0;
+};
+
+template <class Source>
 class Reader {
  public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  explicit Reader(Source& source) : source_(source) {}
 
   bool Int16(std::int16_t& value) {
     std::uint16_t raw = 0;
@@ -26,9 +84,9 @@ class Reader {
   }
 
   bool UInt16(std::uint16_t& value) {
-    if (size_ - pos_ < 2) return false;
-    value = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-    pos_ += 2;
+    std::uint8_t bytes[2];
+    if (!source_.Take(bytes, 2)) return false;
+    value = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
     return true;
   }
 
@@ -36,16 +94,16 @@ class Reader {
   bool Text(std::string& text) {
     std::uint16_t length = 0;
     if (!UInt16(length)) return false;
-    if (size_ - pos_ < length) return false;
-    text.assign(reinterpret_cast<const char*>(data_ + pos_), length);
-    pos_ += length;
+    text.resize(length);
+    if (!source_.Take(text.data(), length)) {
+      text.clear();
+      return false;
+    }
     return true;
   }
 
  private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
+  Source& source_;
 };
 
 void PutInt16(Bytes& out, int value) {
@@ -63,15 +121,9 @@ std::string KeyText(const CaptionTable::Entry& e) {
   return std::to_string(e.type) + "/" + std::to_string(e.subtype) + "/" + std::to_string(e.id);
 }
 
-// Longest meaningful file: the header and 501 entries with the longest
-// caption and notes a 16-bit length allows. Anything after that is ignored.
-constexpr std::uintmax_t LongestFile =
-    4 + static_cast<std::uintmax_t>(CaptionTable::Capacity) * (10 + 2 * static_cast<std::uintmax_t>(MaxTextLength));
-
-}  // namespace
-
-IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table) {
-  Reader in(data, size);
+template <class Source>
+IoError ParseFrom(Source& source, CaptionTable& table) {
+  Reader<Source> in(source);
   std::int16_t valueType = 0;
   std::int16_t count = 0;
   if (!in.Int16(valueType) || !in.Int16(count)) {
@@ -105,11 +157,21 @@ IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table) {
   return {};
 }
 
+}  // namespace
+
+IoError Parse(const std::uint8_t* data, std::size_t size, CaptionTable& table) {
+  MemorySource source(data, size);
+  return ParseFrom(source, table);
+}
+
+// Only the bytes of the 501 entries are read: anything after them is ignored.
 IoError Read(const std::filesystem::path& path, CaptionTable& table) {
-  // Only the first LongestFile bytes can mean anything.
-  const ReadResult file = ReadFileHead(path, LongestFile);
-  if (file.error) return file.error;
-  return Parse(file.bytes.data(), file.bytes.size(), table);
+  FileSource source;
+  if (IoError error = source.Open(path)) return error;
+  IoError error = ParseFrom(source, table);
+  // A failed read says why better than the short file it looks like.
+  if (error && source.Error()) return source.Error();
+  return error;
 }
 
 IoError CheckFits(const CaptionTable& table) {

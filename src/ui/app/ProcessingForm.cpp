@@ -43,12 +43,29 @@ ProcessingForm* ProcessingForm::Current() { return current_; }
 void ProcessingForm::ShowBusy() {
   show();
   ProcessPendingEvents();
+  sinceYield_.start();
 }
 
 void ProcessingForm::SetProgress(int percent) {
   if (!isVisible()) return;
-  ProgressBar->setValue(std::clamp(percent, 0, 100));
+  ShowValue(percent);
+  Yield();
+}
+
+// A progress bar redraws itself at once whenever its value changes; here it
+// waits for the next events instead, so a step costs next to nothing.
+void ProcessingForm::ShowValue(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  if (percent == ProgressBar->value()) return;
+  ProgressBar->setUpdatesEnabled(false);
+  ProgressBar->setValue(percent);
+  ProgressBar->setUpdatesEnabled(true);  // schedules the redraw
+}
+
+void ProcessingForm::Yield() {
+  if (sinceYield_.isValid() && sinceYield_.elapsed() < YieldIntervalMs) return;
   ProcessPendingEvents();
+  sinceYield_.start();
 }
 
 int ProcessingForm::Progress() const { return ProgressBar->value(); }
@@ -60,8 +77,8 @@ void ProcessingForm::ProcessPendingEvents() {
 }
 
 void ProcessingForm::GeneReached(int percent) {
-  ProcessPendingEvents();
-  if (isVisible()) ProgressBar->setValue(std::clamp(percent, 0, 100));
+  Yield();
+  if (isVisible()) ShowValue(percent);
 }
 
 void ProcessingForm::reject() {}

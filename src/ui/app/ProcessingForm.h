@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "genome/Genome.h"
 
@@ -26,7 +27,9 @@ class ProcessingForm : public QDialog, public ParseProgress {
   // Shows the dialog and lets it paint.
   void ShowBusy();
   // Sets the bar (0..100) while the dialog is visible and lets pending
-  // events run.
+  // events run. A step per gene comes far more often than the screen can
+  // show it: the bar is redrawn with the next events, and events run at
+  // most once per YieldInterval.
   void SetProgress(int percent);
   int Progress() const;
   // Lets pending user-interface events run.
@@ -40,8 +43,14 @@ class ProcessingForm : public QDialog, public ParseProgress {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static constexpr int YieldIntervalMs = 25;
+
+  void ShowValue(int percent);
+  void Yield();
+
   QLabel* StatusLabel;
   QProgressBar* ProgressBar;
+  QElapsedTimer sinceYield_;
   static ProcessingForm* current_;
 };
 

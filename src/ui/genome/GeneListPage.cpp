@@ -1,6 +1,7 @@
 #include "genome/GeneListPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
+#include "genome/CaptionTable.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneVocabulary.h"
 
@@ -29,6 +32,85 @@ std::string SexText(std::uint8_t mutability) {
   if ((mutability & MutabilityBit::FemaleOnly) != 0) return "f";
   return "-";
 }
+
+constexpr int DescriptionColumn = 4;
+
+}  // namespace
+
+// A gene's row. Its "Description" is the caption in the caption table,
+// converted only when the view asks for it: captions may be up to 64 KB
+// each, and a copy of every one in each row would double what the table
+// holds.
+class GeneRow : public QTreeWidgetItem {
+ public:
+  explicit GeneRow(const CaptionTable& captions) : captions_(captions) {}
+
+  void SetKey(int type, int subtype, int id) {
+    type_ = type;
+    subtype_ = subtype;
+    id_ = id;
+    emitDataChanged();
+  }
+
+  QVariant data(int column, int role) const override {
+    if (column == DescriptionColumn && (role == Qt::DisplayRole || role == Qt::EditRole)) return FromAnsi(Caption());
+    return QTreeWidgetItem::data(column, role);
+  }
+
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const auto* row = dynamic_cast<const GeneRow*>(&other);
+    const QTreeWidget* view = treeWidget();
+    if (row == nullptr || view == nullptr || view->sortColumn() != DescriptionColumn) {
+      return QTreeWidgetItem::operator<(other);
+    }
+    return CompareAnsi(Caption(), row->Caption()) < 0;
+  }
+
+ private:
+  const std::string& Caption() const {
+    static const std::string none = CaptionTable::NoCaption;
+    const int entry = captions_.Find(type_, subtype_, id_);
+    return entry < 0 ? none : captions_.At(entry).caption;
+  }
+
+  const CaptionTable& captions_;
+  int type_ = 0;
+  int subtype_ = 0;
+  int id_ = 0;
+};
+
+namespace {
+
+// Draws the "Description" column. A caption of thousands of characters is
+// drawn cut to the column's width like any other, but laying out the whole
+// text to find where to cut costs a millisecond and more per row: the
+// delegate hands the style a start of the text that is already wider than
+// the cell, which is cut at the same place. Sizes are still measured on the
+// whole text.
+class CaptionDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    ShortenToCell(item);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+  }
+
+ private:
+  static void ShortenToCell(QStyleOptionViewItem& item) {
+    const int width = item.rect.width();
+    const qsizetype keep = std::max<qsizetype>(64, 2 * static_cast<qsizetype>(width));
+    if (item.text.size() <= keep) return;
+    // A line feed makes the text several lines, laid out as a block.
+    if (item.text.contains(QLatin1Char('\n'))) return;
+    const QString start = item.text.left(keep);
+    if (item.fontMetrics.horizontalAdvance(start) > width) item.text = start;
+  }
+};
 
 }  // namespace
 
@@ -51,6 +133,7 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   list_->header()->setStretchLastSection(false);
   const int widths[] = {40, 45, 85, 35, 170, TypeColumnWidth};
   for (int c = 0; c < ColumnCount; ++c) list_->setColumnWidth(c, widths[c]);
+  list_->setItemDelegateForColumn(DescriptionColumn, new CaptionDelegate(list_));
   list_->viewport()->installEventFilter(this);
   list_->installEventFilter(this);
   connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
@@ -94,7 +177,7 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void GeneListPage::FillGeneRow(QTreeWidgetItem& row, int index) {
+void GeneListPage::FillGeneRow(GeneRow& row, int index) {
   const Gene* gene = context_.document.genome().Slot(index);
   if (gene == nullptr) return;
   bool withDetail = true;
@@ -107,7 +190,7 @@ void GeneListPage::FillGeneRow(QTreeWidgetItem& row, int index) {
   row.setText(1, FromAnsi(WithLeadingBlank(gene->Generation)));
   row.setText(2, QString::fromLatin1(GeneVocabulary::LifeStageNames[stage]));
   row.setText(3, FromAnsi(SexText(gene->Mutability)));
-  row.setText(4, FromAnsi(context_.document.captions().GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID)));
+  row.SetKey(gene->GeneType, gene->GeneSubType, gene->ID);
   row.setText(5, FromAnsi(DescribeGene(*gene, withDetail, names)));
 }
 
@@ -118,7 +201,7 @@ void GeneListPage::RefreshGeneList() {
   const int count = context_.document.genome().GeneCount;
   rows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    auto* row = new QTreeWidgetItem;
+    auto* row = new GeneRow(context_.document.captions());
     FillGeneRow(*row, i);
     rows.append(row);
   }
@@ -136,7 +219,8 @@ void GeneListPage::RefreshGeneRow(const Gene& gene) {
     context_.prompts.ShowError("Error finding gene key " + ZeroPadded(gene.Numeric_ID, 3) + ". Possible fatal error.");
     return;
   }
-  FillGeneRow(*list_->topLevelItem(row), gene.Numeric_ID);
+  // Every row of the list is a GeneRow.
+  FillGeneRow(*static_cast<GeneRow*>(list_->topLevelItem(row)), gene.Numeric_ID);
   FitTypeColumn();
 }
 
@@ -184,7 +268,7 @@ void GeneListPage::OnCaptionChanged(int type, int subtype, int id) {
 }
 
 void GeneListPage::AddGeneRow(int index) {
-  auto* row = new QTreeWidgetItem;
+  auto* row = new GeneRow(context_.document.captions());
   FillGeneRow(*row, index);
   list_->addTopLevelItem(row);
   list_->sortItems(sortColumn_, Qt::AscendingOrder);

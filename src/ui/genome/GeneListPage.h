@@ -11,6 +11,7 @@ namespace tessaly {
 
 class AppContext;
 class Gene;
+class GeneRow;
 
 // The "Gene Editor" page: one row per gene slot and the four gene command
 // buttons. A row finds its gene through the number in its first column, so
@@ -55,7 +56,7 @@ class GeneListPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FillGeneRow(QTreeWidgetItem& row, int index);
+  void FillGeneRow(GeneRow& row, int index);
   void OnGeneInserted(int slot);
   void OnGeneRemoved();
   void FitTypeColumn();
