@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace tessaly::WinePrefix {
 
@@ -20,14 +21,11 @@ fs::path Default() {
 
 fs::path OrDefault(const std::string& chosen) { return chosen.empty() ? Default() : fs::path(chosen); }
 
-bool ServerRunning(const fs::path& prefix) {
-  struct stat info {};
-  if (::stat(prefix.c_str(), &info) != 0) return false;
-  char directory[128];
-  std::snprintf(directory, sizeof directory, "/tmp/.wine-%u/server-%llx-%llx", static_cast<unsigned>(::getuid()),
-                static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino));
-  const std::string lock = std::string(directory) + "/lock";
-  const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+namespace {
+
+// Whether the lock of a Wine server directory is held (by its server).
+bool LockHeld(const fs::path& serverDirectory) {
+  const int fd = ::open((serverDirectory / "lock").c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   struct flock probe {};
   probe.l_type = F_WRLCK;
@@ -37,6 +35,33 @@ bool ServerRunning(const fs::path& prefix) {
   const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
   ::close(fd);
   return held;
+}
+
+// A directory of ours, not a link someone else put in /tmp.
+bool OwnDirectory(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+}
+
+}  // namespace
+
+bool ServerRunning(const fs::path& prefix) {
+  struct stat info {};
+  if (::stat(prefix.c_str(), &info) != 0) return false;
+  char name[64];
+  std::snprintf(name, sizeof name, "server-%llx-%llx", static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  // Upstream Wine keeps its servers in /tmp/.wine-UID; Debian's in a
+  // /tmp/wine-XXXXXX of the user's.
+  std::vector<fs::path> roots = {fs::path("/tmp") / (".wine-" + std::to_string(::getuid()))};
+  std::error_code error;
+  for (fs::directory_iterator it("/tmp", error), end; !error && it != end; it.increment(error)) {
+    if (it->path().filename().string().rfind("wine-", 0) == 0) roots.push_back(it->path());
+  }
+  for (const fs::path& root : roots) {
+    if (OwnDirectory(root) && OwnDirectory(root / name) && LockHeld(root / name)) return true;
+  }
+  return false;
 }
 
 fs::path FindOnPath(const std::string& name) {

@@ -15,8 +15,9 @@ std::filesystem::path Default();
 // `chosen` when it is not empty, else Default().
 std::filesystem::path OrDefault(const std::string& chosen);
 
-// Whether a Wine server is running for the prefix: its lock in
-// /tmp/.wine-UID/server-DEV-INODE/ is held.
+// Whether a Wine server is running for the prefix: the lock in its
+// server-DEV-INODE directory (under /tmp/.wine-UID, or /tmp/wine-XXXXXX with
+// Debian's Wine) is held.
 bool ServerRunning(const std::filesystem::path& prefix);
 
 // The first executable `name` in the directories of PATH; empty when none.
