@@ -6,13 +6,17 @@
 # selected creature, a macro and its answer, Kindlewood not running (with
 # and without a Wine server) and a simulator that never answers.
 #
-# usage: link_bridge.sh TESSALY-CLI SAMPLE.gen WINDOWS-BUILD-DIR
+# Then the editor's "Export" page does the same through the bridge
+# (test_export_bridge, a QtTest program on the offscreen platform).
+#
+# usage: link_bridge.sh TESSALY-CLI TEST-EXPORT-BRIDGE SAMPLE.gen WINDOWS-BUILD-DIR
 # Exits 77 (skipped) when the Windows build, its prefix or wine is missing.
 set -euo pipefail
 
 cli=$1
-sample=$2
-win=$3
+page_test=$2
+sample=$3
+win=$4
 sim="$win/bin/kindlewood-sim.exe"
 bridge="$win/bin/tessaly-link-bridge.exe"
 prefix="$(cd "$win" 2>/dev/null && pwd)/wineprefix"
@@ -117,6 +121,12 @@ expect_status 0
 [[ "$(cat "$work/out")" == "dde: getb cnam" ]] || fail "macro printed: $(cat "$work/out")"
 log_has "$(record POKE Macro 'dde: getb cnam')"
 log_has "$(record REQUEST Macro 'dde: getb cnam')"
+
+# --- The editor's "Export" page.
+TESSALY_BRIDGE_E2E_PREFIX="$prefix" TESSALY_BRIDGE_E2E_GENETICS="$genetics" TESSALY_BRIDGE_E2E_LOG="$log" \
+  QT_QPA_PLATFORM=offscreen timeout 120 "$page_test" </dev/null >"$work/page.log" 2>&1 ||
+  { cat "$work/page.log"; fail "the Export page through the bridge"; }
+grep -q "Totals: 3 passed, 0 failed, 0 skipped" "$work/page.log" || { cat "$work/page.log"; fail "the page test did not run"; }
 
 # --- A Wine server but no Kindlewood.
 kill "$sim_pid" 2>/dev/null || true
