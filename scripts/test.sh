@@ -4,8 +4,11 @@
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
 #   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
 #                      (which it does not build)
-#   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport and
-#                      kindlewood-sim for Windows; their tests run under Wine
+#   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport,
+#                      kindlewood-sim and the link bridge for Windows; their
+#                      tests run under Wine; then tessaly-cli of build-ci
+#                      through the bridge to kindlewood-sim
+#   5. build-win32-ci/ the link bridge for 32-bit Windows (i686 MinGW-w64)
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +36,9 @@ cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERR
 cmake --build build-ci -j"$jobs"
 
 step "tests (build-ci)"
-# Tests that share state (the end-to-end test's X display) run alone.
-dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs"
+# Tests that share state (the end-to-end test's X display) run alone; the
+# bridge's end-to-end test runs after the Windows step.
+dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs" -LE bridge
 
 step "fuzz targets replay their corpora (build-fuzz-ci)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -69,5 +73,13 @@ cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/ming
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
 ./scripts/wine-tests.sh build-win-ci
+
+step "the link bridge for 32-bit Windows (build-win32-ci)"
+cmake -S . -B build-win32-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-i686.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_BUILD_TESTS=OFF
+cmake --build build-win32-ci -j"$jobs" --target tessaly-link-bridge
+
+step "the Linux link through the bridge under Wine (build-ci with build-win-ci)"
+ctest --test-dir build-ci --output-on-failure --timeout 600 -L bridge
 
 step "all checks passed"

@@ -550,6 +550,24 @@ TEST(ChemicalInstall, BacksUpTheOldFileAndWritesTheNewOne) {
   EXPECT_EQ(DirectoryEntries(fx.kindlewood.path()), (std::vector<std::string>{"AllChemicals.str", "chemicals.bak"}));
 }
 
+TEST(ChemicalInstall, ANonAsciiMainDirectoryIsFoundByItsCharacters) {
+  // The registry holds "Kindlewood G\xE9n\xE9tique" in Windows-1252; the folder's
+  // name on disk is its characters.
+  InstallFixture fx;
+  const fs::path folder = fx.kindlewood.path() / PathFromText("Kindlewood G\xC3\xA9n\xC3\xA9tique");
+  fs::create_directories(folder);
+  WriteBytes(folder / "allchemicals.str", {0, 1, 3, 'o', 'l', 'd'});
+  fx.installRegistry.values["Software\\Quorrel\\Kindlewood\\1.0|Main Directory"] =
+      PathText(fx.kindlewood.path()) + "/Kindlewood G\xE9n\xE9tique";
+  ChemicalNameList list;
+  ScriptedPrompts prompts;
+  prompts.answers = {Answer::Yes};
+  list.Install(fx.registry, prompts);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{InstallQuestion});
+  EXPECT_EQ(ReadBytes(folder / "allchemicals.str"), list.InstallFileBytes());
+  EXPECT_TRUE(fs::exists(folder / "chemicals.bak"));
+}
+
 TEST(ChemicalInstall, WithoutAnOldFileAsksBeforeGoingOn) {
   for (int answer : {Answer::Yes, Answer::No}) {
     InstallFixture fx;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the layers: core and the command-line tool include no Qt header and
-# nothing of the platform or user-interface layers; the platform layer
+# Checks the layers: core, the command-line tool and the Qt-free Wine part of
+# the platform layer include no Qt header; core and the tool nothing of the
+# platform (but its Wine part) or user-interface layers; the platform layer
 # includes no Qt Widgets or Qt GUI header and nothing of the user interface.
 #   check_layers.sh SOURCE_ROOT [QT_INCLUDE_ROOT]
 # QT_INCLUDE_ROOT is the directory holding QtWidgets/ and QtGui/; without it
@@ -31,14 +32,16 @@ check_quoted() {
       [[ -e "$root/$tree/$header" ]] && fail "$file:$line includes $tree/$header"
     done
   done < <(grep -rnE '^\s*#\s*include\s+"' "$root/$dir" --include='*.h' --include='*.cpp' || true)
+  # The loop's status is that of its last test, not a failure.
+  return 0
 }
 
-for dir in src/core tools/cli; do
+for dir in src/core tools/cli src/platform/wine; do
   while IFS= read -r hit; do fail "$hit includes Qt"; done < <(
     grep -rnE '^\s*#\s*include\s+<Q' "$root/$dir" --include='*.h' --include='*.cpp' || true)
 done
 check_quoted src/core "src/platform src/ui" "src/core"
-check_quoted tools/cli "src/platform src/ui" "src/core tools/cli"
+check_quoted tools/cli "src/platform src/ui" "src/core tools/cli src/platform/wine"
 check_quoted src/platform "src/ui" "src/core src/platform"
 
 if [[ -n "$qt" ]]; then

@@ -186,12 +186,6 @@ void ListPagesTest::exportPageControls() {
   QVERIFY(!page.ParentMoniker()->isEnabled());
   QVERIFY(page.findChild<QLineEdit*>(QStringLiteral("DDE"))->isHidden());
 
-  // The link's commands say they are not part of this version; nothing else happens.
-  for (const char* button : {"TestScriptCommand", "UpdateScriptCommand", "ExportMeCommand", "RemoveSelectedTrelCommand"}) {
-    world.prompts.messages.clear();
-    Click(page, button);
-    QCOMPARE(world.prompts.Texts(), std::vector<std::string>{ExportPage::LinkNotAvailable});
-  }
   QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Idle"));
   QCOMPARE(page.EggPosition(), 0);
   QVERIFY(!world.context().scripts.ScriptListChanged);

@@ -101,6 +101,27 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(world.context->LastGenomeDirectory, std::string("/g/"));
   }
 
+  void winePrefixShowsTheOneInUseAndStoresOnlyAChosenOne() {
+    EditorWorld world;
+    qputenv("WINEPREFIX", "/home/me/.wine-kindlewood");
+    auto& stored = static_cast<MemorySettingsStore&>(*world.context->settings).values;
+    const std::string key = "Tessaly|Preferences|Wine Prefix";
+    frmOptions* dialog = frmOptions::ShowOptions(*world.context, &world.host.main);
+    QCOMPARE(dialog->WinePrefixText->text(), QString("/home/me/.wine-kindlewood"));
+    QTest::mouseClick(dialog->CloseCommand, Qt::LeftButton);
+    QVERIFY(stored.count(key) == 0);  // the default is not stored: $WINEPREFIX keeps choosing
+    FlushDeletes();
+
+    dialog = frmOptions::ShowOptions(*world.context, &world.host.main);
+    dialog->WinePrefixText->setText("/games/kindlewood");
+    QTest::mouseClick(dialog->CloseCommand, Qt::LeftButton);
+    QCOMPARE(stored[key], std::string("/games/kindlewood"));
+    FlushDeletes();
+    dialog = frmOptions::ShowOptions(*world.context, &world.host.main);
+    QCOMPARE(dialog->WinePrefixText->text(), QString("/games/kindlewood"));
+    qunsetenv("WINEPREFIX");
+  }
+
   void cancelKeepsNothing() {
     EditorWorld world;
     world.registry->values["Software\\Quorrel\\Kindlewood\\1.0|Genetics Directory"] = "/kw/Genetics/";

@@ -13,6 +13,7 @@
 #include "PlatformText.h"
 #include "settings/AppDirectoryLocator.h"
 #include "settings/IniInstallRegistry.h"
+#include "settings/LinuxInstallRegistry.h"
 #include "settings/QtSettingsStore.h"
 #include "settings/RegistryAccess.h"
 #include "support/PipeWatchdog.h"
@@ -254,6 +255,29 @@ class PlatformTest : public QObject {
   }
 
   // --- The program directory ---
+
+  void linuxLookupTakesTheIniThenThePrefixThenTheUsersIni() {
+    const std::string key = "Software\\Quorrel\\Kindlewood\\1.0";
+    const fs::path prefix = current_ / "prefix";
+    fs::create_directories(prefix / "drive_c" / "Kw");
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+    WriteText(prefix / "system.reg",
+              "[Software\\\\Quorrel\\\\Kindlewood\\\\1.0]\n\"Main Directory\"=\"C:\\\\Kw\\\\\"\n");
+    QVERIFY(!IniInstallRegistry().SetValue(key, "Main Directory", "/from/the/named/ini/"));
+    LinuxInstallRegistry registry([&] { return prefix; });
+    QtSettingsStore settings;
+    RegistryAccess access(settings, registry);
+    QCOMPARE(access.ReadInstallValue("Main Directory"), std::string("/from/the/named/ini/"));
+
+    qunsetenv("KINDLEWOOD_REGISTRY");
+    const std::string driveC = PathText(fs::canonical(prefix / "drive_c"));
+    QCOMPARE(access.ReadInstallValue("Main Directory"), driveC + "/Kw/");
+
+    fs::remove(prefix / "system.reg");
+    QVERIFY(!IniInstallRegistry().SetValue(key, "Main Directory", "/from/the/users/ini/"));
+    QCOMPARE(access.ReadInstallValue("Main Directory"), std::string("/from/the/users/ini/"));
+  }
 
   void programDirectoryFromTheEnvironmentFirst() {
     const fs::path executable = current_ / "bin";

@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "DiffCommand.h"
 #include "DumpCommand.h"
+#include "LinkCommands.h"
 #include "NamesCommand.h"
 #include "NewCommand.h"
 #include "RoundtripCommand.h"
@@ -34,9 +35,14 @@ constexpr const char* Usage =
     "  tessaly-cli names FILE --entries N\n"
     "  tessaly-cli diff [--json] A.gen B.gen   (exit 0 same, 1 different, 2 error)\n"
     "  tessaly-cli check [--json] FILE.gen     (exit 0 clean, 1 findings, 2 error)\n"
+    "  tessaly-cli lay-egg GENOME.gen [--sex either|male|female] [--egg 0..5]\n"
+    "                      [--virgin | --parent MONIKER] [--wine-prefix DIR]\n"
+    "  tessaly-cli remove-selected [--wine-prefix DIR]\n"
+    "  tessaly-cli macro TEXT [--wine-prefix DIR]\n"
     "exit status: 0 done; 1 the genome's parse stopped early, or it is too large to save;\n"
     "             2 nothing loaded (missing, too long or damaged input), a file or the\n"
-    "             output could not be written, or bad arguments\n";
+    "             output could not be written, Kindlewood could not be reached or\n"
+    "             refused, or bad arguments\n";
 
 // The program directory by the editor's rule: TESSALY_HOME, the executable's
 // directory, or the per-user data directory seeded from the installed files.
@@ -59,6 +65,9 @@ std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name) {
   if (name == "names") return std::make_unique<NamesCommand>();
   if (name == "diff") return std::make_unique<DiffCommand>();
   if (name == "check") return std::make_unique<CheckCommand>();
+  if (name == "lay-egg") return std::make_unique<LinkCommand>(LinkCommand::Kind::LayEgg);
+  if (name == "remove-selected") return std::make_unique<LinkCommand>(LinkCommand::Kind::RemoveSelected);
+  if (name == "macro") return std::make_unique<LinkCommand>(LinkCommand::Kind::Macro);
   return nullptr;
 }
 

@@ -8,8 +8,9 @@
 #include "app/RecoveryKeeper.h"
 #include "app/TessalyForm.h"
 #include "settings/AppDirectoryLocator.h"
-#include "settings/IniInstallRegistry.h"
+#include "settings/LinuxInstallRegistry.h"
 #include "settings/QtSettingsStore.h"
+#include "settings/WinePrefixSetting.h"
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
@@ -22,8 +23,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
 
   tessaly::QtUserPrompts prompts;
-  tessaly::AppContext context(prompts, std::make_unique<tessaly::QtSettingsStore>(),
-                              std::make_unique<tessaly::IniInstallRegistry>(),
+  auto settings = std::make_unique<tessaly::QtSettingsStore>();
+  // Kindlewood may run in a Wine prefix; the one of the preferences counts at every lookup.
+  auto installs = std::make_unique<tessaly::LinuxInstallRegistry>(
+      [store = settings.get()] { return tessaly::WinePrefixSetting::Effective(*store); });
+  tessaly::AppContext context(prompts, std::move(settings), std::move(installs),
                               tessaly::LocateAppDirectory(QApplication::applicationDirPath()));
   tessaly::TessalyForm form(context);
   form.Recovery().InstallCrashCopy();

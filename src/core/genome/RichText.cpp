@@ -1,5 +1,7 @@
 #include "genome/RichText.h"
 
+#include "app/Cp1252.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -14,26 +16,6 @@ namespace {
 // The font the writer names as the default (number 0); a run in it reads
 // back with the empty face.
 constexpr const char* DefaultFontName = "MS Sans Serif";
-
-// Characters of Windows-1252 bytes 0x80..0x9F; 0 where the byte has none.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The Windows-1252 byte of a character, if it has one. The five bytes that
-// have no character stand for U+0081, U+008D, U+008F, U+0090 and U+009D, as
-// the decoder at the widget boundary maps them.
-std::optional<unsigned char> ToCp1252(long code) {
-  if ((code >= 0 && code < 0x80) || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
-  for (int i = 0; i < 32; ++i) {
-    const char16_t mapped = Cp1252High[i];
-    if ((mapped != 0 && mapped == code) || (mapped == 0 && code == 0x80 + i)) {
-      return static_cast<unsigned char>(0x80 + i);
-    }
-  }
-  return std::nullopt;
-}
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -333,7 +315,9 @@ class RtfParser {
     long code = param;
     if (code < 0) code += 65536;
     fallbackLeft_ = 0;
-    if (const auto byte = ToCp1252(code)) {
+    const std::optional<unsigned char> byte =
+        code >= 0 && code <= 0x10FFFF ? Cp1252FromChar(static_cast<char32_t>(code)) : std::nullopt;
+    if (byte) {
       Emit(static_cast<char>(*byte));
       fallbackLeft_ = state_.unicodeSkip;
     } else if (state_.unicodeSkip == 0) {

@@ -11,11 +11,21 @@ struct LinkResult {
   int errorNumber = 0;
   std::string description;
   std::string data;  // the answer of a request
+  // What is missing, when the transport can tell more than "no server"
+  // (no Wine, no prefix, no bridge ...); empty otherwise.
+  std::string hint;
 
   bool ok() const { return status == Status::Ok; }
 };
 
-// One conversation with Kindlewood: DDE on Windows, D-Bus elsewhere.
+// One conversation with Kindlewood, which speaks DDE only:
+// - DdeLinkTransport (Windows): a DDEML client;
+// - BridgeLinkTransport (Linux): tessaly-link-bridge.exe, started with Wine in
+//   Kindlewood's prefix, does the DDE and carries each operation over its
+//   standard input and output;
+// - tests script one of their own.
+// Texts are single-byte, passed unchanged both ways. Every operation waits a
+// bounded time; running out of time is a failure of that operation.
 class LinkTransport {
  public:
   virtual ~LinkTransport() = default;

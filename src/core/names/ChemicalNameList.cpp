@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/Cp1252.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
@@ -191,7 +192,8 @@ void ChemicalNameList::Install(RegistryAccess& registry, UserPrompts& prompts) c
                       "Shorten it before installing the chemical list.");
     return;
   }
-  const fs::path directory = PathFromText(RegistryAccess::NormaliseDirectory(mainDirectory));
+  // The registry holds Windows-1252 text: the directory is named by its characters.
+  const fs::path directory = PathFromAnsi(RegistryAccess::NormaliseDirectory(mainDirectory));
   const fs::path installPath = FindIgnoringCase(directory, InstallFileName);
 
   // The new backup replaces the old one in one step: if it cannot be made,

@@ -76,7 +76,8 @@ std::string RegistryAccess::ReadInstallValue(const std::string& valueName) {
   // The value and its terminating zero must fit the lookup buffer.
   if (value->size() + 1 > InstallValueBuffer) return Error;
   const std::size_t zero = value->find('\0');
-  return zero == std::string::npos ? *value : value->substr(0, zero);
+  const std::optional<std::string> local = registry_.LocalPath(zero == std::string::npos ? *value : value->substr(0, zero));
+  return local ? *local : Error;
 }
 
 std::string RegistryAccess::DefaultingText() {

@@ -7,6 +7,7 @@
 
 #include "analysis/GeneticBreakdown.h"
 #include "genome/GenomeDocument.h"
+#include "link/LinkTransport.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
 #include "names/NameListModel.h"
@@ -44,6 +45,9 @@ class AppContext {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<InstallRegistry> installRegistry;
   RegistryAccess registry;
+  // The link to Kindlewood; the "Export" page makes the system's own when
+  // none was given (tests give a scripted one).
+  std::unique_ptr<LinkTransport> linkTransport;
 
   // The open genome with its captions and its history.
   GenomeDocument document;

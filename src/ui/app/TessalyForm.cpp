@@ -69,6 +69,7 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *geneList_, *status_);
   genes_ = std::make_unique<GeneCommands>(context_, *protocol_, *geneList_, *document_, this);
   document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+  export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   opener_ = new GenomeFileOpener(context_, *document_, *this);
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
 

@@ -16,11 +16,18 @@
 #include "app/AppContext.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
+#include "link/SystemLinkTransport.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
 
 namespace {
+
+// The link of the context, made for this system when none was given.
+LinkTransport& TransportOf(AppContext& context) {
+  if (!context.linkTransport) context.linkTransport = MakeSystemLinkTransport(*context.settings);
+  return *context.linkTransport;
+}
 
 QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -34,9 +41,13 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
 ExportPage::ExportPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
+      link_(TransportOf(context), context.prompts),
+      eggs_(link_, context.registry, context.prompts),
+      scriptorium_(link_, context.prompts),
       scriptList_(new NameListView("ScriptListView", {QStringLiteral("Item"), QStringLiteral("Macro Script"),
                                                       QStringLiteral("Result")})),
       scriptStatus_(MakeLabel("ScriptStatusLabel", "<un-defined>", this)),
+      oneShot_(new QLineEdit(this)),
       sexCombo_(new QComboBox(this)),
       eggColourCombo_(new QComboBox(this)),
       virginBirth_(new QCheckBox(QStringLiteral("&Virgin birth (No other parent)"), this)),
@@ -47,30 +58,31 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   scriptList_->setColumnWidth(0, 120);
   scriptList_->setColumnWidth(1, 200);
 
+  link_.onStatus = [this](const std::string& text) { injectStatus_->setText(FromAnsi(text)); };
+
   // Scriptorium.
-  auto* oneShot = new QLineEdit(this);
-  oneShot->setObjectName(QStringLiteral("TestScriptText"));
+  oneShot_->setObjectName(QStringLiteral("TestScriptText"));
   auto* inject = MakeButton("TestScriptCommand", "&Inject", this);
   auto* add = MakeButton("AddAutoScriptCommand", "&Add Command", this);
   auto* remove = MakeButton("RemoveAutoScriptCommand", "&Remove Command", this);
   auto* run = MakeButton("UpdateScriptCommand", "&Run Selected Macro", this);
-  connect(inject, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
-  connect(run, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
-  connect(add, &QPushButton::clicked, this, [this] { NotAvailable(CommandNotAvailable); });
-  connect(remove, &QPushButton::clicked, this, [this] { NotAvailable(CommandNotAvailable); });
+  connect(inject, &QPushButton::clicked, this, &ExportPage::InjectOneShot);
+  connect(run, &QPushButton::clicked, this, &ExportPage::RunSelectedScript);
+  connect(add, &QPushButton::clicked, this, &ExportPage::AddAutoScript);
+  connect(remove, &QPushButton::clicked, this, &ExportPage::RemoveAutoScript);
 
   popup_->setObjectName(QStringLiteral("mnuAutoScriptPopUp"));
-  QAction* popRun = popup_->addAction(QStringLiteral("&Run this macro"), this, [this] { NotAvailable(LinkNotAvailable); });
+  QAction* popRun = popup_->addAction(QStringLiteral("&Run this macro"), this, &ExportPage::RunSelectedScript);
   popRun->setObjectName(QStringLiteral("mnuAutoScriptRun"));
   popup_->setDefaultAction(popRun);
-  popup_->addAction(QStringLiteral("&Delete this macro"), this, [this] { NotAvailable(CommandNotAvailable); })
+  popup_->addAction(QStringLiteral("&Delete this macro"), this, &ExportPage::RemoveAutoScript)
       ->setObjectName(QStringLiteral("mnuAutoScriptDelete"));
   scriptList_->SetPopUpMenu(popup_);
 
   auto* scriptorium = new QGroupBox(QStringLiteral("Scriptorium -- Advanced use only"), this);
   auto* oneShotRow = new QHBoxLayout;
   oneShotRow->addWidget(MakeLabel(nullptr, "One Shot:", scriptorium));
-  oneShotRow->addWidget(oneShot, 1);
+  oneShotRow->addWidget(oneShot_, 1);
   oneShotRow->addWidget(inject);
   auto* scriptButtons = new QHBoxLayout;
   for (QPushButton* b : {add, remove, run}) scriptButtons->addWidget(b);
@@ -95,8 +107,8 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   connect(virginBirth_, &QCheckBox::clicked, this, [this](bool checked) { parentMoniker_->setEnabled(!checked); });
   auto* layEgg = MakeButton("ExportMeCommand", "&Lay Egg", this);
   auto* removeCreature = MakeButton("RemoveSelectedTrelCommand", "Remove Selected Trel", this);
-  connect(layEgg, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
-  connect(removeCreature, &QPushButton::clicked, this, [this] { NotAvailable(LinkNotAvailable); });
+  connect(layEgg, &QPushButton::clicked, this, &ExportPage::LayEgg);
+  connect(removeCreature, &QPushButton::clicked, this, &ExportPage::RemoveSelectedCreature);
   // The text box the link uses; never shown.
   auto* dde = new QLineEdit(this);
   dde->setObjectName(QStringLiteral("DDE"));
@@ -122,7 +134,7 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
 }
 
 void ExportPage::Startup() {
-  eggPosition_ = 0;
+  eggs_.EggPosition = 0;
   FillScriptListView();
   ShowScriptCount();
   sexCombo_->setCurrentIndex(0);
@@ -133,6 +145,41 @@ void ExportPage::FillScriptListView() { scriptList_->Fill(context_.scripts.Rows(
 
 void ExportPage::ShowScriptCount() { scriptStatus_->setText(FromAnsi(context_.scripts.CountText())); }
 
-void ExportPage::NotAvailable(const char* text) { context_.prompts.ShowInfo(text); }
+std::optional<std::string> ExportPage::SelectedScript() const {
+  if (scriptList_->SelectedRow() < 0) return std::nullopt;
+  return ToAnsi(scriptList_->SelectedText());
+}
+
+void ExportPage::RefreshScripts() {
+  FillScriptListView();
+  ShowScriptCount();
+}
+
+void ExportPage::InjectOneShot() { scriptorium_.InjectOneShot(ToAnsi(oneShot_->text())); }
+
+void ExportPage::AddAutoScript() {
+  if (context_.scripts.AddScript(context_.prompts)) RefreshScripts();
+}
+
+void ExportPage::RemoveAutoScript() {
+  if (context_.scripts.RemoveScript(SelectedScript(), context_.prompts)) RefreshScripts();
+}
+
+void ExportPage::RunSelectedScript() {
+  if (scriptorium_.RunSelected(context_.scripts, SelectedScript())) RefreshScripts();
+}
+
+void ExportPage::LayEgg() {
+  EggRequest request;
+  request.sex = sexCombo_->currentIndex();
+  request.eggPicture = eggColourCombo_->currentIndex();
+  request.virginBirth = virginBirth_->isChecked();
+  request.moniker = ToAnsi(parentMoniker_->text());
+  // The egg carries what the open editor windows show, as a save would.
+  if (commitOpenWindows) commitOpenWindows();
+  eggs_.LayEgg(context_.document.genome(), request);
+}
+
+void ExportPage::RemoveSelectedCreature() { eggs_.RemoveSelectedCreature(); }
 
 }  // namespace tessaly

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
+#include <optional>
+#include <string>
+
+#include "link/EggLaying.h"
+#include "link/GameLink.h"
+#include "link/Scriptorium.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,13 +22,18 @@ class AppContext;
 class NameListView;
 
 // The "Export" page: the macro workbench ("Scriptorium") with the stored
-// macros, and the egg-laying controls ("Interface Control"). The commands
-// that talk to Kindlewood are not part of this version; they say so.
+// macros, and the egg-laying controls ("Interface Control"). Every command
+// that talks to Kindlewood opens the link, does its one exchange and closes
+// it again.
 class ExportPage : public QWidget {
   Q_OBJECT
 
  public:
   ExportPage(AppContext& context, QWidget* parent = nullptr);
+
+  // Takes the values of the open editor windows into their genes (the
+  // editor protocol's), run before the egg's genome is written.
+  std::function<void()> commitOpenWindows;
 
   // The page's start-up step: egg position 0, the macro list and its
   // counter, "Either" and "Light green speckled" selected.
@@ -28,10 +41,19 @@ class ExportPage : public QWidget {
   void FillScriptListView();
   void ShowScriptCount();
 
-  int EggPosition() const { return eggPosition_; }
+  // The commands of the page's buttons and pop-up menu.
+  void InjectOneShot();
+  void AddAutoScript();
+  void RemoveAutoScript();
+  void RunSelectedScript();
+  void LayEgg();
+  void RemoveSelectedCreature();
+
+  int EggPosition() const { return eggs_.EggPosition; }
 
   NameListView* ScriptListView() const { return scriptList_; }
   QLabel* ScriptStatusLabel() const { return scriptStatus_; }
+  QLineEdit* TestScriptText() const { return oneShot_; }
   QComboBox* SexCombo() const { return sexCombo_; }
   QComboBox* EggColourCombo() const { return eggColourCombo_; }
   QCheckBox* VirginBirthCheck() const { return virginBirth_; }
@@ -39,23 +61,23 @@ class ExportPage : public QWidget {
   QLabel* InjectStatusLabel() const { return injectStatus_; }
   QMenu* AutoScriptPopUpMenu() const { return popup_; }
 
-  static constexpr const char* LinkNotAvailable =
-      "The link to Kindlewood is not available in this version of Tessaly.";
-  static constexpr const char* CommandNotAvailable = "This command is not available in this version of Tessaly.";
-
  private:
-  void NotAvailable(const char* text);
+  std::optional<std::string> SelectedScript() const;
+  void RefreshScripts();
 
   AppContext& context_;
+  GameLink link_;
+  EggLaying eggs_;
+  Scriptorium scriptorium_;
   NameListView* scriptList_;
   QLabel* scriptStatus_;
+  QLineEdit* oneShot_;
   QComboBox* sexCombo_;
   QComboBox* eggColourCombo_;
   QCheckBox* virginBirth_;
   QLineEdit* parentMoniker_;
   QLabel* injectStatus_;
   QMenu* popup_;
-  int eggPosition_ = 0;
 };
 
 }  // namespace tessaly

@@ -21,7 +21,9 @@
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
 #include "names/NameListFile.h"
+#include "link/WinePrefix.h"
 #include "settings/HelpController.h"
+#include "settings/WinePrefixSetting.h"
 
 namespace tessaly {
 
@@ -102,6 +104,10 @@ frmOptions::frmOptions(AppContext& context, QWidget* parent)
   form->addRow(QStringLiteral("Company:"), RegistryCompany);
   form->addRow(QStringLiteral("Version:"), RegistryVersion);
   form->addRow(QStringLiteral("Product ID:"), RegistryProduct);
+  WinePrefixText = new QLineEdit(keys);
+  WinePrefixText->setObjectName(QStringLiteral("WinePrefixText"));
+  WinePrefixText->setToolTip(QStringLiteral("The Wine prefix Kindlewood runs in; empty for $WINEPREFIX, else ~/.wine"));
+  form->addRow(QStringLiteral("Wine prefix:"), WinePrefixText);
   keysLayout->addLayout(form);
   auto* warning = new QLabel(QStringLiteral("Press F1 now for an explanation of the above. DO NOT CHANGE THESE UNTIL "
                                             "YOU ARE AWARE OF THEIR FUNCTION"),
@@ -153,6 +159,7 @@ void frmOptions::Load() {
   RegistryCompany->setText(FromAnsi(prefs.Company));
   RegistryVersion->setText(FromAnsi(prefs.Version));
   RegistryProduct->setText(FromAnsi(prefs.Product));
+  WinePrefixText->setText(QStringFromPathText(PathText(WinePrefixSetting::Effective(*context_.settings))));
   SetDrawer(context_.LastGenomeDirectory);
 }
 
@@ -179,6 +186,14 @@ void frmOptions::Accept() {
   prefs.Version = ToAnsi(RegistryVersion->text());
   prefs.Product = ToAnsi(RegistryProduct->text());
   context_.LastGenomeDirectory = drawer_;
+  // The default prefix is not stored, so that $WINEPREFIX keeps choosing it.
+  std::string prefix = PathTextFromQString(WinePrefixText->text().trimmed());
+  if (prefix == PathText(WinePrefix::Default())) prefix.clear();
+  if (prefix != WinePrefixSetting::Read(*context_.settings)) {
+    if (const IoError error = context_.settings->Write("Tessaly", "Preferences", WinePrefixSetting::Key, prefix)) {
+      context_.prompts.ShowRunError(error.number, error.description, "Error saving registry settings");
+    }
+  }
   close();
 }
 

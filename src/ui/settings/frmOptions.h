@@ -14,7 +14,8 @@ namespace tessaly {
 class AppContext;
 
 // "Advanced Options": the caption-file mode, the directory the genome
-// dialogs start in and the three parts of Kindlewood's registry key.
+// dialogs start in, the three parts of Kindlewood's registry key and the
+// Wine prefix Kindlewood runs in.
 // Modeless, one instance. "&Close" keeps the values in memory (they are
 // written to the settings store at exit); "Cancel" keeps nothing.
 class frmOptions : public QWidget {
@@ -31,6 +32,8 @@ class frmOptions : public QWidget {
   QLineEdit* RegistryCompany = nullptr;
   QLineEdit* RegistryVersion = nullptr;
   QLineEdit* RegistryProduct = nullptr;
+  // The Wine prefix Kindlewood runs in (Linux).
+  QLineEdit* WinePrefixText = nullptr;
   QPushButton* CancelCommand = nullptr;
   QPushButton* CloseCommand = nullptr;
 

@@ -40,7 +40,7 @@ bool Acknowledged(HDDEDATA answer, DWORD result) { return answer != nullptr && (
 
 LinkResult Refused(DWORD result) {
   const UINT error = (result & DDE_FBUSY) != 0 ? DMLERR_BUSY : DMLERR_NOTPROCESSED;
-  return {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}};
+  return {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}, {}};
 }
 
 // The text and its terminating zero, as CF_TEXT carries it.
@@ -60,7 +60,7 @@ bool DdeLinkTransport::EnsureInstance(LinkResult& failure) {
   DWORD instance = 0;
   const UINT error = DdeInitializeA(&instance, ClientCallback, APPCMD_CLIENTONLY, 0);
   if (error != DMLERR_NO_ERROR) {
-    failure = {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}};
+    failure = {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}, {}};
     return false;
   }
   instance_ = instance;
@@ -71,11 +71,11 @@ LinkResult DdeLinkTransport::LastError(LinkResult::Status status) const {
   UINT error = instance_ != 0 ? DdeGetLastError(instance_) : DMLERR_DLL_NOT_INITIALIZED;
   // A failure always carries a number, even when DDEML kept none.
   if (error == DMLERR_NO_ERROR) error = DMLERR_NOTPROCESSED;
-  return {status, static_cast<int>(error), DdeErrorText(error), {}};
+  return {status, static_cast<int>(error), DdeErrorText(error), {}, {}};
 }
 
 LinkResult DdeLinkTransport::NoConversation() const {
-  return {LinkResult::Status::Failed, DMLERR_NO_CONV_ESTABLISHED, "No conversation is open", {}};
+  return {LinkResult::Status::Failed, DMLERR_NO_CONV_ESTABLISHED, "No conversation is open", {}, {}};
 }
 
 LinkResult DdeLinkTransport::Initiate(const std::string& service, const std::string& topic) {
@@ -92,7 +92,7 @@ LinkResult DdeLinkTransport::Initiate(const std::string& service, const std::str
   if (conversation_ == nullptr) {
     const UINT error = DdeGetLastError(instance_);
     if (error == DMLERR_NO_CONV_ESTABLISHED) {
-      return {LinkResult::Status::NoServer, static_cast<int>(error), DdeErrorText(error), {}};
+      return {LinkResult::Status::NoServer, static_cast<int>(error), DdeErrorText(error), {}, {}};
     }
     return LastError(LinkResult::Status::Failed);
   }

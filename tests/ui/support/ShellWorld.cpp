@@ -51,6 +51,7 @@ ShellWorld::~ShellWorld() {
 TessalyForm& ShellWorld::Start() {
   context_ = std::make_unique<AppContext>(prompts, std::make_unique<QtSettingsStore>(),
                                           std::make_unique<IniInstallRegistry>(), appDirectory);
+  context_->linkTransport = std::move(linkTransport);
   form_ = std::make_unique<TessalyForm>(*context_);
   return *form_;
 }

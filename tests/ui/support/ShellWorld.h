@@ -13,6 +13,7 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "support/ScriptedPrompts.h"
+#include "support/ScriptedTransport.h"
 
 class QAction;
 class QWidget;
@@ -38,6 +39,10 @@ class ShellWorld {
   TessalyForm& form() { return *form_; }
   AppContext& context() { return *context_; }
   ScriptedPrompts prompts;
+  // The link to Kindlewood the world's context gets (the Export page would
+  // otherwise make the system's own); set to nullptr before Start() for that.
+  std::unique_ptr<LinkTransport> linkTransport = std::make_unique<ScriptedTransport>();
+  ScriptedTransport* transport = static_cast<ScriptedTransport*>(linkTransport.get());
 
   std::filesystem::path appDirectory;   // the program's own files
   std::filesystem::path genomeDirectory;  // where tests put genomes

@@ -1,0 +1,87 @@
+#include "app/Cp1252.h"
+
+#include "app/FileIO.h"
+
+namespace tessaly {
+
+namespace {
+
+// Characters of bytes 0x80..0x9F; 0 where the byte has none.
+constexpr char16_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t CharFromCp1252(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char16_t mapped = High[byte - 0x80];
+  return mapped != 0 ? mapped : byte;
+}
+
+std::optional<unsigned char> Cp1252FromChar(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
+  for (int i = 0; i < 32; ++i) {
+    const char16_t mapped = High[i];
+    if ((mapped != 0 && mapped == code) || (mapped == 0 && code == static_cast<char32_t>(0x80 + i))) {
+      return static_cast<unsigned char>(0x80 + i);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Utf8FromCp1252(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(out, CharFromCp1252(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<std::string> Cp1252FromUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = 1;
+    char32_t code = lead;
+    if (lead >= 0x80) {
+      if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+      } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+      } else {
+        return std::nullopt;  // no character of Windows-1252 needs four bytes
+      }
+      if (i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+      for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3F);
+      }
+    }
+    const std::optional<unsigned char> byte = Cp1252FromChar(code);
+    if (!byte) return std::nullopt;
+    out += static_cast<char>(*byte);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+std::filesystem::path PathFromAnsi(const std::string& text) { return PathFromText(Utf8FromCp1252(text)); }
+
+}  // namespace tessaly

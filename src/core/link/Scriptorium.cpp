@@ -1,0 +1,44 @@
+#include "link/Scriptorium.h"
+
+#include "app/UserPrompts.h"
+#include "link/GameLink.h"
+#include "link/LinkTexts.h"
+#include "names/ScriptList.h"
+
+namespace tessaly {
+
+Scriptorium::Scriptorium(GameLink& link, UserPrompts& prompts) : link_(link), prompts_(prompts) {}
+
+bool Scriptorium::InjectOneShot(const std::string& text) {
+  const LinkSession session(link_);
+  if (!session) return false;
+  const LinkResult poke = link_.SendMacro(text);
+  // The request is made whether or not the poke went through.
+  const LinkResult request = link_.ReadMacroResult();
+  const LinkResult& failure = !request.ok() ? request : poke;
+  if (!failure.ok()) {
+    link_.SetStatus(LinkText::MacroError);
+    prompts_.ShowRunError(failure.errorNumber, failure.description, LinkText::ErrorSending);
+    return false;
+  }
+  link_.SetStatus(LinkText::OneShotComplete);
+  prompts_.ShowInfo("Results of '" + text + "' were '" + link_.LastMacroResult() + "'");
+  return true;
+}
+
+bool Scriptorium::RunSelected(ScriptList& scripts, const std::optional<std::string>& selectedText) {
+  if (!selectedText) {
+    prompts_.ShowWarning("Nothing selected");
+    return false;
+  }
+  const int slot = scripts.FindByName(*selectedText);
+  if (slot < 0) {
+    prompts_.ShowError("Error locating item '" + *selectedText + "' for update");
+    return false;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  scripts.Results[index] = link_.RunMacro(scripts.Macros[index]);
+  return true;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,167 @@
+#include "link/BridgeLinkTransport.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "app/FileIO.h"
+#include "link/WinePrefix.h"
+#include "settings/WineInstallRegistry.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+using BridgeProtocol::Operation;
+
+namespace {
+
+constexpr const char* BridgeName = "tessaly-link-bridge.exe";
+constexpr const char* BridgeVariable = "TESSALY_LINK_BRIDGE";
+
+// The failure the DDE layer would report for a server nobody answers.
+constexpr int NoConversation = 0x400A;  // DMLERR_NO_CONV_ESTABLISHED
+
+LinkResult NoServer(std::string hint) {
+  return {LinkResult::Status::NoServer, NoConversation, "No DDE server answered", {}, std::move(hint)};
+}
+
+fs::path RunningProgramDirectory() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : self.parent_path();
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+BridgeSettings BridgeSettings::ForPrefix(const std::string& prefix) {
+  BridgeSettings settings;
+  settings.prefix = WinePrefix::OrDefault(prefix);
+  settings.wine = WinePrefix::FindOnPath("wine");
+  settings.serverRunning = WinePrefix::ServerRunning;
+  if (const char* chosen = std::getenv(BridgeVariable); chosen != nullptr && *chosen != '\0') {
+    settings.bridge = chosen;
+  } else {
+    const fs::path here = RunningProgramDirectory();
+    for (const fs::path& candidate : {here / BridgeName, here.parent_path() / "lib" / "tessaly" / BridgeName}) {
+      if (IsFile(candidate)) {
+        settings.bridge = candidate;
+        break;
+      }
+    }
+  }
+  return settings;
+}
+
+BridgeLinkTransport::BridgeLinkTransport(std::function<BridgeSettings()> settings)
+    : settingsOf_(std::move(settings)) {}
+
+LinkResult BridgeLinkTransport::Initiate(const std::string& service, const std::string& topic) {
+  Terminate();
+  settings_ = settingsOf_();
+  const std::string prefix = PathText(settings_.prefix);
+  if (settings_.wine.empty()) return NoServer("Wine is not installed (no \"wine\" program on the PATH).");
+  // Wine would make a new prefix of any folder without a registry.
+  if (!WineInstallRegistry::HasRegistry(settings_.prefix)) {
+    return NoServer("There is no Wine prefix at " + prefix + ".");
+  }
+  if (settings_.serverRunning && !settings_.serverRunning(settings_.prefix)) {
+    return NoServer("Wine is not running in " + prefix + ", so Kindlewood is not running there either.");
+  }
+  if (!IsFile(settings_.bridge)) {
+    return NoServer(std::string("The link bridge ") + BridgeName + " was not found.");
+  }
+
+  process_ = std::make_unique<BridgeProcess>();
+  reader_ = {};
+  const std::vector<std::string> args = {"wine", PathText(settings_.bridge), "--timeout",
+                                         std::to_string(settings_.ddeTimeout.count())};
+  const char* debug = std::getenv("WINEDEBUG");
+  std::vector<std::string> environment = {"WINEPREFIX=" + prefix};
+  if (debug == nullptr) environment.push_back("WINEDEBUG=-all");
+  if (const IoError error = process_->Start(settings_.wine, args, environment)) {
+    process_.reset();
+    LinkResult failed = NoServer("Wine could not be started: " + error.description);
+    return failed;
+  }
+
+  // The hello, then the conversation.
+  const auto deadline = BridgeProcess::Clock::now() + settings_.startBound;
+  std::string hello;
+  while (hello.size() < BridgeProtocol::HelloSize) {
+    if (const IoError error = process_->ReadSome(hello, deadline)) {
+      if (hello.size() >= BridgeProtocol::HelloSize) break;
+      return Broken(error);
+    }
+  }
+  if (const std::string wrong = BridgeProtocol::CheckHello(hello); !wrong.empty()) {
+    return Broken(IoError{EPROTO, wrong});
+  }
+  reader_.Feed(hello.data() + BridgeProtocol::HelloSize, hello.size() - BridgeProtocol::HelloSize);
+  LinkResult result = Exchange({Operation::Initiate, service, topic});
+  if (!result.ok()) Terminate();
+  return result;
+}
+
+LinkResult BridgeLinkTransport::Poke(const std::string& item, const std::string& text) {
+  return Exchange({Operation::Poke, item, text});
+}
+
+LinkResult BridgeLinkTransport::Request(const std::string& item) { return Exchange({Operation::Request, item, {}}); }
+
+LinkResult BridgeLinkTransport::Execute(const std::string& command) {
+  return Exchange({Operation::Execute, command, {}});
+}
+
+void BridgeLinkTransport::Terminate() {
+  if (!process_) return;
+  const auto deadline = BridgeProcess::Clock::now() + settings_.endBound;
+  // The bridge ends its conversation at the end of its input; a terminate
+  // that blocks (a server that never answers) is cut short by the kill.
+  (void)process_->Write(BridgeProtocol::EncodeRequest({Operation::Terminate, {}, {}}), deadline);
+  process_->Finish(deadline);
+  process_.reset();
+}
+
+LinkResult BridgeLinkTransport::Exchange(const BridgeProtocol::Request& request) {
+  if (!process_) return {LinkResult::Status::Failed, NoConversation, "No conversation is open", {}, {}};
+  const auto deadline = BridgeProcess::Clock::now() + settings_.ddeTimeout + settings_.answerMargin;
+  if (const IoError error = process_->Write(BridgeProtocol::EncodeRequest(request), deadline)) return Broken(error);
+  std::string body;
+  if (const IoError error = ReadFrame(body, deadline)) return Broken(error);
+  std::optional<LinkResult> answer = BridgeProtocol::DecodeAnswer(body);
+  if (!answer) return Broken(IoError{EPROTO, "The link bridge sent a damaged answer"});
+  return *answer;
+}
+
+IoError BridgeLinkTransport::ReadFrame(std::string& body, BridgeProcess::Clock::time_point deadline) {
+  for (;;) {
+    switch (reader_.Next(body)) {
+      case BridgeProtocol::FrameReader::State::Frame:
+        return {};
+      case BridgeProtocol::FrameReader::State::Damaged:
+        return IoError{EPROTO, "The link bridge sent a damaged answer"};
+      case BridgeProtocol::FrameReader::State::NeedMore:
+        break;
+    }
+    std::string more;
+    if (const IoError error = process_->ReadSome(more, deadline)) return error;
+    reader_.Feed(more.data(), more.size());
+  }
+}
+
+LinkResult BridgeLinkTransport::Broken(const IoError& error) {
+  // The bridge is out of step or gone: it is killed, never asked again.
+  if (process_) process_->Kill();
+  process_.reset();
+  return {LinkResult::Status::Failed, error.number, error.description, {}, {}};
+}
+
+}  // namespace tessaly

@@ -1,0 +1,189 @@
+// The "Export" page through the game link (a scripted transport): laying an
+// egg and removing a creature, the one-shot macro, and adding, removing and
+// running stored macros from the buttons and the pop-up menu.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/Ansi.h"
+#include "app/TessalyForm.h"
+#include "app/UserPrompts.h"
+#include "link/EggLaying.h"
+#include "link/ExportPage.h"
+#include "names/NameListView.h"
+#include "support/ShellWorld.h"
+
+using namespace tessaly;
+using tessaly::testing::ScriptedTransport;
+using tessaly::testing::ShellWorld;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
+const std::string Initiate = "initiate Vivarium TESSALY.EXE";
+
+void Click(QWidget& parent, const char* name) {
+  auto* button = parent.findChild<QPushButton*>(QString::fromLatin1(name));
+  QVERIFY2(button != nullptr, name);
+  button->click();
+}
+
+QString Q(const std::string& s) { return FromAnsi(s); }
+
+void SelectRow(NameListView& view, int row) { view.setCurrentItem(view.topLevelItem(row)); }
+
+}  // namespace
+
+class ExportPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layEggWritesWhatASaveWritesAndSendsTheEggMacro();
+  void aMissingSecondParentStopsBeforeTheLink();
+  void removeSelectedTrel();
+  void oneShotMacroShowsTheAnswer();
+  void storedMacrosAreAddedRunAndRemoved();
+  void withoutKindlewoodARunKeepsTheFault();
+};
+
+void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  world.Trigger("gappfLoadGenome");
+  const int genes = world.context().document.genome().GeneCount;
+  QVERIFY(genes >= 20);
+  ExportPage& page = *form.Export();
+  page.SexCombo()->setCurrentIndex(2);
+  page.EggColourCombo()->setCurrentIndex(3);
+  world.prompts.messages.clear();
+  Click(page, "ExportMeCommand");
+
+  QVERIFY(world.prompts.messages.empty());
+  EggRequest request;
+  request.sex = 2;
+  request.eggPicture = 3;
+  QCOMPARE(world.transport->calls,
+           (std::vector<std::string>{Initiate, "execute " + EggLaying::EggMacro(request, 2472), "terminate"}));
+  QCOMPARE(page.InjectStatusLabel()->text(),
+           QStringLiteral("Operation Complete (%1 genes injected)").arg(genes - 1));
+  QCOMPARE(page.EggPosition(), 64);
+
+  const fs::path saved = world.genomeDirectory / "saved.gen";
+  world.ChooseSave(saved);
+  world.Trigger("gappfSaveGenomeAs");
+  QCOMPARE(ShellWorld::ReadFile(world.genomeDirectory / "mirl.gen"), ShellWorld::ReadFile(saved));
+
+  // The next egg moves on.
+  Click(page, "ExportMeCommand");
+  QVERIFY(world.transport->calls[4].find("mvto 2536 870,endm") != std::string::npos);
+}
+
+void ExportPageTest::aMissingSecondParentStopsBeforeTheLink() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  world.Trigger("gappfLoadGenome");
+  ExportPage& page = *form.Export();
+  page.VirginBirthCheck()->click();
+  QVERIFY(page.ParentMoniker()->isEnabled());
+  page.ParentMoniker()->setText(QStringLiteral("ADAM"));
+  world.prompts.messages.clear();
+  Click(page, "ExportMeCommand");
+  QCOMPARE(world.prompts.Texts(),
+           std::vector<std::string>{"Splendra for parent with moniker [ADAM] \r\ndoes not exist. Cannot continue."});
+  QVERIFY(world.transport->calls.empty());
+  QVERIFY(!fs::exists(world.genomeDirectory / "mirl.gen"));
+
+  // With the parent's genome there, both are named.
+  ShellWorld::WriteFile(world.genomeDirectory / "ADAM.gen", Bytes(20001, 0));
+  Click(page, "ExportMeCommand");
+  QCOMPARE(world.transport->calls.size(), std::size_t{3});
+  QVERIFY(world.transport->calls[1].find("new: gene tokn mirl tokn ADAM obv0,") != std::string::npos);
+}
+
+void ExportPageTest::removeSelectedTrel() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  Click(*form.Export(), "RemoveSelectedTrelCommand");
+  QCOMPARE(world.transport->calls,
+           (std::vector<std::string>{Initiate, "execute inst,targ trel,kill targ,endm", "terminate"}));
+  QCOMPARE(form.Export()->InjectStatusLabel()->text(), QStringLiteral("Operation Complete"));
+}
+
+void ExportPageTest::oneShotMacroShowsTheAnswer() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  page.TestScriptText()->setText(QStringLiteral("dde: getb cnam"));
+  world.transport->Script("request", ScriptedTransport::Answer("Alba"));
+  world.prompts.messages.clear();
+  Click(page, "TestScriptCommand");
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Results of 'dde: getb cnam' were 'Alba'"});
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Operation complete"));
+  QCOMPARE(page.TestScriptText()->text(), QStringLiteral("dde: getb cnam"));  // kept for the next time
+}
+
+void ExportPageTest::storedMacrosAreAddedRunAndRemoved() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  AppContext& context = world.context();
+  NameListView& view = *page.ScriptListView();
+  const int before = view.topLevelItemCount();
+
+  world.prompts.inputs = {"Age", "dde: putv age"};
+  Click(page, "AddAutoScriptCommand");
+  QCOMPARE(view.topLevelItemCount(), before + 1);
+  QCOMPARE(page.ScriptStatusLabel()->text(), Q(context.scripts.CountText()));
+  QVERIFY(context.scripts.ScriptListChanged);
+  const int row = view.topLevelItemCount() - 1;
+  QCOMPARE(view.topLevelItem(row)->text(1), QStringLiteral("dde: putv age"));
+
+  // Run from the pop-up menu's default item: the answer goes to "Result".
+  SelectRow(view, row);
+  world.transport->Script("request", ScriptedTransport::Answer("3"));
+  page.AutoScriptPopUpMenu()->defaultAction()->trigger();
+  QCOMPARE(view.topLevelItem(row)->text(2), QStringLiteral("3"));
+  QCOMPARE(view.SelectedRow(), row);
+
+  // "&Delete this macro" asks nothing.
+  world.prompts.messages.clear();
+  page.AutoScriptPopUpMenu()->actions().at(1)->trigger();
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(view.topLevelItemCount(), before);
+
+  // Nothing selected.
+  view.clearSelection();
+  view.setCurrentItem(nullptr);
+  Click(page, "UpdateScriptCommand");
+  Click(page, "RemoveAutoScriptCommand");
+  QCOMPARE(world.prompts.Texts(), (std::vector<std::string>{"Nothing selected", "Nothing selected"}));
+}
+
+void ExportPageTest::withoutKindlewoodARunKeepsTheFault() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  world.prompts.inputs = {"Name", "dde: getb cnam"};
+  Click(page, "AddAutoScriptCommand");
+  NameListView& view = *page.ScriptListView();
+  const int row = view.topLevelItemCount() - 1;
+  SelectRow(view, row);
+  world.transport->Script("initiate", ScriptedTransport::NoServer());
+  world.prompts.messages.clear();
+  Click(page, "UpdateScriptCommand");
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Cannot contact Kindlewood application"});
+  QCOMPARE(view.topLevelItem(row)->text(2), QStringLiteral("Fault: Error initialising DDE link"));
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Disconnected"));
+}
+
+QTEST_MAIN(ExportPageTest)
+#include "test_export.moc"
