@@ -336,6 +336,8 @@ void ChemicalListsFilledWhole(benchmark::State& state) {
     window.close();
     state.ResumeTiming();
   }
+}
+
 // The plain read of the caption file at the limit into memory: what loading
 // it cannot be quicker than.
 void ReadLargestCaptionFile(benchmark::State& state) {
