@@ -43,6 +43,7 @@ MainStatusBar::MainStatusBar(QWidget* parent)
   addWidget(panel2_, 4);
   addWidget(panel3_, 2);
   panel2_->setMinimumWidth(LongestReadoutWidth(*panel2_));
+  panel3_->setMinimumWidth(panel3_->sizeHint().width());
 }
 
 void MainStatusBar::SetFileStatus(const std::string& text) {

@@ -168,7 +168,6 @@ void GeneEditWindow::SetControls(const Gene& gene) {
   for (const Binding& binding : bindings_) binding.show(gene);
   ShowDerivedTexts();
   MarkControlsTaken();
-  if (laidOut_) FitSize();
 }
 
 void GeneEditWindow::GetControls(Gene& target) const {
@@ -186,7 +185,6 @@ void GeneEditWindow::RefreshControls(const Gene& gene) {
     RecordFilled(i);
   }
   ShowDerivedTexts();
-  if (laidOut_) FitSize();
 }
 
 bool GeneEditWindow::HasEditedControls() const {
@@ -329,13 +327,9 @@ void GeneEditWindow::showEvent(QShowEvent* event) {
 }
 
 void GeneEditWindow::FitSize() {
-  // The given size, or larger if the fonts or a text wrapped onto more lines
-  // (a long rule) need more room.
+  // The given size, or larger if the fonts need more room.
   const QSize given = SizeFromTwips(widthTwips_, heightTwips_) - QSize(FrameWidthPixels, FrameHeightPixels);
-  QSize size = given.expandedTo(minimumSizeHint());
-  if (layout() != nullptr && layout()->hasHeightForWidth()) {
-    size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
-  }
+  const QSize size = given.expandedTo(minimumSizeHint());
   if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
 }
 

@@ -297,9 +297,14 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
                        [d](clsBrainLobe& lobe) -> SVRule& { return lobe.SusRule(d); });
   btnReinforceRule[i] = Rule(QStringLiteral("Reinforcement..."), Indexed("btnReinforceRule", d),
                              [d](clsBrainLobe& lobe) -> SVRule& { return lobe.ReinforceRule(d); });
+  // Each button over its rule's text, which has the page's width.
   for (RuleButton* rule : {btnSusRule[i], btnReinforceRule[i]}) {
     rule->setParent(page);
-    layout->addWidget(rule);
+    auto* row = new QHBoxLayout();
+    row->addWidget(rule);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addWidget(rule->Label());
   }
 
   auto* atrophyFrame = new QGroupBox(QStringLiteral("Atrophy and Consolidation"), page);
@@ -338,11 +343,13 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
     slider->SetStoredValue(1);
     rule = Rule(QStringLiteral("If..."), Indexed(ruleName, d), std::move(member));
     rule->setParent(strengthFrame);
-    strength->addWidget(box, row, 0);
-    strength->addWidget(slider, row, 1);
-    strength->addWidget(rule, row, 2);
-    strength->addWidget(new QLabel(QStringLiteral(" >0"), strengthFrame), row, 3);
-    FollowCheckBox(box, {slider, rule});
+    // The rule's text has the row below to itself, the width of the frame.
+    strength->addWidget(box, 2 * row, 0);
+    strength->addWidget(slider, 2 * row, 1);
+    strength->addWidget(rule, 2 * row, 2);
+    strength->addWidget(new QLabel(QStringLiteral(" >0"), strengthFrame), 2 * row, 3);
+    strength->addWidget(rule->Label(), 2 * row + 1, 0, 1, 4);
+    FollowCheckBox(box, {slider, rule, rule->Label()});
   };
   strengthRow(0, "Gain every", "chkGainStrength", "scrGainStrength", "btnGainStrengthRule", chkGainStrength[i],
               scrGainStrength[i], btnGainStrengthRule[i],
@@ -351,7 +358,6 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
               scrLoseStrength[i], btnLoseStrengthRule[i],
               [d](clsBrainLobe& lobe) -> SVRule& { return lobe.LoseStrengthRule(d); });
   strength->setColumnStretch(1, 1);
-  strength->setColumnStretch(2, 1);
   layout->addWidget(strengthFrame);
   layout->addStretch(1);
   return page;

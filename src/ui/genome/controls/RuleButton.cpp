@@ -14,12 +14,10 @@ RuleButton::RuleButton(const QString& caption, QWidget* parent)
     : QWidget(parent), button_(new QPushButton(caption, this)), label_(new QLabel(QStringLiteral("None"), this)) {
   label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label_->setTextFormat(Qt::PlainText);
-  // A long rule must not widen its window: the label takes the width it is
-  // given and wraps the rule onto more lines, so the whole rule shows.
-  label_->setWordWrap(true);
-  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Minimum);
-  policy.setHeightForWidth(true);
-  label_->setSizePolicy(policy);
+  // A long rule must not widen its window: the label takes the room it is
+  // given (a window gives it the width of its frame where it can), and its
+  // tooltip shows the whole rule.
+  label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("<undefined>")) + 8);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -32,7 +30,6 @@ RuleButton::RuleButton(const QString& caption, QWidget* parent)
 void RuleButton::SetRule(const SVRule& rule) {
   rule_ = rule;
   label_->setText(FromAnsi(RuleLabelText(rule_)));
-  label_->updateGeometry();
   label_->setToolTip(label_->text());
   // Screen readers announce the rule with the button that edits it.
   button_->setAccessibleDescription(label_->text());
