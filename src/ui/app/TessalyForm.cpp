@@ -100,7 +100,12 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   Startup();
 }
 
-TessalyForm::~TessalyForm() = default;
+TessalyForm::~TessalyForm() {
+  // The opener hands file names to the genome commands, which go before the
+  // window's children: it goes first.
+  delete opener_;
+  opener_ = nullptr;
+}
 
 QString TessalyForm::VersionText() { return QString::fromStdString(tessaly::VersionText()); }
 
