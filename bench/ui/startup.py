@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Whole-process start-up of Tessaly against an empty Qt Widgets window.
 
-Runs tessaly_startup_probe in both modes, alternately, many times, and prints
-the median wall time of each and their ratio (goal: at most 1.5).
+Runs tessaly_startup_probe in its three modes, alternately, many times, and
+prints the median wall time of each and the editor's ratio to each baseline
+(goal: at most 1.2 against the empty window). The window with one label pays
+for the font database, as every window that shows text does.
 
   bench/ui/startup.py BUILD_DIR [RUNS]
 
@@ -29,18 +31,19 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     probe = os.path.join(build, "bin", "tessaly_startup_probe")
-    times = {"empty": [], "editor": []}
+    times = {"empty": [], "label": [], "editor": []}
     for mode in times:  # warm the file cache
         run(probe, mode)
     for _ in range(runs):
         for mode in times:
             times[mode].append(run(probe, mode))
-    empty = statistics.median(times["empty"]) * 1000
-    editor = statistics.median(times["editor"]) * 1000
+    empty, label, editor = (statistics.median(times[mode]) * 1000 for mode in ("empty", "label", "editor"))
     print(f"platform {os.environ.get('QT_QPA_PLATFORM', 'default')}, {runs} runs each")
-    print(f"empty Qt Widgets window: {empty:.1f} ms (median)")
-    print(f"Tessaly main window:     {editor:.1f} ms (median)")
-    print(f"ratio: {editor / empty:.2f} (goal <= 1.5)")
+    print(f"empty Qt Widgets window:     {empty:.1f} ms (median)")
+    print(f"window with one text label:  {label:.1f} ms (median)")
+    print(f"Tessaly main window:         {editor:.1f} ms (median)")
+    print(f"ratio to the empty window: {editor / empty:.2f} (goal <= 1.2)")
+    print(f"ratio to the labelled one: {editor / label:.2f}")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,15 @@
 // One start of the program, for timing start-up as a whole process:
 //   tessaly_startup_probe empty   - QApplication and an empty shown window
+//   tessaly_startup_probe label   - the same window showing one line of text,
+//                                   which loads the font database as any
+//                                   window with text must
 //   tessaly_startup_probe editor  - QApplication and Tessaly's main window
 // Each shows its window, lets the event loop run once and exits, so the
 // difference between the two is what Tessaly's own start-up costs.
 // bench/ui/startup.py runs both many times and compares them.
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -50,11 +54,13 @@ class NoRegistry : public InstallRegistry {
 
 int main(int argc, char** argv) {
   const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
+  const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
   QApplication application(argc, argv);
   // The quit is queued only once the window is shown: start-up may run
   // pending events itself, and must not swallow it.
   if (!editor) {
     QWidget window;
+    if (label) (new QLabel(QStringLiteral("Tessaly"), &window))->adjustSize();
     window.show();
     QTimer::singleShot(0, &application, &QApplication::quit);
     return application.exec();
