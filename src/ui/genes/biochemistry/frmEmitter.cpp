@@ -1,25 +1,16 @@
 #include "genes/biochemistry/frmEmitter.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include "app/AppContext.h"
-#include "genome/EditorProtocol.h"
-#include "genome/controls/ByteSlider.h"
-#include "genome/controls/ChemicalPicker.h"
 
 namespace tessaly {
 
 frmEmitter::frmEmitter(EditorProtocol& protocol)
     : LocusEditorFor(protocol, LocusVocabulary::LocusRole::Emitter, WidthTwips, HeightTwips, HelpPage),
       emitterType_(this) {
-  locusFrame = new QGroupBox(QStringLiteral("Organs, Tissue, Locus"), this);
-  auto* locusLayout = new QVBoxLayout(locusFrame);
-  locusLayout->addWidget(NewLocusPicker(locusFrame));
-  KindLayout()->addWidget(locusFrame);
+  AddLocusFrame();
 
   typeFrame = new QGroupBox(QStringLiteral("Emitter Type"), this);
   auto* typeLayout = new QVBoxLayout(typeFrame);
@@ -32,28 +23,10 @@ frmEmitter::frmEmitter(EditorProtocol& protocol)
   typeLayout->addWidget(optDigital);
   KindLayout()->addWidget(typeFrame);
 
-  chemicalFrame = new QGroupBox(QStringLiteral("Chemical Information"), this);
-  auto* chemicalLayout = new QVBoxLayout(chemicalFrame);
-  auto* form = new QFormLayout();
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-
-  lstChem = new ChemicalPicker(protocol.context().chemicalNames, chemicalFrame);
-  lstChem->setObjectName(QStringLiteral("lstChem"));
-  AddLabelledRow(*form, QStringLiteral("Chemical:"), lstChem);
-
-  scrRate = NewSlider(1, 255, chemicalFrame);
-  scrRate->setObjectName(QStringLiteral("scrRate"));
-  AddLabelledRow(*form, QStringLiteral("Smpl Rate:"), scrRate);
-
-  scrGain = NewSlider(0, 255, chemicalFrame);
-  scrGain->setObjectName(QStringLiteral("scrGain"));
-  AddLabelledRow(*form, QStringLiteral("Gain:"), scrGain);
-
-  scrThreshold = NewSlider(0, 255, chemicalFrame);
-  scrThreshold->setObjectName(QStringLiteral("scrThreshold"));
-  AddLabelledRow(*form, QStringLiteral("Threshold:"), scrThreshold);
-  chemicalLayout->addLayout(form);
+  QVBoxLayout* chemicalLayout = AddChemicalFrame();
+  scrRate = AddSliderRow("scrRate", QStringLiteral("Smpl Rate:"), 1, 255);
+  scrGain = AddSliderRow("scrGain", QStringLiteral("Gain:"), 0, 255);
+  scrThreshold = AddSliderRow("scrThreshold", QStringLiteral("Threshold:"), 0, 255);
 
   chkFlags = flags_.Add(ClearSourceBit, QStringLiteral("Clear source byte after reading"), chemicalFrame);
   chkFlags->setObjectName(QStringLiteral("chkFlags"));
@@ -61,7 +34,6 @@ frmEmitter::frmEmitter(EditorProtocol& protocol)
   chkInvert = flags_.Add(InvertBit, QStringLiteral("Invert input signal (s=255-s)"), chemicalFrame);
   chkInvert->setObjectName(QStringLiteral("chkInvert"));
   chemicalLayout->addWidget(chkInvert);
-  KindLayout()->addWidget(chemicalFrame);
   KindLayout()->addStretch(1);
 
   BindLocusAddress();

@@ -12,7 +12,6 @@ class QRadioButton;
 namespace tessaly {
 
 class ByteSlider;
-class ChemicalPicker;
 
 // The chemical emitter gene's editor: the locus sampled, analogue or digital
 // output, the chemical emitted, its sample rate, gain and threshold, and two
@@ -32,12 +31,9 @@ class frmEmitter : public LocusEditorFor<clsEmitter> {
   static constexpr int DigitalBit = 1;
   static constexpr int InvertBit = 2;
 
-  QGroupBox* locusFrame = nullptr;
   QGroupBox* typeFrame = nullptr;
   QRadioButton* optAnalogue = nullptr;
   QRadioButton* optDigital = nullptr;
-  QGroupBox* chemicalFrame = nullptr;
-  ChemicalPicker* lstChem = nullptr;
   ByteSlider* scrRate = nullptr;
   ByteSlider* scrGain = nullptr;
   ByteSlider* scrThreshold = nullptr;

@@ -12,7 +12,6 @@ class QGroupBox;
 namespace tessaly {
 
 class ByteSlider;
-class ChemicalPicker;
 
 // The chemical receptor gene's editor: the locus the chemical drives, the
 // chemical, its threshold, nominal output and gain, and two mode flags.
@@ -26,9 +25,6 @@ class frmReceptor : public LocusEditorFor<clsReceptor> {
   static constexpr int HeightTwips = 5055;
   static constexpr const char* HelpPage = "biochemistry-genes.html";
 
-  QGroupBox* locusFrame = nullptr;
-  QGroupBox* chemicalFrame = nullptr;
-  ChemicalPicker* lstChem = nullptr;
   ByteSlider* scrThreshold = nullptr;
   ByteSlider* scrNominal = nullptr;
   ByteSlider* scrGain = nullptr;
