@@ -287,15 +287,18 @@ class EditorWindowTest : public QObject {
   void kindWithoutWindowSaysSoAndChangesNothing() {
     EditorWorld world;
     Gene& receptor = world.Add(1, 0);
-    world.protocol->OpenView(receptor);
+    // A protocol with no windows registered.
+    EditorProtocol bare(*world.context, world.host);
+    world.host.Watch(bare);
+    bare.OpenView(receptor);
     QCOMPARE(world.prompts.messages.size(), std::size_t(1));
     QCOMPARE(world.prompts.messages[0].text,
              std::string("The Receptor editor is not available in this version of Tessaly."));
     QCOMPARE(world.prompts.messages[0].code, 64);
-    QVERIFY(!world.IsOpen(receptor));
-    QVERIFY(world.Window(receptor) == nullptr);
-    QVERIFY(!world.WriteChanges(receptor));
-    QCOMPARE(world.protocol->OpenWindowCount(), 0);
+    QVERIFY(!bare.IsOpen(receptor));
+    QVERIFY(bare.WindowOf(receptor) == nullptr);
+    QVERIFY(!bare.WriteChanges(receptor));
+    QCOMPARE(bare.OpenWindowCount(), 0);
     QCOMPARE(world.host.countChanges, 0);
   }
 

@@ -4,7 +4,9 @@
 // slider's step), after which "&Close" keeps every byte and adds no step;
 // moving any one control and closing changes the gene's bytes (a control that
 // is shown but never written back fails here), while "C&ancel" after the same
-// move, or after touching every control, changes nothing; the common header
+// move, or after touching every control, changes nothing since the window
+// opened (opening may bring a value no list can show into range, as one step
+// of its own, such as a locus address beyond its lists); the common header
 // goes through the window and back unchanged; and F1 opens the kind's help
 // page.
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
 #include <filesystem>
@@ -60,6 +63,8 @@ std::vector<QWidget*> MovableControls(QWidget& window) {
   std::vector<QWidget*> controls;
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (!control->isEnabled()) continue;
+    // A scroll bar moves a list's view, not a value.
+    if (qobject_cast<QScrollBar*>(control) != nullptr) continue;
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
       if (combo->count() > 1 || (combo->count() == 1 && combo->currentIndex() < 0)) controls.push_back(combo);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
@@ -97,6 +102,11 @@ const std::map<std::string, QString> HelpPages{
     {"frmBrainLobe", QStringLiteral("brain.html")},
     {"frmStimulus", QStringLiteral("brain.html")},
     {"frmInstinct", QStringLiteral("brain.html")},
+    {"frmReceptor", QStringLiteral("biochemistry-genes.html")},
+    {"frmEmitter", QStringLiteral("biochemistry-genes.html")},
+    {"frmReaction", QStringLiteral("biochemistry-genes.html")},
+    {"frmHalfLives", QStringLiteral("biochemistry-genes.html")},
+    {"frmInject", QStringLiteral("biochemistry-genes.html")},
 };
 
 // Moves every control of the window the user could move, except buttons
@@ -196,12 +206,17 @@ void EditorContractTest::closeWithoutEditsKeepsEveryByte() {
   QFETCH(int, subtype);
   ContractWorld w;
   const Bytes loaded = GenomeBytes(w.document());
+  int openingSteps = 0;
   const auto closeEveryGeneOfTheKind = [&]() {
     int opened = 0;
     for (int slot = 0; slot < w.document().genome().GeneCount; ++slot) {
       const Gene* gene = w.document().genome().Slot(slot);
       if (gene->GeneType != type || gene->GeneSubType != subtype) continue;
+      const int stepsBefore = w.document().undoStack().count();
       w.protocol().OpenView(*gene);
+      const int stepsOpening = w.document().undoStack().count() - stepsBefore;
+      if (stepsOpening > 1) return -1;
+      openingSteps += stepsOpening;
       GeneEditWindow* window = w.protocol().WindowOf(*gene);
       if (window == nullptr) return -1;
       window->btnOk->click();
@@ -211,16 +226,20 @@ void EditorContractTest::closeWithoutEditsKeepsEveryByte() {
   };
 
   // The sample holds values no window shows as they are (a leakage between
-  // two slider steps, flag bits without a box): the first "&Close" may
-  // settle them, one step per gene at most.
+  // two slider steps, flag bits without a box, a locus beyond its list):
+  // opening may bring them into range and the first "&Close" may settle
+  // them, one step per gene at most each.
   const int opened = closeEveryGeneOfTheKind();
   QVERIFY(opened > 0);
   const int settlingSteps = w.document().undoStack().count();
-  QVERIFY(settlingSteps <= opened);
+  QVERIFY(settlingSteps - openingSteps <= opened);
   const Bytes settled = GenomeBytes(w.document());
 
-  // From then on "&Close" without edits keeps every byte and adds no step.
+  // From then on opening and "&Close" without edits keep every byte and add
+  // no step.
+  openingSteps = 0;
   QCOMPARE(closeEveryGeneOfTheKind(), opened);
+  QCOMPARE(openingSteps, 0);
   QCOMPARE(w.document().undoStack().count(), settlingSteps);
   QVERIFY(GenomeBytes(w.document()) == settled);
   QVERIFY(w.world.prompts.messages.empty());
@@ -237,17 +256,19 @@ void EditorContractTest::cancelChangesNothing() {
   QFETCH(int, type);
   QFETCH(int, subtype);
   ContractWorld w;
-  const Bytes before = GenomeBytes(w.document());
   for (int slot = 0; slot < w.document().genome().GeneCount; ++slot) {
     const Gene* gene = w.document().genome().Slot(slot);
     if (gene->GeneType != type || gene->GeneSubType != subtype) continue;
     w.protocol().OpenView(*gene);
+    // What opening itself stored (see above) stays.
+    const Bytes opened = GenomeBytes(w.document());
+    const int steps = w.document().undoStack().count();
     GeneEditWindow* window = w.protocol().WindowOf(*gene);
     TouchEveryControl(*window);
     window->btnCancel->click();
+    QCOMPARE(w.document().undoStack().count(), steps);
+    QVERIFY(GenomeBytes(w.document()) == opened);
   }
-  QCOMPARE(w.document().undoStack().count(), 0);
-  QVERIFY(GenomeBytes(w.document()) == before);
   ShellWorld::FlushDeletes();
 }
 

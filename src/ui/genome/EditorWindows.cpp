@@ -1,6 +1,11 @@
 #include "genome/EditorWindows.h"
 
 #include "app/Formatting.h"
+#include "genes/biochemistry/frmEmitter.h"
+#include "genes/biochemistry/frmHalfLives.h"
+#include "genes/biochemistry/frmInject.h"
+#include "genes/biochemistry/frmReaction.h"
+#include "genes/biochemistry/frmReceptor.h"
 #include "genes/brain/clsBrainLobe.h"
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/clsStimulus.h"
@@ -55,6 +60,11 @@ const EditorWindowTable& BuiltEditorWindows() {
     windows.Register<frmSpecies>();
     windows.Register<frmStimulus>();
     windows.Register<frmInstinct>();
+    windows.Register<frmReceptor>();
+    windows.Register<frmEmitter>();
+    windows.Register<frmReaction>();
+    windows.Register<frmHalfLives>();
+    windows.Register<frmInject>();
     return windows;
   }();
   return table;
