@@ -97,6 +97,11 @@ const std::map<std::string, QString> HelpPages{
     {"frmBrainLobe", QStringLiteral("brain.html")},
     {"frmStimulus", QStringLiteral("brain.html")},
     {"frmInstinct", QStringLiteral("brain.html")},
+    {"frmAppearance", QStringLiteral("body.html")},
+    {"frmPose", QStringLiteral("body.html")},
+    {"frmGait", QStringLiteral("body.html")},
+    {"frmColour", QStringLiteral("body.html")},
+    {"frmColourBleed", QStringLiteral("body.html")},
 };
 
 // Moves every control of the window the user could move, except buttons

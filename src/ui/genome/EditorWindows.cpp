@@ -1,6 +1,11 @@
 #include "genome/EditorWindows.h"
 
 #include "app/Formatting.h"
+#include "genes/body/frmAppearance.h"
+#include "genes/body/frmColour.h"
+#include "genes/body/frmColourBleed.h"
+#include "genes/body/frmGait.h"
+#include "genes/body/frmPose.h"
 #include "genes/brain/clsBrainLobe.h"
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/clsStimulus.h"
@@ -55,6 +60,11 @@ const EditorWindowTable& BuiltEditorWindows() {
     windows.Register<frmSpecies>();
     windows.Register<frmStimulus>();
     windows.Register<frmInstinct>();
+    windows.Register<frmAppearance>();
+    windows.Register<frmPose>();
+    windows.Register<frmGait>();
+    windows.Register<frmColour>();
+    windows.Register<frmColourBleed>();
     return windows;
   }();
   return table;
