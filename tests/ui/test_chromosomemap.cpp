@@ -194,16 +194,24 @@ void ChromosomeMapTest::menuOpensTheMapOfTheGenome() {
   QVERIFY(std::filesystem::is_regular_file(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "help" / help.toStdString()));
 
   // The picture is drawn pixel for pixel from the genome's image.
-  const ChromosomeMapPicture& picture = *map->ChromosomePicture;
+  ChromosomeMapPicture& picture = *map->ChromosomePicture;
   QCOMPARE(picture.size(), PictureSize);
-  QCOMPARE(picture.PixelSize(), PictureSize);
-  const QImage expected = ChromosomeMapImage::Draw(PictureSize, picture.Background(),
-                                                   w.document().genome().SerialiseGenome().image.data(),
-                                                   w.document().genome().SerialiseGenome().length);
-  QCOMPARE(picture.Drawing().convertToFormat(QImage::Format_RGB32), expected);
+  // One pixel of the map for each pixel of the screen (501 x 349 where a
+  // pixel is a pixel, twice that on a screen of ratio 2).
+  const qreal ratio = picture.devicePixelRatioF();
+  QCOMPARE(picture.PixelSize(), (QSizeF(PictureSize) * ratio).toSize());
+  const GenomeImageResult image = w.document().genome().SerialiseGenome();
+  const QImage expected =
+      ChromosomeMapImage::Draw(picture.PixelSize(), picture.Background(), image.image.data(), image.length);
+  QImage drawn = picture.Drawing().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(drawn.devicePixelRatio(), ratio);
+  drawn.setDevicePixelRatio(1);
+  QCOMPARE(drawn, expected);
   // On the screen too: what the window shows is the drawing, unscaled.
-  QImage shown(picture.size(), QImage::Format_RGB32);
-  const_cast<ChromosomeMapPicture&>(picture).render(&shown);
+  QImage shown(picture.PixelSize(), QImage::Format_RGB32);
+  shown.setDevicePixelRatio(ratio);
+  picture.render(&shown);
+  shown.setDevicePixelRatio(1);
   QCOMPARE(shown, expected);
   map->CloseCommand->click();
   ShellWorld::FlushDeletes();
