@@ -49,11 +49,8 @@ frmChromosomeMap::frmChromosomeMap(AppContext& context, EditorProtocol& protocol
   connect(UpdateNowCommand, &QPushButton::clicked, this, &frmChromosomeMap::DrawChromosomeMap);
   connect(CloseCommand, &QPushButton::clicked, this, &QWidget::close);
 
-  // The given outer size, or larger if the fonts need more room.
-  constexpr int FrameWidthPixels = 6;
-  constexpr int FrameHeightPixels = 25;
-  setFixedSize((SizeFromTwips(WidthTwips, HeightTwips) - QSize(FrameWidthPixels, FrameHeightPixels))
-                   .expandedTo(minimumSizeHint()));
+  // The given size, or larger if the fonts need more room.
+  setFixedSize(SizeFromTwips(WidthTwips, HeightTwips).expandedTo(minimumSizeHint()));
 }
 
 void frmChromosomeMap::Load() {

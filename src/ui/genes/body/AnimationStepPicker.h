@@ -14,6 +14,10 @@ class AnimationStepPicker : public PosePicker {
   explicit AnimationStepPicker(NameListModel& poseNames, QWidget* parent = nullptr);
 
   static constexpr const char* EmptyStep = "<empty>";
+
+  // Its rows always follow the shared names: a fixed copy would lose the
+  // "<empty>" row.
+  void SetFollowsRenames(bool follow) = delete;
 };
 
 }  // namespace tessaly
