@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QtTest>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,7 @@ class PoseWindowTest : public QObject {
   void membersShowAndComeBack();
   void typedStringIsStoredPaddedOrCut_data();
   void typedStringIsStoredPaddedOrCut();
+  void closeIsOneStepOfTheHistory();
   void poseRenamedOnItsPageShowsAtOnce();
   void cancelKeepsEveryByte();
   void controlsAreTabbedInReadingOrderAndF1IsTheBodyPage();
@@ -108,6 +110,26 @@ void PoseWindowTest::typedStringIsStoredPaddedOrCut() {
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   QCOMPARE(QString::fromStdString(w.gene.PoseString), stored);
   QCOMPARE(Payload(w.gene), PosePayload(0, stored.toStdString()));
+  EditorWorld::FlushDeletes();
+}
+
+void PoseWindowTest::closeIsOneStepOfTheHistory() {
+  PoseWorld w;
+  w.gene.pose = 4;
+  const GeneByteList before = GeneBytes(w.gene);
+  frmPose& window = w.Open();
+  window.lstPose->setCurrentIndex(9);
+  window.txtPose->setText(QStringLiteral("ABC"));
+  QTest::mouseClick(window.btnOk, Qt::LeftButton);
+  const GeneByteList after = GeneBytes(w.gene);
+  QCOMPARE(PayloadBytes(w.gene, clsPose::PayloadSize), PosePayload(9, "ABCXXXXXXXXXXXX"));
+
+  QUndoStack& history = w.world.document().undoStack();
+  QCOMPARE(history.count(), 1);
+  history.undo();
+  QCOMPARE(GeneBytes(w.gene), before);
+  history.redo();
+  QCOMPARE(GeneBytes(w.gene), after);
   EditorWorld::FlushDeletes();
 }
 
