@@ -1,7 +1,8 @@
 // Start-up of the main window against an empty Qt Widgets window, loading a
 // 501-gene genome into the gene list, the chemical lists of an editor window
 // with the shipped names and with 256 names of 65,535 bytes, and loading a
-// caption file at the format's limit against only reading it. Run offscreen:
+// caption file at the format's limit against only reading it; the chromosome
+// map of a full image. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen tessaly_ui_bench
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/ChromosomeMapImage.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
@@ -380,8 +382,24 @@ void LoadLargestCaptionFile(benchmark::State& state) {
   context->StartupComplete = false;
 }
 
+// The chromosome map of a full 20001-byte image (the 501-gene genome's image,
+// every byte of it) drawn into the map window's 501 x 349 picture, without
+// the busy dialog.
+void ChromosomeMapFullImage(benchmark::State& state) {
+  Genome genome;
+  FillFullGenome(genome);
+  const tessaly::GenomeImageResult image = genome.SerialiseGenome();
+  const int length = static_cast<int>(image.image.size());
+  for (auto _ : state) {
+    const QImage drawn = ChromosomeMapImage::Draw(QSize(501, 349), Qt::white, image.image.data(), length);
+    benchmark::DoNotOptimize(drawn.constBits());
+  }
+  state.counters["bytes"] = length;
+}
+
 }  // namespace
 
+BENCHMARK(ChromosomeMapFullImage)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ChemicalListsFilledWhole)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(StimulusWindowOpened)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ChemicalListDroppedDown)->ArgName("longNames")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -13,7 +13,8 @@ trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$driver" --timeout 240 "$out"
 
 expected=(main-1-cover main-2-genotype main-3-gene-editor main-4-biochemistry main-5-poses main-6-export
-          editor-frmSpecies options notes readme)
+          editor-frmSpecies options notes readme
+          editor-frmAppearance editor-frmPose editor-frmGait editor-frmColour editor-frmColourBleed chromosome-map)
 expected+=(editor-frmReceptor editor-frmEmitter editor-frmReaction editor-frmHalfLives editor-frmInject)
 for name in "${expected[@]}"; do
   if [[ ! -s "$out/$name.png" ]]; then

@@ -107,6 +107,11 @@ const std::map<std::string, QString> HelpPages{
     {"frmReaction", QStringLiteral("biochemistry-genes.html")},
     {"frmHalfLives", QStringLiteral("biochemistry-genes.html")},
     {"frmInject", QStringLiteral("biochemistry-genes.html")},
+    {"frmAppearance", QStringLiteral("body.html")},
+    {"frmPose", QStringLiteral("body.html")},
+    {"frmGait", QStringLiteral("body.html")},
+    {"frmColour", QStringLiteral("body.html")},
+    {"frmColourBleed", QStringLiteral("body.html")},
 };
 
 // Moves every control of the window the user could move, except buttons

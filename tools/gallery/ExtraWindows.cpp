@@ -10,9 +10,11 @@
 
 #include "ExtraWindows.h"
 
+#include <QAction>
 #include <QString>
 
 #include "Gallery.h"
+#include "analysis/frmChromosomeMap.h"
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
 #include "app/TessalyForm.h"
@@ -77,6 +79,14 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                [](Gallery&) -> QWidget* {
                  HelpController::ShowHelpContents();
                  return HelpWindow::Instance();
+               }),
+      // The map of the gallery's genome, drawn as the menu draws it.
+      Modeless("chromosome-map",
+               [](Gallery& g) -> QWidget* {
+                 if (QAction* plot = g.form().findChild<QAction*>(QStringLiteral("gappaPlotChromosomeMap"))) {
+                   plot->trigger();
+                 }
+                 return g.form().ChromosomeMap();
                }),
       Temporary("busy",
                 [](Gallery& g) -> QWidget* {

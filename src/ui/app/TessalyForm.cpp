@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/GenotypePage.h"
+#include "analysis/frmChromosomeMap.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/CoverPage.h"
@@ -244,12 +245,21 @@ void TessalyForm::MakeSpeciesCaptionFile() {
   store.MakeSpeciesCaptionFile();
 }
 
+frmChromosomeMap* TessalyForm::ChromosomeMap() const { return chromosomeMap_; }
+
 void TessalyForm::PlotChromosomeMap() {
   if (context_.document.genome().GeneCount == 0) {
     context_.prompts.ShowInfo(ShellText::NotEnoughGenesForMap);
     return;
   }
-  context_.prompts.ShowInfo(ShellText::MapNotAvailable);
+  // An open map is only brought to the front; it is redrawn on "&Update Now".
+  if (chromosomeMap_ != nullptr) {
+    chromosomeMap_->raise();
+    chromosomeMap_->activateWindow();
+    return;
+  }
+  chromosomeMap_ = new frmChromosomeMap(context_, *protocol_, this);
+  chromosomeMap_->Load();
 }
 
 bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {

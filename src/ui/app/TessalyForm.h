@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class ChemicalPage;
 class CoverPage;
 class EditorProtocol;
 class ExportPage;
+class frmChromosomeMap;
 class GeneCommands;
 class GenomeFileOpener;
 class GeneListPage;
@@ -54,6 +56,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   ChemicalPage* Chemicals() const { return chemicals_; }
   PosePage* Poses() const { return poses_; }
   ExportPage* Export() const { return export_; }
+  // The open "Chromosome Map" window, or nullptr.
+  frmChromosomeMap* ChromosomeMap() const;
   EditorProtocol& Protocol() { return *protocol_; }
   GenomeCommands& Document() { return *document_; }
   GeneCommands& Genes() { return *genes_; }
@@ -102,6 +106,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   std::unique_ptr<GeneCommands> genes_;
   GenomeFileOpener* opener_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
+  QPointer<frmChromosomeMap> chromosomeMap_;
 };
 
 namespace ShellText {
@@ -110,7 +115,6 @@ inline constexpr const char* ChemicalListChanged = "The Chemical list has change
 inline constexpr const char* PoseListChanged = "The Pose list has changed. Save changes?";
 inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
 inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
-inline constexpr const char* MapNotAvailable = "The chromosome map is not available in this version of Tessaly.";
 }  // namespace ShellText
 
 }  // namespace tessaly

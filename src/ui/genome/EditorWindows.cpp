@@ -6,6 +6,11 @@
 #include "genes/biochemistry/frmInject.h"
 #include "genes/biochemistry/frmReaction.h"
 #include "genes/biochemistry/frmReceptor.h"
+#include "genes/body/frmAppearance.h"
+#include "genes/body/frmColour.h"
+#include "genes/body/frmColourBleed.h"
+#include "genes/body/frmGait.h"
+#include "genes/body/frmPose.h"
 #include "genes/brain/clsBrainLobe.h"
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/clsStimulus.h"
@@ -65,6 +70,11 @@ const EditorWindowTable& BuiltEditorWindows() {
     windows.Register<frmReaction>();
     windows.Register<frmHalfLives>();
     windows.Register<frmInject>();
+    windows.Register<frmAppearance>();
+    windows.Register<frmPose>();
+    windows.Register<frmGait>();
+    windows.Register<frmColour>();
+    windows.Register<frmColourBleed>();
     return windows;
   }();
   return table;
