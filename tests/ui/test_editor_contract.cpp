@@ -225,6 +225,7 @@ void EditorContractTest::closeWithoutEditsKeepsEveryByte() {
       GeneEditWindow* window = w.protocol().WindowOf(*gene);
       if (window == nullptr) return -1;
       window->btnOk->click();
+      QCoreApplication::sendPostedEvents();
       ++opened;
     }
     return opened;
@@ -271,6 +272,7 @@ void EditorContractTest::cancelChangesNothing() {
     GeneEditWindow* window = w.protocol().WindowOf(*gene);
     TouchEveryControl(*window);
     window->btnCancel->click();
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(w.document().undoStack().count(), steps);
     QVERIFY(GenomeBytes(w.document()) == opened);
   }
@@ -307,6 +309,7 @@ void EditorContractTest::everyControlIsWrittenBack() {
     GeneEditWindow& again = w.Open(*gene);
     Move(*MovableControls(again).at(i));
     again.btnCancel->click();
+    QCoreApplication::sendPostedEvents();
     QVERIFY2(GeneBytes(*gene) == settled, qPrintable(name + QStringLiteral(" changed the gene after C&ancel")));
   }
   ShellWorld::FlushDeletes();
@@ -367,6 +370,10 @@ void EditorContractTest::headerRoundTrips() {
       w.protocol().OpenView(*gene);
       w.protocol().WindowOf(*gene)->btnOk->click();
       QVERIFY2(GeneBytes(*gene) == before, qPrintable(QStringLiteral("stage %1, mutability %2").arg(switchOn).arg(mutability)));
+      // What the closed window posted is delivered at once, as an event
+      // loop would: thousands of waiting events make every later deletion
+      // search a long queue.
+      QCoreApplication::sendPostedEvents();
     }
   }
   ShellWorld::FlushDeletes();
