@@ -163,6 +163,7 @@ class EditorContractTest : public QObject {
   void everyControlIsWrittenBack();
   void helpOpensTheKindsPage_data();
   void helpOpensTheKindsPage();
+  void everyGeneOfTheSampleOpensItsWindow();
   void aKindIsRegisteredOnce();
   void headerRoundTrips_data();
   void headerRoundTrips();
@@ -189,6 +190,22 @@ void EditorContractTest::everyKindOfTheRegistryIsConsidered() {
     QCOMPARE(w.protocol().HasWindow(kind.type, kind.subtype), built.HasWindow(kind.type, kind.subtype));
   }
   QVERIFY(w.protocol().HasWindow(clsSpecies::Type, clsSpecies::SubType));
+}
+
+void EditorContractTest::everyGeneOfTheSampleOpensItsWindow() {
+  ContractWorld w;
+  for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
+    QVERIFY2(BuiltEditorWindows().HasWindow(kind.type, kind.subtype), kind.windowName);
+  }
+  for (int slot = 0; slot < w.document().genome().GeneCount; ++slot) {
+    const Gene& gene = *w.document().genome().Slot(slot);
+    w.protocol().OpenView(gene);
+    GeneEditWindow* window = w.protocol().WindowOf(gene);
+    QVERIFY2(window != nullptr, qPrintable(QStringLiteral("slot %1").arg(slot)));
+    window->btnCancel->click();
+    QCoreApplication::sendPostedEvents();
+  }
+  QVERIFY(w.world.prompts.messages.empty());
 }
 
 void EditorContractTest::aKindIsRegisteredOnce() {
