@@ -28,10 +28,13 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 fi
 
-# A whole build from scratch, as here, is quicker with the Qt headers
-# precompiled, line tables in place of full debug information (enough for
-# backtraces and the sanitizers' reports, and a fifth less compile time) and
-# lld, which links the test programs in a third of the default linker's time.
+# A whole build from scratch, as here, is quicker with the sources compiled
+# sixteen to a unit (each header is read once per unit, not once per source),
+# the Qt headers precompiled, line tables in place of full debug information
+# (enough for backtraces and the sanitizers' reports, and a fifth less compile
+# time) and lld, which links the test programs in a third of the default
+# linker's time.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
 lean_debug=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 fast_link=()
 
@@ -43,7 +46,7 @@ fi
 
 step "build (build-ci)"
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_PCH=ON \
-  "${lean_debug[@]}" "${fast_link[@]}" "${launcher[@]}"
+  "${unity[@]}" "${lean_debug[@]}" "${fast_link[@]}" "${launcher[@]}"
 cmake --build build-ci -j"$jobs"
 
 step "tests (build-ci)"
@@ -74,7 +77,7 @@ done
 step "core, command-line and window tests under ASan/UBSan (build-asan-ci)"
 cmake -S . -B build-asan-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON \
   -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_EDITOR=OFF -DTESSALY_PCH=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 "${fast_link[@]}" "${launcher[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 "${unity[@]}" "${fast_link[@]}" "${launcher[@]}"
 cmake --build build-asan-ci -j"$jobs"
 # The end-to-end test drives the real editor under Xvfb; it runs in build-ci,
 # so this build has neither the test nor the editor it starts.
@@ -82,7 +85,7 @@ dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout
 
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${lean_debug[@]}" "${launcher[@]}"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${unity[@]}" "${lean_debug[@]}" "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
 ./scripts/wine-tests.sh build-win-ci
 

@@ -17,7 +17,7 @@ namespace tessaly::windowstest {
 namespace {
 
 using namespace BridgeProtocol;
-constexpr const char* Topic = "TESSALY.EXE";
+constexpr const char* BridgeTopic = "TESSALY.EXE";
 
 // The bridge with pipes on its standard input and output.
 class Bridge {
@@ -138,7 +138,7 @@ TEST_F(LinkBridgeTest, CarriesAWholeConversation) {
   ASSERT_TRUE(bridge.started());
   EXPECT_EQ(CheckHello(bridge.Receive(HelloSize)), "");
   const std::string awkward = std::string("a\nb\r\nc\x1A" "d", 8) + "\xE9";
-  const auto initiate = bridge.Ask({Operation::Initiate, "Vivarium", Topic});
+  const auto initiate = bridge.Ask({Operation::Initiate, "Vivarium", BridgeTopic});
   ASSERT_TRUE(initiate && initiate->ok());
   EXPECT_TRUE(bridge.Ask({Operation::Poke, "Macro", awkward})->ok());
   const auto request = bridge.Ask({Operation::Request, "Macro", ""});
@@ -155,7 +155,7 @@ TEST_F(LinkBridgeTest, CarriesAWholeConversation) {
 TEST_F(LinkBridgeTest, NoServerIsToldApart) {
   Bridge bridge;
   ASSERT_EQ(CheckHello(bridge.Receive(HelloSize)), "");
-  const auto initiate = bridge.Ask({Operation::Initiate, "Vivarium", Topic});
+  const auto initiate = bridge.Ask({Operation::Initiate, "Vivarium", BridgeTopic});
   ASSERT_TRUE(initiate);
   EXPECT_EQ(initiate->status, LinkResult::Status::NoServer);
   EXPECT_EQ(initiate->errorNumber, DMLERR_NO_CONV_ESTABLISHED);
@@ -184,10 +184,10 @@ TEST_F(LinkBridgeTest, AnIdleBridgeDoesNotHoldUpAnotherClient) {
   Bridge bridge;
   ASSERT_EQ(CheckHello(bridge.Receive(HelloSize)), "");
   // The bridge keeps a conversation open and waits for its next request.
-  ASSERT_TRUE(bridge.Ask({Operation::Initiate, "Vivarium", Topic})->ok());
+  ASSERT_TRUE(bridge.Ask({Operation::Initiate, "Vivarium", BridgeTopic})->ok());
   DdeLinkTransport other(std::chrono::milliseconds(3000));
   const auto start = std::chrono::steady_clock::now();
-  const LinkResult connected = other.Initiate("Vivarium", Topic);
+  const LinkResult connected = other.Initiate("Vivarium", BridgeTopic);
   EXPECT_TRUE(connected.ok()) << connected.description;
   EXPECT_TRUE(other.Execute("inst,endm").ok());
   other.Terminate();

@@ -9,7 +9,6 @@ namespace tessaly {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The magnitude of the leading number of `text`, or 0 when it has none.
@@ -23,13 +22,13 @@ double LeadingMagnitude(const std::string& text) {
 
   const std::size_t mantissaStart = i;
   std::size_t digits = 0;
-  while (i < size && IsDigit(text[i])) {
+  while (i < size && IsDecimalDigit(text[i])) {
     ++i;
     ++digits;
   }
   if (i < size && text[i] == '.') {
     ++i;
-    while (i < size && IsDigit(text[i])) {
+    while (i < size && IsDecimalDigit(text[i])) {
       ++i;
       ++digits;
     }
@@ -45,8 +44,8 @@ double LeadingMagnitude(const std::string& text) {
       negativeExponent = text[j] == '-';
       ++j;
     }
-    if (j < size && IsDigit(text[j])) {
-      while (j < size && IsDigit(text[j])) ++j;
+    if (j < size && IsDecimalDigit(text[j])) {
+      while (j < size && IsDecimalDigit(text[j])) ++j;
       end = j;
     }
   }
@@ -62,7 +61,7 @@ double LeadingMagnitude(const std::string& text) {
     // value that rounds to 0.
     bool nonZeroMantissa = false;
     for (const char* p = first; p != last && *p != 'e' && *p != 'E'; ++p) {
-      if (IsDigit(*p) && *p != '0') nonZeroMantissa = true;
+      if (IsDecimalDigit(*p) && *p != '0') nonZeroMantissa = true;
     }
     return nonZeroMantissa && !negativeExponent ? 256.0 : 0.0;
   }

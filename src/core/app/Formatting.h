@@ -7,6 +7,9 @@ namespace tessaly {
 inline constexpr const char* CrLf = "\r\n";
 inline constexpr const char* LfCr = "\n\r";
 
+// An ASCII decimal digit, whatever the locale.
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A number joined into a user-visible text: one blank before zero and
 // positive values, the minus sign in its place for negative ones.
 std::string WithLeadingBlank(long long value);

@@ -1,6 +1,7 @@
 #include "genome/RichText.h"
 
 #include "app/Cp1252.h"
+#include "app/Formatting.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* DefaultFontName = "MS Sans Serif";
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -201,9 +201,9 @@ class RtfParser {
 
     bool hasParam = false;
     long long param = 0;
-    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
+    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDecimalDigit(in_[pos_ + 1]);
     if (negative) ++pos_;
-    while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+    while (pos_ < in_.size() && IsDecimalDigit(in_[pos_])) {
       hasParam = true;
       if (param < 100000000000LL) param = param * 10 + (in_[pos_] - '0');
       ++pos_;

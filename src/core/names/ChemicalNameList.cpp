@@ -15,13 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr NameListFiles Files{"chemicals.txt",
-                              "Chemicals.txt",
-                              "chemicals.def",
-                              "Could not find 'chemicals.txt', using numeric substitutes.",
-                              "Error reading chemical list",
-                              "Error saving chemical names",
-                              "Error resetting chemicals to defaults\n\rData may have been lost."};
+constexpr NameListFiles ChemicalFiles{"chemicals.txt",
+                                      "Chemicals.txt",
+                                      "chemicals.def",
+                                      "Could not find 'chemicals.txt', using numeric substitutes.",
+                                      "Error reading chemical list",
+                                      "Error saving chemical names",
+                                      "Error resetting chemicals to defaults\n\rData may have been lost."};
 constexpr const char* InstallFileName = "allchemicals.str";
 constexpr const char* BackupFileName = "chemicals.bak";
 
@@ -30,22 +30,22 @@ constexpr std::size_t MaxInstallNameLength = 255;
 
 // The numeric substitutes: "<none>" for chemical 0, the plain number for the rest.
 template <class Table>
-void SetSubstitutes(Table& names) {
+void SetChemicalSubstitutes(Table& names) {
   names[0] = "<none>";
   for (int i = 1; i < ChemicalNameList::ChemicalCount; ++i) names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 }
 
 }  // namespace
 
-ChemicalNameList::ChemicalNameList() { SetSubstitutes(Names); }
+ChemicalNameList::ChemicalNameList() { SetChemicalSubstitutes(Names); }
 
 void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  SetSubstitutes(Names);
-  LoadTable(appDirectory, Files, prompts);
+  SetChemicalSubstitutes(Names);
+  LoadTable(appDirectory, ChemicalFiles, prompts);
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveTable(appDirectory, Files, ChemicalListChanged, prompts);
+  return SaveTable(appDirectory, ChemicalFiles, ChemicalListChanged, prompts);
 }
 
 std::string ChemicalNameList::CountText() const {
@@ -145,11 +145,13 @@ bool ChemicalNameList::Delete(int slot, UserPrompts& prompts) {
 }
 
 void ChemicalNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
-  SaveCommandFor(appDirectory, Files, ChemicalListChanged, prompts);
+  SaveCommandFor(appDirectory, ChemicalFiles, ChemicalListChanged, prompts);
 }
 
 bool ChemicalNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!ResetFile(appDirectory, Files, "Are you sure you wish to reset the chemical list?", prompts)) return false;
+  if (!ResetFile(appDirectory, ChemicalFiles, "Are you sure you wish to reset the chemical list?", prompts)) {
+    return false;
+  }
   LoadChemicalList(appDirectory, prompts);
   return true;
 }

@@ -76,7 +76,6 @@ class ListStringReader {
   std::size_t end_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsNotFound(const std::error_code& error) {
   return !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
@@ -174,7 +173,7 @@ double ReadNameAsNumber(const std::string& name) {
     for (i = 2; i < size; ++i) {
       const char c = text[i];
       int digit = -1;
-      if (IsDigit(c)) digit = c - '0';
+      if (IsDecimalDigit(c)) digit = c - '0';
       if (radix == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
       if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
       if (digit < 0 || digit >= radix) break;
@@ -191,14 +190,14 @@ double ReadNameAsNumber(const std::string& name) {
   }
   const std::size_t mantissaStart = i;
   std::size_t integerDigits = 0;
-  while (i < size && IsDigit(text[i])) {
+  while (i < size && IsDecimalDigit(text[i])) {
     ++i;
     ++integerDigits;
   }
   std::size_t fractionDigits = 0;
   if (i < size && text[i] == '.') {
     ++i;
-    while (i < size && IsDigit(text[i])) {
+    while (i < size && IsDecimalDigit(text[i])) {
       ++i;
       ++fractionDigits;
     }
@@ -216,8 +215,8 @@ double ReadNameAsNumber(const std::string& name) {
       negativeExponent = text[j] == '-';
       ++j;
     }
-    if (j < size && IsDigit(text[j])) {
-      while (j < size && IsDigit(text[j])) {
+    if (j < size && IsDecimalDigit(text[j])) {
+      while (j < size && IsDecimalDigit(text[j])) {
         if (exponent < 100000000) exponent = exponent * 10 + (text[j] - '0');
         ++j;
       }

@@ -14,31 +14,31 @@ namespace fs = std::filesystem;
 namespace {
 
 // The missing-file warning names the file "posenames.txt", as it always has.
-constexpr NameListFiles Files{"posename.txt",
-                              "PoseName.txt",
-                              "posename.def",
-                              "Could not find 'posenames.txt', using numeric substitutes.",
-                              "Error reading pose names",
-                              "Error saving pose names",
-                              "Error resetting pose descriptions to defaults\n\rData may have been lost."};
+constexpr NameListFiles PoseFiles{"posename.txt",
+                                  "PoseName.txt",
+                                  "posename.def",
+                                  "Could not find 'posenames.txt', using numeric substitutes.",
+                                  "Error reading pose names",
+                                  "Error saving pose names",
+                                  "Error resetting pose descriptions to defaults\n\rData may have been lost."};
 
 // The numeric substitutes "0" to "99".
 template <class Table>
-void SetSubstitutes(Table& names) {
+void SetPoseSubstitutes(Table& names) {
   for (int i = 0; i < PoseNameList::PoseCount; ++i) names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 }
 
 }  // namespace
 
-PoseNameList::PoseNameList() { SetSubstitutes(Names); }
+PoseNameList::PoseNameList() { SetPoseSubstitutes(Names); }
 
 void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  SetSubstitutes(Names);
-  LoadTable(appDirectory, Files, prompts);
+  SetPoseSubstitutes(Names);
+  LoadTable(appDirectory, PoseFiles, prompts);
 }
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveTable(appDirectory, Files, PoseListChanged, prompts);
+  return SaveTable(appDirectory, PoseFiles, PoseListChanged, prompts);
 }
 
 std::string PoseNameList::CountText() const {
@@ -71,11 +71,11 @@ bool PoseNameList::Delete(int pose, UserPrompts& prompts) {
 }
 
 void PoseNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
-  SaveCommandFor(appDirectory, Files, PoseListChanged, prompts);
+  SaveCommandFor(appDirectory, PoseFiles, PoseListChanged, prompts);
 }
 
 bool PoseNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!ResetFile(appDirectory, Files, "Are you sure you wish to reset the pose description list?", prompts)) {
+  if (!ResetFile(appDirectory, PoseFiles, "Are you sure you wish to reset the pose description list?", prompts)) {
     return false;
   }
   LoadPoseList(appDirectory, prompts);

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Read and written under the same name; there are no shipped defaults.
-constexpr NameListFiles Files{"scriptnames.txt",
-                              "scriptnames.txt",
+constexpr NameListFiles ScriptFiles{"scriptnames.txt",
+                                    "scriptnames.txt",
                               nullptr,
                               "Could not find 'scriptnames.txt'--no autoscripts loaded",
                               "Error reading script names",
@@ -34,11 +34,11 @@ void ScriptList::LoadScriptList(const fs::path& appDirectory, UserPrompts& promp
     Results[static_cast<std::size_t>(i)].clear();
   }
 
-  LoadFailed = LoadNameList(appDirectory, Files, Names, Macros, prompts) == ListLoad::Failed;
+  LoadFailed = LoadNameList(appDirectory, ScriptFiles, Names, Macros, prompts) == ListLoad::Failed;
 }
 
 bool ScriptList::SaveScriptList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveListAndSettle(appDirectory, Files, Names, Macros, LoadFailed, ScriptListChanged, prompts);
+  return SaveListAndSettle(appDirectory, ScriptFiles, Names, Macros, LoadFailed, ScriptListChanged, prompts);
 }
 
 std::vector<ListRow> ScriptList::Rows() {

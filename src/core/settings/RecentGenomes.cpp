@@ -8,7 +8,7 @@ namespace tessaly {
 
 namespace {
 
-constexpr const char* Application = "Tessaly";
+constexpr const char* RecentApplication = "Tessaly";
 
 std::string KeyOf(std::size_t index) { return "File" + std::to_string(index + 1); }
 
@@ -23,7 +23,7 @@ RecentGenomes::RecentGenomes(SettingsStore& store) : store_(store) {}
 void RecentGenomes::Load() {
   files_.clear();
   for (std::size_t i = 0; i < MaxFiles; ++i) {
-    std::string path = store_.Read(Application, RecentText::Section, KeyOf(i), "");
+    std::string path = store_.Read(RecentApplication, RecentText::Section, KeyOf(i), "");
     if (path.empty() || std::find(files_.begin(), files_.end(), path) != files_.end()) continue;
     files_.push_back(std::move(path));
   }
@@ -48,7 +48,7 @@ void RecentGenomes::Store() {
   // The list is a convenience: a store that cannot be written loses it
   // silently, as the welcome flag is.
   for (std::size_t i = 0; i < MaxFiles; ++i) {
-    (void)store_.Write(Application, RecentText::Section, KeyOf(i), i < files_.size() ? files_[i] : std::string());
+    (void)store_.Write(RecentApplication, RecentText::Section, KeyOf(i), i < files_.size() ? files_[i] : std::string());
   }
 }
 

@@ -14,7 +14,7 @@ namespace tessaly {
 
 namespace {
 
-constexpr const char* Application = "Tessaly";
+constexpr const char* SettingsApplication = "Tessaly";
 constexpr const char* Section = "Preferences";
 
 constexpr const char* UseDefaultCaptionsKey = "Use Default Captions";
@@ -41,10 +41,11 @@ RegistryAccess::RegistryAccess(SettingsStore& settings, InstallRegistry& registr
 
 void RegistryAccess::ReadSettings() {
   const Preferences defaults;
-  prefs.UseDefaultCaptions = settings_.Read(Application, Section, UseDefaultCaptionsKey, defaults.UseDefaultCaptions);
-  prefs.Company = settings_.Read(Application, Section, CompanyKey, defaults.Company);
-  prefs.Version = settings_.Read(Application, Section, VersionKey, defaults.Version);
-  prefs.Product = settings_.Read(Application, Section, ProductKey, defaults.Product);
+  prefs.UseDefaultCaptions =
+      settings_.Read(SettingsApplication, Section, UseDefaultCaptionsKey, defaults.UseDefaultCaptions);
+  prefs.Company = settings_.Read(SettingsApplication, Section, CompanyKey, defaults.Company);
+  prefs.Version = settings_.Read(SettingsApplication, Section, VersionKey, defaults.Version);
+  prefs.Product = settings_.Read(SettingsApplication, Section, ProductKey, defaults.Product);
 }
 
 bool RegistryAccess::WriteSettings(UserPrompts& prompts) {
@@ -55,7 +56,7 @@ bool RegistryAccess::WriteSettings(UserPrompts& prompts) {
       {ProductKey, &prefs.Product},
   };
   for (const auto& [key, value] : values) {
-    const IoError error = settings_.Write(Application, Section, key, *value);
+    const IoError error = settings_.Write(SettingsApplication, Section, key, *value);
     if (error) {
       // Reported once; the remaining keys are not attempted.
       prompts.ShowRunError(error.number, error.description, "Error saving registry settings");
@@ -116,7 +117,7 @@ void ShowWelcome(SettingsStore& settings, UserPrompts& prompts) {
   // A store that cannot be read says nothing about the first run: no welcome,
   // and nothing is written into it. Where it can tell why, it is reported:
   // the preferences then take their defaults.
-  const SettingsStore::Checked installed = settings.ReadChecked(Application, Section, InstalledKey, "no");
+  const SettingsStore::Checked installed = settings.ReadChecked(SettingsApplication, Section, InstalledKey, "no");
   if (installed.failed) {
     if (installed.error) {
       prompts.ShowRunError(installed.error.number, installed.error.description, ReadSettingsErrorText());
@@ -125,7 +126,7 @@ void ShowWelcome(SettingsStore& settings, UserPrompts& prompts) {
   }
   if (installed.value == "no") prompts.ShowInfo(WelcomeText());
   // A failed write is ignored: the welcome then simply shows again next time.
-  (void)settings.Write(Application, Section, InstalledKey, "yes");
+  (void)settings.Write(SettingsApplication, Section, InstalledKey, "yes");
 }
 
 }  // namespace tessaly
