@@ -85,7 +85,7 @@ dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout
 
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${unity[@]}" "${lean_debug[@]}" "${launcher[@]}"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${lean_debug[@]}" "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
 ./scripts/wine-tests.sh build-win-ci
 
