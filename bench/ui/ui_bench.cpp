@@ -221,6 +221,9 @@ void LoadFullGenome(benchmark::State& state) {
   auto context = MakeContext(prompts);
   TessalyForm form(*context);
   form.show();
+  // The pages a load fills are built first, as once the user has seen them.
+  form.GeneList();
+  form.Genotype();
   const fs::path path = FullGenomeFile();
   for (auto _ : state) {
     prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
@@ -238,6 +241,7 @@ void RefreshFullGeneList(benchmark::State& state) {
   auto context = MakeContext(prompts);
   TessalyForm form(*context);
   form.show();
+  form.Genotype();
   const fs::path path = FullGenomeFile();
   prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
   form.Document().LoadGenomeFile();
@@ -362,6 +366,7 @@ void LoadLargestCaptionFile(benchmark::State& state) {
   form.show();
   // The gene list is on show, so its rows are drawn.
   form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  form.Genotype();
   const fs::path path = LargestCaptionedGenomeFile();
   const auto load = [&] {
     prompts.openChoices.push_back({PathText(path), PathText(path.filename())});

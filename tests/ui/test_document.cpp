@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "analysis/GenotypePage.h"
 #include "app/Ansi.h"
 #include "app/Formatting.h"
 #include "app/MainStatusBar.h"
@@ -152,6 +153,8 @@ void DocumentTest::loadingFillsTheListAndStatus() {
   QCOMPARE(Rows(world), int(genome.GeneCount));
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(Sample))));
   QCOMPARE(form.StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(genome.ImageLength)));
+  // The "Genotype" page counts the loaded genome when it is first built.
+  QCOMPARE(form.Genotype()->GenotypeListView()->topLevelItemCount() > 0, true);
   QVERIFY(!world.context().SummaryStale);
   QCOMPARE(world.form().Protocol().OpenWindowCount(), 0);
 }

@@ -397,7 +397,7 @@ void GeneListTest::newGeneWithoutAGenomeOffersANewGenome() {
   ShellWorld world;
   TessalyForm& form = world.Start();
   world.prompts.answers = {Answer::No};
-  form.findChild<QPushButton*>(QStringLiteral("NewGeneCommand"))->click();
+  form.GeneList()->findChild<QPushButton*>(QStringLiteral("NewGeneCommand"))->click();
   QCOMPARE(world.prompts.Texts(),
            std::vector<std::string>{"No valid genome initialised. Do you want me to do this for you?"});
   QCOMPARE(world.context().document.genome().GeneCount, std::int16_t{0});

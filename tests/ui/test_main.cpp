@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "analysis/GenotypePage.h"
 #include "app/Ansi.h"
+#include "app/DeferredPage.h"
 #include "app/MainStatusBar.h"
 #include "app/ProcessingForm.h"
 #include "app/StatusTexts.h"
@@ -54,6 +56,8 @@ class MainWindowTest : public QObject {
 
   // --- Window layout ---
   void tabsAreTheSixPagesInOrder();
+  void pagesBehindTheCoverAreBuiltWhenFirstShown();
+  void aGenomeLoadedBeforeTheListIsBuiltIsCountedAndListed();
   void menusHaveTheirCaptionsShortcutsAndSeparators();
   void fileStatusKeepsTheLastTwentyCharacters_data();
   void fileStatusKeepsTheLastTwentyCharacters();
@@ -177,6 +181,63 @@ void MainWindowTest::tabsAreTheSixPagesInOrder() {
                              QStringLiteral("Biochemistry"), QStringLiteral("Poses"),    QStringLiteral("Export")};
   QCOMPARE(tabs->count(), expected.size());
   for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), expected[i]);
+}
+
+void MainWindowTest::pagesBehindTheCoverAreBuiltWhenFirstShown() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QSize minimum = form.minimumSize();
+  const char* deferred[] = {"GenotypePage", "GeneEditorPage", "BiochemistryPage", "PosesPage"};
+  for (const char* name : deferred) QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)) == nullptr, name);
+
+  QTabWidget* tabs = form.SSTab1();
+  for (int index = 0; index < tabs->count(); ++index) {
+    tabs->setCurrentIndex(index);
+    QWidget* page = tabs->currentWidget();
+    QWidget* contents = page;
+    if (auto* later = dynamic_cast<DeferredPage*>(page)) {
+      // Built, shown and laid out over the whole tab before it is first drawn.
+      QVERIFY(later->IsBuilt());
+      contents = later->Contents();
+      QVERIFY(contents->isVisible());
+      QCOMPARE(contents->size(), page->size());
+    }
+    // The window's minimum, set at start-up, holds every page.
+    QVERIFY(contents->minimumSizeHint().width() <= page->width());
+    QVERIFY(contents->minimumSizeHint().height() <= page->height());
+  }
+  for (const char* name : deferred) QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)) != nullptr, name);
+  QCOMPARE(form.minimumSize(), minimum);
+  // Built once: showing a page again builds nothing new.
+  tabs->setCurrentIndex(TessalyForm::BiochemistryIndex);
+  QCOMPARE(form.findChildren<ChemicalPage*>().size(), 1);
+  QCOMPARE(form.Chemicals()->ChemicalListView()->topLevelItemCount(), 256);
+  QCOMPARE(form.Poses()->PoseListView()->topLevelItemCount(), 100);
+}
+
+void MainWindowTest::aGenomeLoadedBeforeTheListIsBuiltIsCountedAndListed() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  // The summary is on show; the gene list has never been.
+  form.SSTab1()->setCurrentIndex(TessalyForm::GenotypeIndex);
+  QLabel* total = form.Genotype()->GeneticSummaryLabel();
+  QCOMPARE(total->text(), QStringLiteral("No Genome Loaded"));
+  QVERIFY(form.findChild<GeneListPage*>() == nullptr);
+
+  world.ChooseOpen(std::filesystem::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen");
+  QVERIFY(form.Document().LoadGenomeFile());
+  const int genes = world.context().document.genome().GeneCount;
+  QVERIFY(genes > 1);
+  QCOMPARE(total->text(), Q(" " + std::to_string(genes) + " gene(s) total."));
+  QVERIFY(!world.context().SummaryStale);
+
+  // Built now, the list shows the genome as it is.
+  form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  QCOMPARE(form.GeneList()->GeneListListView()->topLevelItemCount(), genes);
+  world.context().document.RemoveGene(genes - 1);
+  QCOMPARE(form.GeneList()->GeneListListView()->topLevelItemCount(), genes - 1);
 }
 
 void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {

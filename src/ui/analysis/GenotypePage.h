@@ -23,7 +23,7 @@ class GenotypePage : public QWidget {
   // Recomputes under its own busy dialog, only when the summary is stale.
   void UpdateGeneticSummary();
   // The summary shown is old: it is counted again when the page is shown.
-  // With RecomputeGeneticSummary the only writer of SummaryStale.
+  // Until the page is first built, the main window marks the summary old itself.
   void MarkSummaryStale();
 
   QTreeWidget* GenotypeListView() const { return genotypeList_; }

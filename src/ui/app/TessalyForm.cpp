@@ -14,6 +14,7 @@
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/CoverPage.h"
+#include "app/DeferredPage.h"
 #include "app/GenomeFileOpener.h"
 #include "app/MainStatusBar.h"
 #include "app/ProgramDirectoryCheck.h"
@@ -47,10 +48,10 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
       status_(new MainStatusBar(this)),
       tabs_(new QTabWidget(this)),
       cover_(new CoverPage),
-      genotype_(new GenotypePage(context)),
-      geneList_(new GeneListPage(context)),
-      chemicals_(new ChemicalPage(context)),
-      poses_(new PosePage(context)),
+      genotype_(new DeferredPage([&context](QWidget* page) { return new GenotypePage(context, page); })),
+      geneList_(new DeferredPage([&context](QWidget* page) { return new GeneListPage(context, page); })),
+      chemicals_(new DeferredPage([&context](QWidget* page) { return new ChemicalPage(context, page); })),
+      poses_(new DeferredPage([&context](QWidget* page) { return new PosePage(context, page); })),
       export_(new ExportPage(context)) {
   setObjectName(QStringLiteral("TessalyForm"));
   setWindowTitle(QStringLiteral("Tessaly"));
@@ -67,35 +68,39 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
 
   protocol_ = std::make_unique<EditorProtocol>(context_, *this);
   RegisterBuiltEditorWindows(*protocol_);
-  document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *geneList_, *status_);
-  genes_ = std::make_unique<GeneCommands>(context_, *protocol_, *geneList_, *document_, this);
+  document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
+  genes_ = std::make_unique<GeneCommands>(
+      context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
   document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
+  BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;
   connect(protocol_.get(), &EditorProtocol::openWindowCountChanged, this, &TessalyForm::OpenWindowCountChanged);
-  connect(protocol_.get(), &EditorProtocol::windowClosed, geneList_,
-          [this](const Gene* gene) { geneList_->RefreshGeneRow(*gene); });
-  // A rewritten row means a gene's header or caption may have changed.
-  connect(geneList_, &GeneListPage::rowRefreshed, genotype_, &GenotypePage::MarkSummaryStale);
+  // A list not built yet is filled from the genome as it then is.
+  connect(protocol_.get(), &EditorProtocol::windowClosed, this, [this](const Gene* gene) {
+    if (geneList_->IsBuilt()) GeneList()->RefreshGeneRow(*gene);
+  });
   connect(&document, &GenomeDocument::measuredLengthChanged, this, [this] { document_->ShowSpaceRemaining(false); });
   connect(&document, &GenomeDocument::modifiedChanged, status_, &MainStatusBar::SetModified);
 
   connect(cover_, &CoverPage::loadRequested, this, [this] { document_->LoadGenomeFile(); });
-  connect(geneList_, &GeneListPage::editRequested, this, [this] { genes_->Edit(); });
-  connect(geneList_, &GeneListPage::deleteRequested, this, [this] { genes_->Delete(); });
-  connect(geneList_, &GeneListPage::renameRequested, this, [this] { genes_->Rename(); });
-  connect(geneList_, &GeneListPage::newRequested, this, [this] { genes_->New(); });
-  connect(geneList_, &GeneListPage::listRebuilt, genotype_, &GenotypePage::RecomputeGeneticSummary);
+  // A genome loaded or replaced is counted as a rebuilt list is, also while
+  // the list is not built.
+  connect(&document, &GenomeDocument::documentReset, this, [this] {
+    if (!geneList_->IsBuilt()) CountGeneticSummary();
+  });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index == GenotypeIndex) genotype_->UpdateGeneticSummary();
+    if (index == GenotypeIndex) Genotype()->UpdateGeneticSummary();
   });
 
   BuildMenus();
   // The pages' lists grow with the window; it starts at its design size.
+  // The "Export" page is built at once because it is the widest and tallest:
+  // the window's minimum holds for the pages built later too.
   setMinimumSize(minimumSizeHint());
   resize(SizeFromTwips(7155, 6900).expandedTo(minimumSizeHint()));
   Startup();
@@ -109,6 +114,57 @@ TessalyForm::~TessalyForm() {
 }
 
 QString TessalyForm::VersionText() { return QString::fromStdString(tessaly::VersionText()); }
+
+void TessalyForm::BuildDeferredPages() {
+  // Each page, once built, is filled as start-up would have filled it, and the
+  // window grows to the page's minimum size if it must.
+  const auto fitted = [this](const std::function<void(QWidget*)>& fill) {
+    return [this, fill](QWidget* contents) {
+      fill(contents);
+      setMinimumSize(minimumSizeHint().expandedTo(minimumSize()));
+    };
+  };
+  geneList_->built = fitted([this](QWidget* contents) {
+    auto* list = static_cast<GeneListPage*>(contents);
+    connect(list, &GeneListPage::editRequested, this, [this] { genes_->Edit(); });
+    connect(list, &GeneListPage::deleteRequested, this, [this] { genes_->Delete(); });
+    connect(list, &GeneListPage::renameRequested, this, [this] { genes_->Rename(); });
+    connect(list, &GeneListPage::newRequested, this, [this] { genes_->New(); });
+    // A rewritten row means a gene's header or caption may have changed.
+    connect(list, &GeneListPage::rowRefreshed, this, [this] { context_.SummaryStale = true; });
+    connect(list, &GeneListPage::listRebuilt, this, &TessalyForm::CountGeneticSummary);
+    if (context_.document.genome().GeneCount > 0) list->RefreshGeneList();
+  });
+  genotype_->built = fitted([this](QWidget* contents) {
+    auto* page = static_cast<GenotypePage*>(contents);
+    if (context_.SummaryStale) page->RecomputeGeneticSummary();
+  });
+  chemicals_->built = fitted([](QWidget* contents) {
+    auto* page = static_cast<ChemicalPage*>(contents);
+    page->FillChemicalListView();
+    page->ShowChemicalCount();
+  });
+  poses_->built = fitted([](QWidget* contents) {
+    auto* page = static_cast<PosePage*>(contents);
+    page->FillPoseListView();
+    page->ShowPoseCount();
+  });
+}
+
+void TessalyForm::CountGeneticSummary() {
+  // At once on a built "Genotype" page (under the load's busy dialog), else
+  // when the page is built.
+  if (genotype_->IsBuilt()) {
+    Genotype()->RecomputeGeneticSummary();
+  } else {
+    context_.SummaryStale = true;
+  }
+}
+
+GeneListPage* TessalyForm::GeneList() const { return geneList_->ContentsAs<GeneListPage>(); }
+GenotypePage* TessalyForm::Genotype() const { return genotype_->ContentsAs<GenotypePage>(); }
+ChemicalPage* TessalyForm::Chemicals() const { return chemicals_->ContentsAs<ChemicalPage>(); }
+PosePage* TessalyForm::Poses() const { return poses_->ContentsAs<PosePage>(); }
 
 void TessalyForm::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -151,15 +207,15 @@ void TessalyForm::BuildMenus() {
   add(advanced, "gappaMakeSpeciesCaptionFile", "Make species caption file", none, [this] { MakeSpeciesCaptionFile(); });
   advanced->addSeparator();
   add(advanced, "gappaSavePoseDescriptions", "Save Pose Descriptions", QKeySequence(Qt::CTRL | Qt::Key_P),
-      [this] { poses_->SavePoseDescriptions(); });
-  add(advanced, "gappaResetPoseNames", "Reset Pose Names", none, [this] { poses_->ResetPoseNames(); });
+      [this] { Poses()->SavePoseDescriptions(); });
+  add(advanced, "gappaResetPoseNames", "Reset Pose Names", none, [this] { Poses()->ResetPoseNames(); });
   advanced->addSeparator();
   add(advanced, "gappaSaveChemicalList", "Save Chemical List", QKeySequence(Qt::CTRL | Qt::Key_N),
-      [this] { chemicals_->SaveChemicalList(); });
+      [this] { Chemicals()->SaveChemicalList(); });
   add(advanced, "gappaResetChemicals", "Reset Chemicals", QKeySequence(Qt::CTRL | Qt::Key_E),
-      [this] { chemicals_->ResetChemicals(); });
+      [this] { Chemicals()->ResetChemicals(); });
   add(advanced, "gappaInstallChemicalList", "Install Chemical List", QKeySequence(Qt::CTRL | Qt::Key_I),
-      [this] { chemicals_->InstallChemicalList(); });
+      [this] { Chemicals()->InstallChemicalList(); });
   advanced->addSeparator();
   add(advanced, "gappaPlotChromosomeMap", "Plot Chromosome Map", none, [this] { PlotChromosomeMap(); });
   add(advanced, "gappaAdvancedOptions", "Advanced Options", none, [this] { frmOptions::ShowOptions(context_, this); });
@@ -187,10 +243,10 @@ void TessalyForm::Startup() {
     context_.poses.LoadPoseList(context_.AppDirectory, prompts);
     context_.scripts.LoadScriptList(context_.AppDirectory, prompts);
   }
-  chemicals_->FillChemicalListView();
-  chemicals_->ShowChemicalCount();
-  poses_->FillPoseListView();
-  poses_->ShowPoseCount();
+  // The pickers of the gene windows show the lists at once; the pages that
+  // list them are filled when they are built.
+  context_.chemicalNames.Refresh();
+  context_.poseNames.Refresh();
   export_->Startup();
 
   ShowWelcome(*context_.settings, prompts);

@@ -17,6 +17,7 @@ namespace tessaly {
 class AppContext;
 class ChemicalPage;
 class CoverPage;
+class DeferredPage;
 class EditorProtocol;
 class ExportPage;
 class frmChromosomeMap;
@@ -51,10 +52,11 @@ class TessalyForm : public QMainWindow, public EditorHost {
   QTabWidget* SSTab1() const { return tabs_; }
   MainStatusBar* StatusPanels() const { return status_; }
   CoverPage* Cover() const { return cover_; }
-  GenotypePage* Genotype() const { return genotype_; }
-  GeneListPage* GeneList() const { return geneList_; }
-  ChemicalPage* Chemicals() const { return chemicals_; }
-  PosePage* Poses() const { return poses_; }
+  // These pages are built when first shown; asking for one builds it.
+  GeneListPage* GeneList() const;
+  GenotypePage* Genotype() const;
+  ChemicalPage* Chemicals() const;
+  PosePage* Poses() const;
   ExportPage* Export() const { return export_; }
   // The open "Chromosome Map" window, or nullptr.
   frmChromosomeMap* ChromosomeMap() const;
@@ -76,6 +78,9 @@ class TessalyForm : public QMainWindow, public EditorHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildDeferredPages();
+  // After the gene list was rebuilt or the genome replaced.
+  void CountGeneticSummary();
   void BuildMenus();
   void Startup();
   bool RunCloseSequence();
@@ -96,10 +101,10 @@ class TessalyForm : public QMainWindow, public EditorHost {
   MainStatusBar* status_;
   QTabWidget* tabs_;
   CoverPage* cover_;
-  GenotypePage* genotype_;
-  GeneListPage* geneList_;
-  ChemicalPage* chemicals_;
-  PosePage* poses_;
+  DeferredPage* genotype_;
+  DeferredPage* geneList_;
+  DeferredPage* chemicals_;
+  DeferredPage* poses_;
   ExportPage* export_;
   std::unique_ptr<EditorProtocol> protocol_;
   std::unique_ptr<GenomeCommands> document_;

@@ -1,6 +1,7 @@
 #include "genome/GeneCommands.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/AppContext.h"
 #include "app/Formatting.h"
@@ -16,12 +17,16 @@
 
 namespace tessaly {
 
-GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
+GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
                            GenomeCommands& genomeCommands, QWidget* dialogParent)
-    : context_(context), protocol_(protocol), geneList_(geneList), genomeCommands_(genomeCommands), dialogParent_(dialogParent) {}
+    : context_(context),
+      protocol_(protocol),
+      geneList_(std::move(geneList)),
+      genomeCommands_(genomeCommands),
+      dialogParent_(dialogParent) {}
 
 void GeneCommands::Edit() {
-  const Gene* gene = context_.document.genome().Slot(geneList_.SelectedGeneIndex());
+  const Gene* gene = context_.document.genome().Slot(geneList_().SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
@@ -30,7 +35,7 @@ void GeneCommands::Edit() {
 }
 
 void GeneCommands::Delete() {
-  const int index = geneList_.SelectedGeneIndex();
+  const int index = geneList_().SelectedGeneIndex();
   GenomeDocument& document = context_.document;
   const Gene* gene = document.genome().Slot(index);
   if (gene == nullptr) {
@@ -51,7 +56,7 @@ void GeneCommands::Delete() {
 }
 
 void GeneCommands::Rename() {
-  const Gene* gene = context_.document.genome().Slot(geneList_.SelectedGeneIndex());
+  const Gene* gene = context_.document.genome().Slot(geneList_().SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
@@ -59,7 +64,7 @@ void GeneCommands::Rename() {
   // Say so rather than ask for a name that cannot be kept.
   if (context_.document.CaptionTableRefuses(*gene)) {
     context_.prompts.ShowWarning(GeneCommandText::RenameTableFull());
-    geneList_.RefreshGeneRow(*gene);
+    geneList_().RefreshGeneRow(*gene);
     return;
   }
   const std::string current =
@@ -67,7 +72,7 @@ void GeneCommands::Rename() {
   const std::string answer = context_.prompts.InputBox("Rename Gene '" + current + "'", "Rename Gene", current);
   // A new caption rewrites the rows through the document; the row is
   // rewritten just the same when nothing changed.
-  if (answer.empty() || !context_.document.SetCaption(*gene, answer)) geneList_.RefreshGeneRow(*gene);
+  if (answer.empty() || !context_.document.SetCaption(*gene, answer)) geneList_().RefreshGeneRow(*gene);
 }
 
 void GeneCommands::New() {

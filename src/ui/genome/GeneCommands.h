@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -17,8 +18,10 @@ class NewGeneForm;
 // and creating a gene from the new-gene dialog.
 class GeneCommands {
  public:
-  GeneCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList, GenomeCommands& genomeCommands,
-               QWidget* dialogParent);
+  // The gene list is asked for when a command needs its selection: the page
+  // may be built only then.
+  GeneCommands(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
+               GenomeCommands& genomeCommands, QWidget* dialogParent);
 
   void Edit();
   void Delete();
@@ -34,7 +37,7 @@ class GeneCommands {
  private:
   AppContext& context_;
   EditorProtocol& protocol_;
-  GeneListPage& geneList_;
+  std::function<GeneListPage&()> geneList_;
   GenomeCommands& genomeCommands_;
   QWidget* dialogParent_;
   QPointer<NewGeneForm> newGeneForm_;

@@ -46,9 +46,8 @@ bool Cancelled(const FileChoice& choice) {
 
 }  // namespace
 
-GenomeCommands::GenomeCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
-                               MainStatusBar& status)
-    : context_(context), protocol_(protocol), geneList_(geneList), status_(status) {}
+GenomeCommands::GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status)
+    : context_(context), protocol_(protocol), window_(window), status_(status) {}
 
 std::string GenomeCommands::InitialDirectory() {
   if (!context_.LastGenomeDirectory.empty()) return context_.LastGenomeDirectory;
@@ -140,7 +139,7 @@ void GenomeCommands::TakeFileName(const std::string& path) {
 bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
   bool loaded = false;
   {
-    ProcessingForm busy(geneList_.window());
+    ProcessingForm busy(window_.window());
     context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
       const GenomeFile::LoadResult result = GenomeFile::Load(path, genome, &busy, [&] {
         busy.ShowBusy();

@@ -3,21 +3,22 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace tessaly {
 
 class AppContext;
 class CaptionTable;
 class Genome;
 class EditorProtocol;
-class GeneListPage;
 class MainStatusBar;
 
 // The file commands of the genome document: load, save, new genome,
 // abandon, and the space readout of the status bar.
 class GenomeCommands {
  public:
-  GenomeCommands(AppContext& context, EditorProtocol& protocol, GeneListPage& geneList,
-                 MainStatusBar& status);
+  // The busy dialog of a load stands over `window`.
+  GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status);
 
   // Closes the windows that belong to the open genome besides the gene
   // editors (the new-gene dialog); run when the genome is abandoned.
@@ -75,7 +76,7 @@ class GenomeCommands {
 
   AppContext& context_;
   EditorProtocol& protocol_;
-  GeneListPage& geneList_;
+  QWidget& window_;
   MainStatusBar& status_;
   std::string documentPath_;
 };
