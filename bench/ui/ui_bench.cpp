@@ -289,6 +289,22 @@ struct StimulusWorld {
 };
 
 // Opening a stimulus window (four chemical lists) and showing it.
+// One row of the 501-row gene list rewritten, as after an editor window
+// closes or an undo: the row's texts and the "Type" column's width.
+void RefreshOneGeneRow(benchmark::State& state) {
+  testing::ScriptedPrompts prompts;
+  auto context = MakeContext(prompts);
+  TessalyForm form(*context);
+  form.show();
+  form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  const fs::path path = FullGenomeFile();
+  prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
+  form.Document().LoadGenomeFile();
+  const Gene& gene = *context->document.genome().Slot(250);
+  for (auto _ : state) form.GeneList()->RefreshGeneRow(gene);
+  context->StartupComplete = false;
+}
+
 void StimulusWindowOpened(benchmark::State& state) {
   StimulusWorld world(state.range(0) != 0);
   for (auto _ : state) {
@@ -412,6 +428,7 @@ BENCHMARK(EmptyWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(LoadFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RefreshFullGeneList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(RefreshOneGeneRow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ReadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -91,6 +91,7 @@ class GeneListTest : public QObject {
 
  private slots:
   void rowsShowTheSixColumns();
+  void aRewrittenRowWidensTheTypeColumnToItsText();
   void sortingByTypeKeepsTheRowToGeneLink();
   void sortColumnSurvivesRebuilds();
   void descriptionsSortByTheirCharactersNotTheirBytes();
@@ -132,6 +133,24 @@ void GeneListTest::rowsShowTheSixColumns() {
   QCOMPARE(w.Column(5), (QStringList{"Creature: Genus", "Biochemistry: Chemical Receptor (Glucose)", "Brain: Lobe",
                                      "Creature: Pigment Bleed", "Biochemistry: Chemical Half-Life"}));
   QVERIFY(w.view()->editTriggers() == QAbstractItemView::NoEditTriggers);
+}
+
+void GeneListTest::aRewrittenRowWidensTheTypeColumnToItsText() {
+  ListWorld w({{1, 0, 4}, {1, 0, 5}});
+  QTreeWidget* view = w.view();
+  const int before = view->columnWidth(5);
+  auto* receptor = static_cast<clsReceptor*>(w.Slot(2));
+  receptor->Chem = 3;
+  w.context().chemicals.Names[3] = std::string(80, 'W');
+  w.list().RefreshGeneRow(*receptor);
+  const QString text = w.Row(QStringLiteral("002"))->text(5);
+  QVERIFY(text.contains(QString(80, QLatin1Char('W'))));
+  const int widened = view->columnWidth(5);
+  QVERIFY(widened > before);
+  QVERIFY(widened >= view->fontMetrics().horizontalAdvance(text));
+  // As wide as measuring every row makes it.
+  w.list().RefreshGeneList();
+  QCOMPARE(view->columnWidth(5), widened);
 }
 
 void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {

@@ -221,7 +221,7 @@ void GeneListPage::RefreshGeneRow(const Gene& gene) {
   }
   // Every row of the list is a GeneRow.
   FillGeneRow(*static_cast<GeneRow*>(list_->topLevelItem(row)), gene.Numeric_ID);
-  FitTypeColumn();
+  WidenTypeColumnFor(row);
 }
 
 void GeneListPage::OnGeneInserted(int slot) {
@@ -272,13 +272,21 @@ void GeneListPage::AddGeneRow(int index) {
   FillGeneRow(*row, index);
   list_->addTopLevelItem(row);
   list_->sortItems(sortColumn_, Qt::AscendingOrder);
-  FitTypeColumn();
+  WidenTypeColumnFor(list_->indexOfTopLevelItem(row));
 }
 
 void GeneListPage::FitTypeColumn() {
   // The "Type" column is never narrower than its longest text.
   list_->resizeColumnToContents(TypeColumn);
   if (list_->columnWidth(TypeColumn) < TypeColumnWidth) list_->setColumnWidth(TypeColumn, TypeColumnWidth);
+}
+
+void GeneListPage::WidenTypeColumnFor(int row) {
+  // Measuring the one rewritten cell keeps an edit's cost apart from the
+  // length of the list. A shorter text leaves the column as it is until the
+  // list is next rebuilt.
+  const int needed = list_->sizeHintForIndex(list_->model()->index(row, TypeColumn)).width();
+  if (needed > list_->columnWidth(TypeColumn)) list_->setColumnWidth(TypeColumn, needed);
 }
 
 int GeneListPage::SelectedGeneIndex() const {

@@ -60,6 +60,8 @@ class GeneListPage : public QWidget {
   void OnGeneInserted(int slot);
   void OnGeneRemoved();
   void FitTypeColumn();
+  // Only wider, for the text of one row.
+  void WidenTypeColumnFor(int row);
   // The list row showing the gene in the slot, or -1.
   int RowOfSlot(int slot) const;
   // Makes the row current and selected, and scrolls it into view.
