@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
@@ -33,6 +34,9 @@
 #include "app/StatusTexts.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
+#include "genes/brain/clsStimulus.h"
+#include "genes/brain/frmStimulus.h"
+#include "genome/controls/ByteSlider.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
@@ -46,10 +50,13 @@
 #include "settings/HelpWindow.h"
 #include "settings/RecentGenomes.h"
 #include "settings/frmOptions.h"
+#include "support/GeneBytes.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
 using tessaly::testing::ShellWorld;
+using tessaly::testing::GeneByteList;
+using tessaly::testing::GeneBytes;
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,6 +88,23 @@ void ChangeSomething(ShellWorld& world, const std::string& caption = "Changed ca
   world.prompts.inputs.push_back(caption);
   world.form().Genes().Rename();
   QVERIFY(world.context().document.IsModified());
+}
+
+// Opens the window of the genome's first stimulus gene and moves its
+// significance slider: a value typed and not yet stored. Returns the gene.
+const Gene* TypeIntoAStimulusWindow(ShellWorld& world) {
+  const Genome& genome = world.context().document.genome();
+  for (int i = 0; i < genome.GeneCount; ++i) {
+    const Gene* gene = genome.Slot(i);
+    if (gene->GeneType != clsStimulus::Type || gene->GeneSubType != clsStimulus::SubType) continue;
+    world.form().Protocol().OpenView(*gene);
+    auto* window = dynamic_cast<frmStimulus*>(world.form().Protocol().View(*gene));
+    if (window == nullptr) return nullptr;
+    QSlider* slider = window->scrSignificance;
+    slider->setValue(slider->value() == slider->minimum() ? slider->maximum() : slider->minimum());
+    return gene;
+  }
+  return nullptr;
 }
 
 QStringList RecentEntries(ShellWorld& world) {
@@ -135,6 +159,8 @@ class EverydayTest : public QObject {
   void discardedOrOvertakenCopiesAreNotOffered();
   void savingAndACleanQuitRemoveTheCopy();
   void crashImageFollowsTheUnsavedGenome();
+  void valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack();
+  void valuesGivenUpWithTheirWindowLeaveNoCopy();
   void aFatalSignalWritesTheCrashImageAsTheCopy();
 
   // --- About ---
@@ -625,6 +651,59 @@ void EverydayTest::crashImageFollowsTheUnsavedGenome() {
   world.Trigger("gappfSaveGenomeAs");
   QVERIFY(pending == ShellWorld::ReadFile(other));
   QVERIFY(CrashCopy::Pending().empty());
+}
+
+void EverydayTest::valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  RecoveryKeeper& keeper = form.Recovery();
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
+  const Gene* gene = TypeIntoAStimulusWindow(world);
+  QVERIFY(gene != nullptr);
+  const int slot = gene->Numeric_ID;
+  const std::unique_ptr<Gene> values = form.Protocol().UncommittedValues(*gene);
+  QVERIFY(values != nullptr);
+  const GeneByteList typed = GeneBytes(*values);
+  QVERIFY(typed != GeneBytes(*gene));
+  // Nothing is stored: the genome is unchanged, yet the copy is kept.
+  GenomeDocument& document = world.context().document;
+  QVERIFY(!document.IsModified());
+  QVERIFY(keeper.Timer().isActive());
+  keeper.WriteCopy();
+  QVERIFY(keeper.Recovery().Find().has_value());
+  QVERIFY(!CrashCopy::Pending().empty());
+  QVERIFY(!document.IsModified());
+  QCOMPARE(document.undoStack().count(), 0);
+
+  world.Stop();  // the editor ends without its close sequence
+  world.prompts.messages.clear();
+  world.prompts.answers = {Answer::Yes};  // "Recover"
+  TessalyForm& later = world.Start();
+  later.OpenAtStart({});
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
+  QVERIFY(world.context().document.IsModified());
+  QCOMPARE(GeneBytes(*world.context().document.genome().Slot(slot)), typed);
+}
+
+void EverydayTest::valuesGivenUpWithTheirWindowLeaveNoCopy() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  RecoveryKeeper& keeper = form.Recovery();
+  QVERIFY(!LoadCopyOfSample(world, "mine.gen").empty());
+  const Gene* gene = TypeIntoAStimulusWindow(world);
+  QVERIFY(gene != nullptr);
+  keeper.WriteCopy();
+  QVERIFY(keeper.Recovery().Find().has_value());
+  // "C&ancel": the typed value is given up, and its copy with it.
+  form.Protocol().SetWriteChanges(*gene, false);
+  form.Protocol().CloseView(*gene);
+  QVERIFY(!world.context().document.IsModified());
+  QVERIFY(!keeper.Recovery().Find().has_value());
+  QVERIFY(!keeper.Timer().isActive());
+  QVERIFY(CrashCopy::Pending().empty());
+  keeper.WriteCopy();
+  QVERIFY(!keeper.Recovery().Find().has_value());
 }
 
 void EverydayTest::aFatalSignalWritesTheCrashImageAsTheCopy() {

@@ -11,6 +11,8 @@
 #include "app/CrashCopy.h"
 #include "app/FileIO.h"
 #include "app/UserPrompts.h"
+#include "genome/Gene.h"
+#include "genome/Genome.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 
@@ -66,18 +68,54 @@ void RecoveryKeeper::ModifiedChanged(bool modified) {
     if (OwnsCopy()) recovery_.WriteCompanions(context_.document.captions(), commands_.DocumentPath());
     return;
   }
-  // Saved, or back where the file is: nothing to recover.
-  timer_.stop();
+  // Saved, or back where the file is: nothing to recover but what open
+  // windows may hold, which the next copy takes.
+  if (!windowsOpen_) timer_.stop();
   if (OwnsCopy()) recovery_.Remove();
 }
 
-void RecoveryKeeper::RefreshCrashImage() {
+void RecoveryKeeper::EditorWindowsOpen(bool open) {
+  windowsOpen_ = open;
+  if (open) {
+    if (!timer_.isActive()) timer_.start();
+    return;
+  }
+  // The last window went: what it held was stored (the genome is changed,
+  // and the copy goes on) or given up.
+  if (context_.document.IsModified()) return;
+  timer_.stop();
+  RefreshCrashImage();
+  if (OwnsCopy()) recovery_.Remove();
+}
+
+const Genome* RecoveryKeeper::GenomeToKeep(std::unique_ptr<Genome>& typed) const {
   const GenomeDocument& document = context_.document;
-  if (!document.IsModified() || document.genome().GeneCount == 0 || !OwnsCopy()) {
+  const Genome& genome = document.genome();
+  if (genome.GeneCount == 0) return nullptr;
+  if (windowsOpen_ && uncommittedValues) {
+    bool any = false;
+    auto withValues = std::make_unique<Genome>();
+    for (int i = 0; i < genome.GeneCount; ++i) {
+      std::unique_ptr<Gene> values = uncommittedValues(*genome.Slot(i));
+      any = any || values != nullptr;
+      withValues->AddGene(values != nullptr ? std::move(values) : genome.Slot(i)->Clone());
+    }
+    if (any) {
+      typed = std::move(withValues);
+      return typed.get();
+    }
+  }
+  return document.IsModified() ? &genome : nullptr;
+}
+
+void RecoveryKeeper::RefreshCrashImage() {
+  std::unique_ptr<Genome> typed;
+  const Genome* kept = GenomeToKeep(typed);
+  if (kept == nullptr || !OwnsCopy()) {
     CrashCopy::Clear();
     return;
   }
-  const GenomeImageResult image = document.genome().SerialiseGenome();
+  const GenomeImageResult image = kept->SerialiseGenome();
   if (!image.fits) {
     CrashCopy::Clear();
     return;
@@ -90,9 +128,12 @@ void RecoveryKeeper::InstallCrashCopy() {
 }
 
 void RecoveryKeeper::WriteCopy() {
-  const GenomeDocument& document = context_.document;
-  if (!document.IsModified() || document.genome().GeneCount == 0 || !OwnsCopy()) return;
-  if (recovery_.Write(document.genome(), document.captions(), commands_.DocumentPath()) || warned_) return;
+  std::unique_ptr<Genome> typed;
+  const Genome* kept = GenomeToKeep(typed);
+  if (kept == nullptr || !OwnsCopy()) return;
+  // Typed values change no signal: the crash image takes them here.
+  if (typed != nullptr) RefreshCrashImage();
+  if (recovery_.Write(*kept, context_.document.captions(), commands_.DocumentPath()) || warned_) return;
   // Said once a run: the work goes on without the safety net.
   warned_ = true;
   context_.prompts.ShowWarning(RecoveryText::CannotWrite(PathText(recovery_.CopyPath().parent_path())));

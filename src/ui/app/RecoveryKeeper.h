@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "genome/GenomeRecovery.h"
@@ -12,12 +13,15 @@ class QLockFile;
 namespace tessaly {
 
 class AppContext;
+class Gene;
+class Genome;
 class GenomeCommands;
 
 // Keeps a recovery copy of the genome while it has unsaved changes, written
 // every two minutes, so that an editor that does not end cleanly loses at
-// most that much work. The next start offers the copy back; a save, an
-// abandoned genome and a clean quit remove it.
+// most that much work. Values typed into open editor windows and not yet
+// stored count as changes: the copy holds them too. The next start offers
+// the copy back; a save, an abandoned genome and a clean quit remove it.
 class RecoveryKeeper : public QObject {
   Q_OBJECT
 
@@ -33,6 +37,12 @@ class RecoveryKeeper : public QObject {
   bool OfferRecovery();
   // Writes the copy now if the genome has unsaved changes.
   void WriteCopy();
+  // The values an open editor window holds for the gene and the gene lacks,
+  // or nullptr (the editor protocol's).
+  std::function<std::unique_ptr<Gene>(const Gene&)> uncommittedValues;
+  // Editor windows were opened or the last one closed: while any is open the
+  // copy is kept up to date also for what is typed into it.
+  void EditorWindowsOpen(bool open);
   // The program ends cleanly: the copy goes.
   void CleanQuit();
   // A fatal signal writes the last state of a changed genome as the copy
@@ -53,12 +63,16 @@ class RecoveryKeeper : public QObject {
   bool OwnsCopy();
   // Prepares the image a fatal signal writes, or clears it.
   void RefreshCrashImage();
+  // The genome a copy keeps: the document's, or a copy of it with the open
+  // windows' values put in (held in `typed`); nullptr when nothing is unsaved.
+  const Genome* GenomeToKeep(std::unique_ptr<Genome>& typed) const;
 
   AppContext& context_;
   GenomeCommands& commands_;
   GenomeRecovery recovery_;
   QTimer timer_;
   bool warned_ = false;
+  bool windowsOpen_ = false;
   std::unique_ptr<QLockFile> lock_;
 };
 

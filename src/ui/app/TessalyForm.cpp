@@ -76,10 +76,13 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
+  recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;
   connect(protocol_.get(), &EditorProtocol::openWindowCountChanged, this, &TessalyForm::OpenWindowCountChanged);
+  connect(protocol_.get(), &EditorProtocol::openWindowCountChanged, recovery_,
+          [this](int count) { recovery_->EditorWindowsOpen(count > 0); });
   // A list not built yet is filled from the genome as it then is.
   connect(protocol_.get(), &EditorProtocol::windowClosed, this, [this](const Gene* gene) {
     if (geneList_->IsBuilt()) GeneList()->RefreshGeneRow(*gene);

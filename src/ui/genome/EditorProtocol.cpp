@@ -197,6 +197,14 @@ bool EditorProtocol::HasUncommittedValues() const {
   return false;
 }
 
+std::unique_ptr<Gene> EditorProtocol::UncommittedValues(const Gene& gene) const {
+  const GeneEditWindow* window = View(gene);
+  if (window == nullptr) return nullptr;
+  std::unique_ptr<Gene> values = ValuesOf(gene, *window);
+  if (GenomeDocument::SameValues(gene, *values)) return nullptr;
+  return values;
+}
+
 void EditorProtocol::RefreshFromGene(const Gene* gene) {
   if (gene == nullptr) return;
   // Undo, redo or a value stored at once changed the gene under its open

@@ -56,6 +56,9 @@ class EditorProtocol : public QObject {
   // Whether an open window holds values its gene lacks: what
   // CommitOpenWindows would store. Nothing is taken.
   bool HasUncommittedValues() const;
+  // The values the gene's open window holds, when they differ from the
+  // gene's; nullptr otherwise. Nothing is taken.
+  std::unique_ptr<Gene> UncommittedValues(const Gene& gene) const;
 
   // The gene's open editor window, or nullptr.
   GeneEditWindow* View(const Gene& gene) const;
