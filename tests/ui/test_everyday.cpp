@@ -675,6 +675,11 @@ void EverydayTest::valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack() {
   QVERIFY(!CrashCopy::Pending().empty());
   QVERIFY(!document.IsModified());
   QCOMPARE(document.undoStack().count(), 0);
+  // A change undone back to the file leaves the typed value to keep.
+  ChangeSomething(world);
+  document.undoStack().undo();
+  QVERIFY(!document.IsModified());
+  QVERIFY(keeper.Recovery().Find().has_value());
 
   world.Stop();  // the editor ends without its close sequence
   world.prompts.messages.clear();

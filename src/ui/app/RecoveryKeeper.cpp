@@ -69,8 +69,13 @@ void RecoveryKeeper::ModifiedChanged(bool modified) {
     return;
   }
   // Saved, or back where the file is: nothing to recover but what open
-  // windows may hold, which the next copy takes.
+  // windows may hold (after an undo; a save takes their values first).
   if (!windowsOpen_) timer_.stop();
+  std::unique_ptr<Genome> typed;
+  if (GenomeToKeep(typed) != nullptr) {
+    WriteCopy();
+    return;
+  }
   if (OwnsCopy()) recovery_.Remove();
 }
 
@@ -82,9 +87,9 @@ void RecoveryKeeper::EditorWindowsOpen(bool open) {
   }
   // The last window went: what it held was stored (the genome is changed,
   // and the copy goes on) or given up.
+  RefreshCrashImage();
   if (context_.document.IsModified()) return;
   timer_.stop();
-  RefreshCrashImage();
   if (OwnsCopy()) recovery_.Remove();
 }
 
