@@ -154,7 +154,7 @@ void DocumentTest::loadingFillsTheListAndStatus() {
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(Sample))));
   QCOMPARE(form.StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(genome.ImageLength)));
   // The "Genotype" page counts the loaded genome when it is first built.
-  QCOMPARE(form.Genotype()->GenotypeListView()->topLevelItemCount() > 0, true);
+  QVERIFY(form.Genotype()->GenotypeListView()->topLevelItemCount() > 0);
   QVERIFY(!world.context().SummaryStale);
   QCOMPARE(world.form().Protocol().OpenWindowCount(), 0);
 }
