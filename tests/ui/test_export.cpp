@@ -3,6 +3,7 @@
 // running stored macros from the buttons and the pop-up menu.
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 
 #include "app/Ansi.h"
 #include "app/TessalyForm.h"
@@ -39,6 +42,26 @@ QString Q(const std::string& s) { return FromAnsi(s); }
 
 void SelectRow(NameListView& view, int row) { view.setCurrentItem(view.topLevelItem(row)); }
 
+// Notes, at each exchange, whether the wait cursor is over the program.
+class CursorWatchingTransport : public ScriptedTransport {
+ public:
+  std::vector<bool> waiting;
+  LinkResult Initiate(const std::string& service, const std::string& topic) override {
+    Note();
+    return ScriptedTransport::Initiate(service, topic);
+  }
+  LinkResult Execute(const std::string& command) override {
+    Note();
+    return ScriptedTransport::Execute(command);
+  }
+
+ private:
+  void Note() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+  }
+};
+
 }  // namespace
 
 class ExportPageTest : public QObject {
@@ -51,6 +74,7 @@ class ExportPageTest : public QObject {
   void oneShotMacroShowsTheAnswer();
   void storedMacrosAreAddedRunAndRemoved();
   void withoutKindlewoodARunKeepsTheFault();
+  void theWaitCursorIsUpWhileTalkingToKindlewood();
 };
 
 void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
@@ -183,6 +207,32 @@ void ExportPageTest::withoutKindlewoodARunKeepsTheFault() {
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Cannot contact Kindlewood application"});
   QCOMPARE(view.topLevelItem(row)->text(2), QStringLiteral("Fault: Error initialising DDE link"));
   QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Disconnected"));
+}
+
+void ExportPageTest::theWaitCursorIsUpWhileTalkingToKindlewood() {
+  ShellWorld world;
+  auto watching = std::make_unique<CursorWatchingTransport>();
+  CursorWatchingTransport& transport = *watching;
+  world.linkTransport = std::move(watching);
+  world.transport = &transport;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  world.Trigger("gappfLoadGenome");
+  ExportPage& page = *form.Export();
+  page.TestScriptText()->setText(QStringLiteral("dde: getb cnam"));
+  for (const char* command : {"TestScriptCommand", "ExportMeCommand", "RemoveSelectedTrelCommand"}) {
+    transport.waiting.clear();
+    Click(page, command);
+    QVERIFY2(!transport.waiting.empty(), command);
+    QVERIFY2(std::all_of(transport.waiting.begin(), transport.waiting.end(), [](bool w) { return w; }), command);
+    QVERIFY2(QGuiApplication::overrideCursor() == nullptr, command);
+  }
+  // Also when the link fails with a message.
+  transport.Script("initiate", ScriptedTransport::NoServer());
+  world.prompts.messages.clear();
+  Click(page, "RemoveSelectedTrelCommand");
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Cannot contact Kindlewood application"});
+  QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 QTEST_MAIN(ExportPageTest)

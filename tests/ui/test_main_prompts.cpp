@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/BusyCursor.h"
 #include "app/QtUserPrompts.h"
 
 using namespace tessaly;
@@ -39,6 +40,7 @@ class PromptsTest : public QObject {
   void messageBoxesFollowTheirCode_data();
   void messageBoxesFollowTheirCode();
   void closingAQuestionWithoutAButtonIsCancel();
+  void aQuestionDuringBusyWorkShowsTheNormalCursor();
   void aMessageNamingAFileShowsTheFileNamesCharacters_data();
   void aMessageNamingAFileShowsTheFileNamesCharacters();
   void inputBoxReturnsTheTextOrNothing();
@@ -120,6 +122,21 @@ void PromptsTest::closingAQuestionWithoutAButtonIsCancel() {
   QtUserPrompts prompts;
   WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   QCOMPARE(prompts.ShowMessage("Sure?", 35), 2);
+}
+
+void PromptsTest::aQuestionDuringBusyWorkShowsTheNormalCursor() {
+  QtUserPrompts prompts;
+  const BusyCursor busy;
+  bool normalWhileAsked = false;
+  WhenModal([&normalWhileAsked](QWidget* modal) {
+    normalWhileAsked = QGuiApplication::overrideCursor() == nullptr;
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  prompts.ShowMessage("Cannot contact Kindlewood application", 16);
+  QVERIFY(normalWhileAsked);
+  // The work goes on under the wait cursor.
+  QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+  QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 void PromptsTest::inputBoxReturnsTheTextOrNothing() {

@@ -11,6 +11,7 @@
 
 #include "PlatformText.h"
 #include "app/Ansi.h"
+#include "app/BusyCursor.h"
 
 namespace tessaly {
 
@@ -62,6 +63,7 @@ int QtUserPrompts::ShowMessage(const std::string& text, int code) {
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
+  const NormalCursor normal;
   const int pressed = box.exec();
   switch (pressed) {
     case QMessageBox::Ok: return Answer::Ok;
@@ -84,6 +86,7 @@ int QtUserPrompts::AskChoice(const std::string& text, const std::vector<std::str
   std::vector<QAbstractButton*> shown;
   for (const std::string& caption : buttons) shown.push_back(box.addButton(FromAnsi(caption), QMessageBox::AcceptRole));
   if (!shown.empty()) box.setDefaultButton(static_cast<QPushButton*>(shown.front()));
+  const NormalCursor normal;
   box.exec();
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (box.clickedButton() == shown[i]) return static_cast<int>(i);
@@ -94,6 +97,7 @@ int QtUserPrompts::AskChoice(const std::string& text, const std::vector<std::str
 std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
   bool accepted = false;
+  const NormalCursor normal;
   const QString answer = QInputDialog::getText(DialogParent(), FromAnsi(title), FromAnsi(prompt),
                                                QLineEdit::Normal, FromAnsi(defaultText), &accepted);
   if (!accepted) return {};
@@ -132,6 +136,7 @@ FileChoice QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save
                                                                     : QFileDialog::AnyFile);
   }
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromAnsi(request.defaultExtension));
+  const NormalCursor normal;
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return {};

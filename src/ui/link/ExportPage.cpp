@@ -14,6 +14,7 @@
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
+#include "app/BusyCursor.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
 #include "link/SystemLinkTransport.h"
@@ -155,7 +156,12 @@ void ExportPage::RefreshScripts() {
   ShowScriptCount();
 }
 
-void ExportPage::InjectOneShot() { scriptorium_.InjectOneShot(ToAnsi(oneShot_->text())); }
+// Every command that talks to Kindlewood shows the wait cursor: each exchange
+// may wait seconds with the window not redrawn.
+void ExportPage::InjectOneShot() {
+  const BusyCursor busy;
+  scriptorium_.InjectOneShot(ToAnsi(oneShot_->text()));
+}
 
 void ExportPage::AddAutoScript() {
   if (context_.scripts.AddScript(context_.prompts)) RefreshScripts();
@@ -166,6 +172,7 @@ void ExportPage::RemoveAutoScript() {
 }
 
 void ExportPage::RunSelectedScript() {
+  const BusyCursor busy;
   if (scriptorium_.RunSelected(context_.scripts, SelectedScript())) RefreshScripts();
 }
 
@@ -177,9 +184,13 @@ void ExportPage::LayEgg() {
   request.moniker = ToAnsi(parentMoniker_->text());
   // The egg carries what the open editor windows show, as a save would.
   if (commitOpenWindows) commitOpenWindows();
+  const BusyCursor busy;
   eggs_.LayEgg(context_.document.genome(), request);
 }
 
-void ExportPage::RemoveSelectedCreature() { eggs_.RemoveSelectedCreature(); }
+void ExportPage::RemoveSelectedCreature() {
+  const BusyCursor busy;
+  eggs_.RemoveSelectedCreature();
+}
 
 }  // namespace tessaly
