@@ -61,8 +61,10 @@ bool RecoveryKeeper::OwnsCopy() {
 }
 
 void RecoveryKeeper::ModifiedChanged(bool modified) {
-  RefreshCrashImage();
+  std::unique_ptr<Genome> typed;
+  const Genome* kept = GenomeToKeep(typed);
   if (modified) {
+    SetCrashImage(kept);
     if (!timer_.isActive()) timer_.start();
     // What a crash copy needs besides the genome, ready before any crash.
     if (OwnsCopy()) recovery_.WriteCompanions(context_.document.captions(), commands_.DocumentPath());
@@ -71,11 +73,11 @@ void RecoveryKeeper::ModifiedChanged(bool modified) {
   // Saved, or back where the file is: nothing to recover but what open
   // windows may hold (after an undo; a save takes their values first).
   if (!windowsOpen_) timer_.stop();
-  std::unique_ptr<Genome> typed;
-  if (GenomeToKeep(typed) != nullptr) {
-    WriteCopy();
+  if (kept != nullptr) {
+    Write(*kept);
     return;
   }
+  SetCrashImage(nullptr);
   if (OwnsCopy()) recovery_.Remove();
 }
 
@@ -115,7 +117,10 @@ const Genome* RecoveryKeeper::GenomeToKeep(std::unique_ptr<Genome>& typed) const
 
 void RecoveryKeeper::RefreshCrashImage() {
   std::unique_ptr<Genome> typed;
-  const Genome* kept = GenomeToKeep(typed);
+  SetCrashImage(GenomeToKeep(typed));
+}
+
+void RecoveryKeeper::SetCrashImage(const Genome* kept) {
   if (kept == nullptr || !OwnsCopy()) {
     CrashCopy::Clear();
     return;
@@ -134,11 +139,14 @@ void RecoveryKeeper::InstallCrashCopy() {
 
 void RecoveryKeeper::WriteCopy() {
   std::unique_ptr<Genome> typed;
-  const Genome* kept = GenomeToKeep(typed);
-  if (kept == nullptr || !OwnsCopy()) return;
+  if (const Genome* kept = GenomeToKeep(typed)) Write(*kept);
+}
+
+void RecoveryKeeper::Write(const Genome& kept) {
+  if (!OwnsCopy()) return;
   // Typed values change no signal: the crash image takes them here.
-  if (typed != nullptr) RefreshCrashImage();
-  if (recovery_.Write(*kept, context_.document.captions(), commands_.DocumentPath()) || warned_) return;
+  SetCrashImage(&kept);
+  if (recovery_.Write(kept, context_.document.captions(), commands_.DocumentPath()) || warned_) return;
   // Said once a run: the work goes on without the safety net.
   warned_ = true;
   context_.prompts.ShowWarning(RecoveryText::CannotWrite(PathText(recovery_.CopyPath().parent_path())));

@@ -63,6 +63,10 @@ class RecoveryKeeper : public QObject {
   bool OwnsCopy();
   // Prepares the image a fatal signal writes, or clears it.
   void RefreshCrashImage();
+  // The same for a genome to keep already found (nullptr: nothing to keep).
+  void SetCrashImage(const Genome* kept);
+  // Writes the copy of the genome to keep, and its crash image.
+  void Write(const Genome& kept);
   // The genome a copy keeps: the document's, or a copy of it with the open
   // windows' values put in (held in `typed`); nullptr when nothing is unsaved.
   const Genome* GenomeToKeep(std::unique_ptr<Genome>& typed) const;
