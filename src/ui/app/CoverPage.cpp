@@ -3,12 +3,23 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/CoverPicture.h"
 
 namespace tessaly {
+
+namespace {
+// Text in one colour in every state, on the picture: a label paints no
+// background of its own.
+void SetTextColour(QLabel& label, const QColor& colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+}
+}  // namespace
 
 CoverPage::CoverPage(QWidget* parent)
     : QWidget(parent),
@@ -20,10 +31,9 @@ CoverPage::CoverPage(QWidget* parent)
   titleLabel_->setObjectName(QStringLiteral("Label1"));
   QFont titleFont(QStringLiteral("Arial"));
   titleFont.setPointSizeF(27.75);
-  titleFont.setBold(true);
   titleLabel_->setFont(titleFont);
   titleLabel_->setAlignment(Qt::AlignCenter);
-  titleLabel_->setStyleSheet(QStringLiteral("color: #80ffff; background: transparent;"));
+  SetTextColour(*titleLabel_, QColor(0x80, 0xff, 0xff));
 
   versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
   versionLabel_->setTextFormat(Qt::PlainText);
@@ -31,7 +41,7 @@ CoverPage::CoverPage(QWidget* parent)
   versionFont.setPointSizeF(6.75);
   versionLabel_->setFont(versionFont);
   versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  versionLabel_->setStyleSheet(QStringLiteral("color: #d0f0f0; background: transparent;"));
+  SetTextColour(*versionLabel_, QColor(0xd0, 0xf0, 0xf0));
 
   loadButton_->setObjectName(QStringLiteral("LoadGeneCommand"));
   connect(loadButton_, &QPushButton::clicked, this, &CoverPage::loadRequested);
