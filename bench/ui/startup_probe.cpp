@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/ApplicationStyle.h"
 #include "app/FileIO.h"
 #include "app/TessalyForm.h"
 #include "settings/AppDirectoryLocator.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &application, &QApplication::quit);
     return application.exec();
   }
+  InstallApplicationStyle();  // as the program does
   testing::ScriptedPrompts prompts;
   AppContext context(prompts, std::make_unique<MemorySettings>(), std::make_unique<NoRegistry>(),
                      LocateAppDirectory(QApplication::applicationDirPath()));

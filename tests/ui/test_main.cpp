@@ -14,6 +14,7 @@
 
 #include "analysis/GenotypePage.h"
 #include "app/Ansi.h"
+#include "app/ApplicationStyle.h"
 #include "app/DeferredPage.h"
 #include "app/MainStatusBar.h"
 #include "app/ProcessingForm.h"
@@ -58,6 +59,7 @@ class MainWindowTest : public QObject {
   void tabsAreTheSixPagesInOrder();
   void pagesBehindTheCoverAreBuiltWhenFirstShown();
   void aGenomeLoadedBeforeTheListIsBuiltIsCountedAndListed();
+  void theMenuBarArrowIsLoadedWhenFirstDrawn();
   void menusHaveTheirCaptionsShortcutsAndSeparators();
   void fileStatusKeepsTheLastTwentyCharacters_data();
   void fileStatusKeepsTheLastTwentyCharacters();
@@ -172,6 +174,38 @@ void MainWindowTest::startupLeavesAnEmptyDocumentAndFilledPages() {
   QCOMPARE(form.Export()->EggColourCombo()->currentText(), QStringLiteral("Light green speckled"));
   QCOMPARE(form.Export()->EggColourCombo()->count(), 6);
   QCOMPARE(form.Export()->EggPosition(), 0);
+}
+
+void MainWindowTest::theMenuBarArrowIsLoadedWhenFirstDrawn() {
+  ApplicationStyle style;
+  QStyle& base = *style.baseStyle();
+  const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon direct = base.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  QVERIFY(!deferred.isNull());
+  QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+  for (const int side : {8, 16, 24}) {
+    QCOMPARE(deferred.actualSize(QSize(side, side)), direct.actualSize(QSize(side, side)));
+    QCOMPARE(deferred.pixmap(side).toImage(), direct.pixmap(side).toImage());
+    QCOMPARE(deferred.pixmap(QSize(side, side), 2.0).toImage(), direct.pixmap(QSize(side, side), 2.0).toImage());
+  }
+  // Nothing is loaded until the arrow is measured or drawn.
+  auto* engine = new DeferredStandardIcon(&base, QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon arrow(engine);
+  QVERIFY(!engine->Loaded());
+  QVERIFY(!arrow.isNull());
+  QVERIFY(!engine->Loaded());
+  QCOMPARE(arrow.pixmap(16).toImage(), direct.pixmap(16).toImage());
+  QVERIFY(engine->Loaded());
+
+  // Other icons are the platform style's own.
+  QCOMPARE(style.standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+           base.standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
+
+  // An arrow first drawn after its style went is empty, not a crash.
+  auto* passing = new ApplicationStyle;
+  const QIcon orphan = passing->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  delete passing;
+  QVERIFY(orphan.pixmap(16).isNull());
 }
 
 void MainWindowTest::tabsAreTheSixPagesInOrder() {

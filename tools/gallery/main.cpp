@@ -25,6 +25,7 @@
 #include "GalleryPrompts.h"
 #include "GalleryWorld.h"
 #include "app/AppContext.h"
+#include "app/ApplicationStyle.h"
 #include "app/FileIO.h"
 #include "app/TessalyForm.h"
 #include "genome/Genome.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Tessaly"));
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
+  tessaly::InstallApplicationStyle();
   if (!world.Prepare(options.data, options.genome, problem)) {
     std::fprintf(stderr, "tessaly-gallery: %s\n", problem.c_str());
     return 2;

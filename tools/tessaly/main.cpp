@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/ApplicationStyle.h"
 #include "app/QtUserPrompts.h"
 #include "app/RecoveryKeeper.h"
 #include "app/TessalyForm.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Tessaly"));
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
+  tessaly::InstallApplicationStyle();
 
   tessaly::QtUserPrompts prompts;
   auto settings = std::make_unique<tessaly::QtSettingsStore>();
