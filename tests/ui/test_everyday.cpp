@@ -158,6 +158,7 @@ class EverydayTest : public QObject {
   void aChangedGenomeIsCopiedAndOfferedBackAfterACrash();
   void discardedOrOvertakenCopiesAreNotOffered();
   void savingAndACleanQuitRemoveTheCopy();
+  void aCopyNotYetOfferedOutlivesAQuit();
   void crashImageFollowsTheUnsavedGenome();
   void valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack();
   void valuesGivenUpWithTheirWindowLeaveNoCopy();
@@ -621,6 +622,27 @@ void EverydayTest::savingAndACleanQuitRemoveTheCopy() {
   world.prompts.answers = {Answer::Yes, Answer::No};  // quit; do not save the genome
   QVERIFY(form.close());
   QVERIFY(!fs::exists(copy));
+}
+
+void EverydayTest::aCopyNotYetOfferedOutlivesAQuit() {
+  ShellWorld world;
+  world.Start();
+  world.Trigger("gappfNewGenome");
+  ChangeSomething(world);
+  world.form().Recovery().WriteCopy();
+  const fs::path copy = world.form().Recovery().Recovery().CopyPath();
+  world.Stop();
+  QVERIFY(fs::exists(copy));
+
+  // Ended before the copy was offered: the quit leaves it for the next start.
+  world.prompts.answers = {Answer::Yes};  // "Are you sure you wish to quit?"
+  QVERIFY(world.Start().close());
+  QVERIFY(fs::exists(copy));
+  world.Stop();
+  world.prompts.messages.clear();
+  world.prompts.answers = {Answer::No};  // "Discard"
+  world.Start().OpenAtStart({});
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
 }
 
 void EverydayTest::aboutAndCoverShowTheSameVersion() {

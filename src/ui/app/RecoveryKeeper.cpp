@@ -173,7 +173,9 @@ bool RecoveryKeeper::OfferRecovery() {
 void RecoveryKeeper::CleanQuit() {
   timer_.stop();
   CrashCopy::Clear();
-  if (OwnsCopy()) recovery_.Remove();
+  // A run that never took the lock wrote no copy; one found there is another
+  // run's, not offered yet, and stays for the next start.
+  if (lock_ != nullptr && lock_->isLocked()) recovery_.Remove();
   lock_.reset();
 }
 
