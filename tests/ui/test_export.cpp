@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
@@ -75,6 +76,7 @@ class ExportPageTest : public QObject {
   void storedMacrosAreAddedRunAndRemoved();
   void withoutKindlewoodARunKeepsTheFault();
   void theWaitCursorIsUpWhileTalkingToKindlewood();
+  void theMacroListHasItsColumnWidthsWhenShown();
 };
 
 void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
@@ -233,6 +235,23 @@ void ExportPageTest::theWaitCursorIsUpWhileTalkingToKindlewood() {
   Click(page, "RemoveSelectedTrelCommand");
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Cannot contact Kindlewood application"});
   QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void ExportPageTest::theMacroListHasItsColumnWidthsWhenShown() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.SSTab1()->setCurrentWidget(form.Export());
+  const NameListView& view = *form.Export()->ScriptListView();
+  QTRY_VERIFY(view.isVisible());
+  QCOMPARE(view.columnWidth(0), 120);
+  QCOMPARE(view.columnWidth(1), 200);
+  // Shown again, the widths the user gave stay.
+  form.Export()->ScriptListView()->setColumnWidth(0, 90);
+  form.SSTab1()->setCurrentIndex(0);
+  form.SSTab1()->setCurrentWidget(form.Export());
+  QCOMPARE(view.columnWidth(0), 90);
 }
 
 QTEST_MAIN(ExportPageTest)

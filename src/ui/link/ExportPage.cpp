@@ -56,8 +56,6 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
       injectStatus_(MakeLabel("InjectStatusLabel", "Idle", this)),
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("ExportPage"));
-  scriptList_->setColumnWidth(0, 120);
-  scriptList_->setColumnWidth(1, 200);
 
   link_.onStatus = [this](const std::string& text) { injectStatus_->setText(FromAnsi(text)); };
 
@@ -140,6 +138,19 @@ void ExportPage::Startup() {
   ShowScriptCount();
   sexCombo_->setCurrentIndex(0);
   eggColourCombo_->setCurrentIndex(1);
+}
+
+void ExportPage::showEvent(QShowEvent* event) {
+  // The list's columns get their widths when the page is first shown: a
+  // width given to a list that is not shown yet still has the list measure
+  // its header in the next turn of the event loop, in a bold font loaded for
+  // it, and the page is built at start-up.
+  if (!columnsSized_) {
+    columnsSized_ = true;
+    scriptList_->setColumnWidth(0, 120);
+    scriptList_->setColumnWidth(1, 200);
+  }
+  QWidget::showEvent(event);
 }
 
 void ExportPage::FillScriptListView() { scriptList_->Fill(context_.scripts.Rows()); }

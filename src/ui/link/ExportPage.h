@@ -60,6 +60,9 @@ class ExportPage : public QWidget {
   QLabel* InjectStatusLabel() const { return injectStatus_; }
   QMenu* AutoScriptPopUpMenu() const { return popup_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::optional<std::string> SelectedScript() const;
   void RefreshScripts();
@@ -77,6 +80,7 @@ class ExportPage : public QWidget {
   QLineEdit* parentMoniker_;
   QLabel* injectStatus_;
   QMenu* popup_;
+  bool columnsSized_ = false;
 };
 
 }  // namespace tessaly
