@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -872,6 +874,11 @@ void ControlsTest::everyByteSurvivesTheRoundTrip() {
   QCOMPARE(text.at(0x80), QChar(0x20AC));  // the euro sign
   QCOMPARE(text.at(0xE9), QChar(0xE9));
   QCOMPARE(ToAnsi(text), all);
+  // The built-in table says what the platform's converter says, both ways.
+  QStringDecoder decoder("windows-1252");
+  QCOMPARE(QString(decoder.decode(QByteArrayView(all.data(), qsizetype(all.size())))), text);
+  QStringEncoder encoder("windows-1252");
+  QCOMPARE(QByteArray(encoder.encode(text)), QByteArray(all.data(), qsizetype(all.size())));
   // A character outside the code page still becomes one byte.
   QCOMPARE(ToAnsi(QStringLiteral("a\u4E00b")).size(), std::size_t{3});
 }

@@ -1,6 +1,5 @@
 #include "app/Ansi.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
@@ -10,33 +9,30 @@ namespace tessaly {
 
 namespace {
 
-// Windows-1252 is one character per byte. Opening a converter costs far more
-// than converting a short text, and the gene list converts thousands of them,
-// so the character of every byte is looked up once and kept; the converter
-// stays the authority (the table is what it says for each byte).
+// Windows-1252 is one character per byte: bytes 80 to 9F are the code
+// page's own characters (the five it leaves unassigned stand for the control
+// characters of the same number, as the platform's converter has them), every
+// other byte is the Unicode character of its number. The table is built in
+// (opening the converter at start-up loads the Unicode library's tables);
+// characters outside the code page are left to the converter.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
 class Windows1252 {
  public:
   Windows1252() {
     bytes_.fill(-1);
-    QStringDecoder decoder("windows-1252");
     for (int byte = 0; byte < 256; ++byte) {
-      const char c = static_cast<char>(byte);
-      const QString one = decoder.decode(QByteArrayView(&c, 1));
-      if (one.size() != 1) {
-        exact_ = false;
-        continue;
-      }
-      chars_[static_cast<std::size_t>(byte)] = one.front();
-      std::int16_t& back = bytes_[one.front().unicode()];
-      if (back < 0) back = static_cast<std::int16_t>(byte);
+      const char16_t c = byte >= 0x80 && byte < 0xA0 ? Windows1252High[static_cast<std::size_t>(byte - 0x80)]
+                                                    : static_cast<char16_t>(byte);
+      chars_[static_cast<std::size_t>(byte)] = QChar(c);
+      bytes_[c] = static_cast<std::int16_t>(byte);
     }
   }
 
   QString Decode(const std::string& bytes) const {
-    if (!exact_) {
-      QStringDecoder decoder("windows-1252");
-      return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    }
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) *out++ = chars_[static_cast<unsigned char>(c)];
@@ -44,7 +40,6 @@ class Windows1252 {
   }
 
   int Compare(const std::string& a, const std::string& b) const {
-    if (!exact_) return FromAnsi(a).compare(FromAnsi(b));
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
       const char16_t x = chars_[static_cast<unsigned char>(a[i])].unicode();
@@ -61,7 +56,7 @@ class Windows1252 {
       const std::int16_t byte = bytes_[c.unicode()];
       // A character outside the code page: the converter decides what
       // stands in for it.
-      if (!exact_ || byte < 0) return EncodeSlowly(text);
+      if (byte < 0) return EncodeSlowly(text);
       bytes.push_back(static_cast<char>(byte));
     }
     return bytes;
@@ -76,7 +71,6 @@ class Windows1252 {
 
   std::array<QChar, 256> chars_{};
   std::array<std::int16_t, 65536> bytes_{};
-  bool exact_ = true;
 };
 
 const Windows1252& CodePage() {
