@@ -6,7 +6,10 @@ prints the median wall time of each and the editor's ratio to each baseline
 (goal: at most 1.2 against the empty window). The window with one label pays
 for the font database, as every window that shows text does.
 
-  bench/ui/startup.py BUILD_DIR [RUNS]
+  bench/ui/startup.py BUILD_DIR [RUNS] [--painted]
+
+With --painted each start ends only once its window has been drawn: the
+time until the user sees the window, rather than until it is shown.
 
 The platform is taken from QT_QPA_PLATFORM (run under xvfb-run for a real
 X display, or with QT_QPA_PLATFORM=offscreen).
@@ -18,9 +21,10 @@ import sys
 import time
 
 
-def run(probe, mode):
+def run(probe, mode, painted):
     start = time.perf_counter()
-    result = subprocess.run([probe, mode], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    command = [probe, mode] + (["painted"] if painted else [])
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     elapsed = time.perf_counter() - start
     if result.returncode != 0:
         sys.exit(f"{mode} start failed with status {result.returncode}")
@@ -28,17 +32,20 @@ def run(probe, mode):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    arguments = [a for a in sys.argv[1:] if a != "--painted"]
+    painted = len(arguments) < len(sys.argv) - 1
+    build = arguments[0] if arguments else "build"
+    runs = int(arguments[1]) if len(arguments) > 1 else 30
     probe = os.path.join(build, "bin", "tessaly_startup_probe")
     times = {"empty": [], "label": [], "editor": []}
     for mode in times:  # warm the file cache
-        run(probe, mode)
+        run(probe, mode, painted)
     for _ in range(runs):
         for mode in times:
-            times[mode].append(run(probe, mode))
+            times[mode].append(run(probe, mode, painted))
     empty, label, editor = (statistics.median(times[mode]) * 1000 for mode in ("empty", "label", "editor"))
-    print(f"platform {os.environ.get('QT_QPA_PLATFORM', 'default')}, {runs} runs each")
+    until = "first drawn" if painted else "shown"
+    print(f"platform {os.environ.get('QT_QPA_PLATFORM', 'default')}, {runs} runs each, until the window is {until}")
     print(f"empty Qt Widgets window:     {empty:.1f} ms (median)")
     print(f"window with one text label:  {label:.1f} ms (median)")
     print(f"Tessaly main window:         {editor:.1f} ms (median)")

@@ -1,7 +1,6 @@
 #include "app/ApplicationStyle.h"
 
 #include <QApplication>
-#include <QPainter>
 
 namespace tessaly {
 
@@ -9,7 +8,8 @@ ApplicationStyle::ApplicationStyle() = default;
 
 QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                      const QWidget* widget) const {
-  // The arrow looks the same whatever the option or widget: none is kept.
+  // Asked for without an option, as the menu bar asks, the arrow depends on
+  // nothing the call passes.
   if (standardIcon == SP_ToolBarHorizontalExtensionButton && option == nullptr) {
     return QIcon(new DeferredStandardIcon(baseStyle(), standardIcon));
   }

@@ -52,10 +52,8 @@ void CoverPicture::paintEvent(QPaintEvent*) {
   glow.setColorAt(1.0, QColor(120, 220, 200, 0));
   painter.fillRect(area, glow);
 
-  // Two strands winding across the page, joined by rungs. The rungs are
-  // upright bars on whole pixels, their ends under the strands; the strands
-  // are opaque, in the colours they would have at their thickest over the
-  // picture's middle.
+  // Two strands winding across the page, joined by rungs: upright bars on
+  // whole pixels whose ends the strands cover.
   const double midY = area.height() * 0.62;
   const double amplitude = area.height() * 0.12;
   const double wavelength = area.width() / 2.2;
