@@ -75,10 +75,12 @@ void CoverPicture::paintEvent(QPaintEvent*) {
   }
   painter.setPen(Qt::NoPen);
   if (strandA.size() > 1) {
+    // Winding fill: where a very small picture bends a band over itself, the
+    // overlap stays filled.
     painter.setBrush(QColor(152, 236, 216));
-    painter.drawPolygon(Band(strandA, 4));
+    painter.drawPolygon(Band(strandA, 4), Qt::WindingFill);
     painter.setBrush(QColor(103, 198, 222));
-    painter.drawPolygon(Band(strandB, 4));
+    painter.drawPolygon(Band(strandB, 4), Qt::WindingFill);
   }
 
   // A scatter of faint cells.
