@@ -360,7 +360,11 @@ bool TessalyForm::RunCloseSequence() {
 }
 
 void TessalyForm::OpenAtStart(const QStringList& files) {
-  recovery_->OfferRecovery();
+  // Recovered changes are never given up for a file named at start.
+  if (recovery_->OfferRecovery()) {
+    opener_->PutOffArguments(files);
+    return;
+  }
   opener_->OpenArguments(files);
 }
 
