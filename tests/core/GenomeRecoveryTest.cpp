@@ -113,6 +113,27 @@ TEST(RecoveryFolder, EveryRunHasItsOwnSlotAndOffersOnlyThoseOfEndedRuns) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
+TEST(RecoveryFolder, TheCopyOfAnEarlierVersionIsOfferedToo) {
+  ScratchDirectory dir;
+  const fs::path folder = dir.path() / "recovery";
+  fs::create_directories(folder);
+  const RecoveryCopy old = SomeCopy();
+  testing::WriteBytes(folder / "recovered.gen", old.genome);
+  testing::WriteBytes(folder / "recovered.gno", old.captions);
+  testing::WriteBytes(folder / "recovered.origin", Bytes(old.originPath.begin(), old.originPath.end()));
+  testing::WriteBytes(folder / "recovery.lock", Bytes{'1', '\n'});
+  GenomeRecovery recovery(folder);
+  ASSERT_FALSE(recovery.Open());
+  const std::vector<GenomeRecovery::Waiting> waiting = recovery.TakeWaiting();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].copy.genome, old.genome);
+  EXPECT_EQ(waiting[0].copy.captions, old.captions);
+  EXPECT_EQ(waiting[0].copy.originPath, old.originPath);
+  for (const char* name : {"recovered.gen", "recovered.gno", "recovered.origin", "recovery.lock"}) {
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+}
+
 TEST(RecoveryFolder, TheFolderIsTheUsersAloneOrRefused) {
   ScratchDirectory dir;
   const fs::path folder = dir.path() / "recovery";

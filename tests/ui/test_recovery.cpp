@@ -448,7 +448,7 @@ void RecoveryTest::aCopyThatCannotBeWrittenIsSaidOnceAndNothingPartIsOffered() {
     int number;
   };
   for (const Case& c : {Case{"full disk", native::FileStep::Write, ENOSPC},
-                        Case{"read-only data folder", native::FileStep::CreateDirectory, EROFS},
+                        Case{"read-only data folder", native::FileStep::MakeDirectory, EROFS},
                         Case{"read-only file system", native::FileStep::Create, EROFS}}) {
     ShellWorld world;
     world.Start();
@@ -726,19 +726,24 @@ void RecoveryTest::recoveryFilesAreTheUsersAlone() {
   fs::permissions(folder, static_cast<fs::perms>(0755), fs::perm_options::replace);
   world.Start();
   QVERIFY(!LoadCopyOfSample(world, "mine.gen").empty());
+  const auto usersAlone = [&] {
+    QCOMPARE(int(fs::status(folder).permissions() & fs::perms::mask), 0700);
+    const std::vector<std::string> entries = EntriesOf(folder);
+    QCOMPARE(int(entries.size()), 2);  // the copy and the lock
+    for (const std::string& name : entries) {
+      QVERIFY2(int(fs::status(folder / name).permissions() & fs::perms::mask) == 0600, name.c_str());
+    }
+  };
+  // The copy written at the first change, then the one a crash writes.
   ChangeSomething(world);
+  usersAlone();
   QCOMPARE(CrashInChild([&] {
              if (!world.form().Recovery().InstallCrashCopy()) _exit(1);
              raise(SIGTERM);
            }),
            SIGTERM);
   ::umask(umaskBefore);
-  QCOMPARE(int(fs::status(folder).permissions() & fs::perms::mask), 0700);
-  const std::vector<std::string> entries = EntriesOf(folder);
-  QCOMPARE(int(entries.size()), 2);  // the copy and the lock
-  for (const std::string& name : entries) {
-    QVERIFY2(int(fs::status(folder / name).permissions() & fs::perms::mask) == 0600, name.c_str());
-  }
+  usersAlone();
 }
 
 void RecoveryTest::aLockThatIsNotALockNeitherHangsNorHidesACopy_data() {

@@ -41,9 +41,11 @@ IoError StepError(FileStep step, const fs::path& path) {
   return number != 0 ? IoError::FromErrno(number) : IoError{};
 }
 
+#ifndef _WIN32
 // The temporary file being written, for a signal handler to remove.
 char notedTemporary[4096];
 std::atomic<bool> temporaryNoted{false};
+#endif
 
 // What a file that is not a regular file is, for the message.
 std::string KindText(bool directory, bool fifo, bool device) {
@@ -142,7 +144,7 @@ IoError SyncDirectory(const fs::path& directory) {
 }
 
 IoError CreatePrivateDirectory(const fs::path& directory) {
-  if (IoError error = StepError(FileStep::CreateDirectory, directory)) return error;
+  if (IoError error = StepError(FileStep::MakeDirectory, directory)) return error;
   // The folder inherits the access rights of the user's own profile folder.
   std::error_code error;
   fs::create_directories(directory, error);
@@ -327,7 +329,7 @@ IoError SyncDirectory(const fs::path& directory) {
 }
 
 IoError CreatePrivateDirectory(const fs::path& directory) {
-  if (IoError error = StepError(FileStep::CreateDirectory, directory)) return error;
+  if (IoError error = StepError(FileStep::MakeDirectory, directory)) return error;
   std::error_code error;
   if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), error);
   if (error) return IoError::FromErrorCode(error);

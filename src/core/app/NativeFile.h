@@ -107,7 +107,7 @@ void RemoveNotedTemporary();
 // creates, before it is taken; an error number it returns makes the step
 // fail with that number instead. Called from signal handlers too, so it
 // must be safe there.
-enum class FileStep { CreateDirectory, Create, Write, Sync, Replace, SyncDirectory };
+enum class FileStep { MakeDirectory, Create, Write, Sync, Replace, SyncDirectory };
 using FileStepHook = int (*)(FileStep step, const char* path);
 void SetFileStepHook(FileStepHook hook);
 

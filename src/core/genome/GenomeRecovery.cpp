@@ -168,7 +168,29 @@ void GenomeRecovery::Close() {
   slot_.clear();
 }
 
+void GenomeRecovery::TakeInLegacyCopy() const {
+  // Earlier versions kept one copy as three files: the genome, its captions
+  // and its origin. It becomes a copy of an ended run, as old as it was.
+  const fs::path genomePath = directory_ / "recovered.gen";
+  const ReadResult genome = ReadWholeFile(genomePath, Genome::ImageSize);
+  if (genome.error || genome.tooLong) return;
+  RecoveryCopy copy;
+  copy.genome = genome.bytes;
+  const ReadResult captions = ReadWholeFile(directory_ / "recovered.gno", MaxCaptionBytes);
+  if (!captions.error && !captions.tooLong) copy.captions = captions.bytes;
+  const ReadResult origin = ReadWholeFile(directory_ / "recovered.origin", MaxOriginBytes);
+  if (!origin.error && !origin.tooLong) copy.originPath.assign(origin.bytes.begin(), origin.bytes.end());
+  const fs::path taken = directory_ / (NewSlotName() + CopySuffix);
+  if (WritePrivateFileAtomically(taken, copy.Encode())) return;
+  std::error_code ignored;
+  fs::last_write_time(taken, fs::last_write_time(genomePath, ignored), ignored);
+  for (const char* name : {"recovered.gen", "recovered.gno", "recovered.origin", "recovery.lock"}) {
+    (void)RemoveFileIfPresent(directory_ / name);
+  }
+}
+
 std::vector<GenomeRecovery::Waiting> GenomeRecovery::TakeWaiting() {
+  TakeInLegacyCopy();
   std::vector<Waiting> waiting;
   std::vector<fs::file_time_type> written;
   std::vector<std::string> slots;

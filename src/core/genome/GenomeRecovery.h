@@ -89,6 +89,7 @@ class GenomeRecovery {
 
  private:
   void RemoveSlot(const std::string& slot) const;
+  void TakeInLegacyCopy() const;
 
   std::filesystem::path directory_;
   std::string slot_;

@@ -64,12 +64,19 @@ RecoveryKeeper::~RecoveryKeeper() { CrashCopy::Clear(); }
 
 bool RecoveryKeeper::Ready(bool sayWhy) {
   if (recovery_.IsOpen()) return true;
-  if (!openFailed_) {
-    openError_ = recovery_.Open();
-    openFailed_ = static_cast<bool>(openError_);
+  // Tried again each time: a folder put right later is used from then on.
+  if (const IoError error = recovery_.Open()) {
+    if (sayWhy) CannotKeep(error);
+    return false;
   }
-  if (openFailed_ && sayWhy) CannotKeep(openError_);
-  return !openFailed_;
+  InstallCrashCopyIfWanted();
+  return true;
+}
+
+void RecoveryKeeper::InstallCrashCopyIfWanted() {
+  if (crashCopyWanted_ && !crashCopyInstalled_) {
+    crashCopyInstalled_ = CrashCopy::Install(recovery_.Directory(), recovery_.CopyName());
+  }
 }
 
 void RecoveryKeeper::CannotKeep(const IoError& error) {
@@ -159,7 +166,9 @@ void RecoveryKeeper::SetCrashImage(const RecoveryCopy* copy) {
 }
 
 bool RecoveryKeeper::InstallCrashCopy() {
-  return Ready(false) && CrashCopy::Install(recovery_.Directory(), recovery_.CopyName());
+  crashCopyWanted_ = true;
+  if (Ready(false)) InstallCrashCopyIfWanted();
+  return crashCopyInstalled_;
 }
 
 void RecoveryKeeper::WriteCopy() {

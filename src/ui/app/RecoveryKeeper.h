@@ -49,7 +49,8 @@ class RecoveryKeeper : public QObject {
   void CleanQuit();
   // A fatal signal writes the last state of a changed genome as the copy
   // (the running editor only; tests keep their signals to themselves).
-  // False when no handler could be installed.
+  // False when no handler could be installed yet (it is installed once the
+  // recovery folder can be had).
   bool InstallCrashCopy();
 
   const GenomeRecovery& Recovery() const { return recovery_; }
@@ -64,6 +65,8 @@ class RecoveryKeeper : public QObject {
   // This run's slot in the recovery folder, taken when first needed. When
   // it cannot be had, `sayWhy` tells the user (once a run).
   bool Ready(bool sayWhy);
+  // The crash handler, once it is wanted and the slot is there.
+  void InstallCrashCopyIfWanted();
   void CannotKeep(const IoError& error);
   // Prepares the copy a fatal signal writes, or clears it.
   void RefreshCrashImage();
@@ -85,8 +88,8 @@ class RecoveryKeeper : public QObject {
   GenomeRecovery recovery_;
   QTimer timer_;
   bool warned_ = false;
-  bool openFailed_ = false;
-  IoError openError_;
+  bool crashCopyWanted_ = false;
+  bool crashCopyInstalled_ = false;
   bool windowsOpen_ = false;
 };
 

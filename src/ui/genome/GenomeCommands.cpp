@@ -129,8 +129,14 @@ bool GenomeCommands::RecoverGenome(const RecoveryCopy& copy, const std::string& 
     genome.LoadImage(copy.genome.data(), copy.genome.size());
     busy.ShowBusy();
     context_.prompts.Show(genome.ParseGenome(&busy).messages);
-    // The copy's own captions and notes, never those of a file beside it.
-    (void)CaptionFile::Parse(copy.captions.data(), copy.captions.size(), captions);
+    // The copy's own captions and notes, never those of a file beside it;
+    // only a copy of an earlier version may have none, and takes those its
+    // genome file has.
+    if (!copy.captions.empty()) {
+      (void)CaptionFile::Parse(copy.captions.data(), copy.captions.size(), captions);
+    } else if (!copy.originPath.empty()) {
+      LoadCaptions(copy.originPath, genome, captions);
+    }
     return true;
   });
   if (!loaded) return false;
