@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,18 @@ const Gene* TypeIntoAStimulusWindow(ShellWorld& world) {
     return gene;
   }
   return nullptr;
+}
+
+// Starts the editor again after it ended without its close sequence, with
+// these answers to its questions, and runs what it does once its window is
+// up (offering the copies left, opening the files named).
+TessalyForm& Restart(ShellWorld& world, std::deque<int> answers, const QStringList& files = {}) {
+  world.Stop();
+  world.prompts.messages.clear();
+  world.prompts.answers = std::move(answers);
+  TessalyForm& form = world.Start();
+  form.OpenAtStart(files);
+  return form;
 }
 
 fs::path RecoveryDirectory(ShellWorld& world) { return world.form().Recovery().Recovery().Directory(); }
@@ -214,11 +227,7 @@ void RecoveryTest::aChangedGenomeIsCopiedAndOfferedBackAfterACrash() {
   QVERIFY(fs::exists(keeper.Recovery().CopyPath()));
   const int genes = world.context().document.genome().GeneCount;
 
-  world.Stop();  // the editor ends without its close sequence
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover" (the first choice)
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({});
+  TessalyForm& later = Restart(world, {Answer::Yes});  // "Recover" (the first choice)
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
   const GenomeDocument& document = world.context().document;
   QCOMPARE(int(document.genome().GeneCount), genes);
@@ -259,10 +268,7 @@ void RecoveryTest::captionsAndNotesAreThoseOfTheMomentTheCopyIsMade() {
              raise(SIGSEGV);
            }),
            SIGSEGV);
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(int(world.prompts.messages.size()), 1);
   QCOMPARE(CaptionOf(world, 0), std::string("First rename"));
   QCOMPARE(CaptionOf(world, 1), std::string("Second rename"));
@@ -321,11 +327,7 @@ void RecoveryTest::valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack() {
   QVERIFY(!document.IsModified());
   QVERIFY(fs::exists(keeper.Recovery().CopyPath()));
 
-  world.Stop();  // the editor ends without its close sequence
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({});
+  Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
   QVERIFY(world.context().document.IsModified());
   QCOMPARE(GeneBytes(Slot(world, slot)), typed);
@@ -432,10 +434,7 @@ void RecoveryTest::aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile() {
   // The genome was written, its caption file not yet.
   QVERIFY(ShellWorld::ReadFile(captions) == oldCaptions);
   QCOMPARE(EntriesOf(world.genomeDirectory), (std::vector<std::string>{"mine.gen", "mine.gno"}));
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
   QCOMPARE(CaptionOf(world, 0), std::string("Renamed before the save"));
   QVERIFY(world.context().document.IsModified());
@@ -464,9 +463,7 @@ void RecoveryTest::aCopyThatCannotBeWrittenIsSaidOnceAndNothingPartIsOffered() {
     const IoError error = IoError::FromErrno(c.number);
     QVERIFY2(world.prompts.Texts() == std::vector<std::string>{RecoveryText::CannotWrite(PathText(recovery), error)},
              c.name);
-    world.Stop();
-    world.prompts.messages.clear();
-    world.Start().OpenAtStart({});
+    Restart(world, {});
     QVERIFY2(world.prompts.messages.empty(), c.name);
     QCOMPARE(int(world.context().document.genome().GeneCount), 0);
   }
@@ -481,9 +478,7 @@ void RecoveryTest::aCopyThatCannotBeWrittenIsSaidOnceAndNothingPartIsOffered() {
   ChangeSomething(world);
   QCOMPARE(int(world.prompts.messages.size()), 1);
   QVERIFY(world.prompts.messages.front().text.rfind("Tessaly cannot keep a recovery copy", 0) == 0);
-  world.Stop();
-  world.prompts.messages.clear();
-  world.Start().OpenAtStart({});
+  Restart(world, {});
   QVERIFY(world.prompts.messages.empty());
 }
 
@@ -500,10 +495,7 @@ void RecoveryTest::aFailedWriteKeepsThePreviousCopyWhole() {
     world.form().Recovery().WriteCopy();
   }
   QVERIFY(ShellWorld::ReadFile(copy) == before);
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(int(world.prompts.messages.size()), 1);
   QCOMPARE(CaptionOf(world, 0), std::string("Kept"));
 }
@@ -550,10 +542,7 @@ void RecoveryTest::aCopyIsOfferedWithWhatIsKnownOfItsFile() {
   world.Stop();
   const Bytes saved = ShellWorld::ReadFile(path);
 
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({});
+  TessalyForm& later = Restart(world, {Answer::Yes});  // "Recover"
   const std::string offer = changedSince ? RecoveryText::OfferChanged(PathText(path)) : RecoveryText::Offer(PathText(path));
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{offer});
   QCOMPARE(CaptionOf(world, 0), std::string("Kept"));
@@ -569,17 +558,12 @@ void RecoveryTest::discardRemovesTheCopy() {
   world.Start();
   world.Trigger("gappfNewGenome");
   ChangeSomething(world);
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::No};  // "Discard"
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::No});  // "Discard"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
   QCOMPARE(int(world.context().document.genome().GeneCount), 0);
   // Only this run's lock is left.
   QCOMPARE(int(EntriesOf(RecoveryDirectory(world)).size()), 1);
-  world.Stop();
-  world.prompts.messages.clear();
-  world.Start().OpenAtStart({});
+  Restart(world, {});
   QVERIFY(world.prompts.messages.empty());
 }
 
@@ -615,10 +599,7 @@ void RecoveryTest::aCopyNotYetOfferedOutlivesAQuit() {
   world.prompts.answers = {Answer::Yes};  // "Are you sure you wish to quit?"
   QVERIFY(world.Start().close());
   QVERIFY(fs::exists(copy));
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::No};  // "Discard"
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::No});  // "Discard"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
 }
 
@@ -664,10 +645,7 @@ void RecoveryTest::aFileNamedAtStartWaitsForTheRecoveredGenome() {
 
   // Another file named: the recovered changes stay open, the file waits in
   // "Recent Genomes".
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({Q(PathText(other))});
+  TessalyForm& later = Restart(world, {Answer::Yes}, {Q(PathText(other))});  // "Recover"
   QCOMPARE(world.prompts.Texts(), (std::vector<std::string>{RecoveryText::Offer(PathText(mine)),
                                                             RecoveryText::NotOpened(PathText(other))}));
   QCOMPARE(CaptionOf(world, 0), std::string("Recovered"));
@@ -675,19 +653,12 @@ void RecoveryTest::aFileNamedAtStartWaitsForTheRecoveredGenome() {
   QCOMPARE(RecentEntries(world).value(0), Q(PathText(other)));
 
   // The recovered genome's own file named: it is what is open.
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};
-  world.Start().OpenAtStart({Q(PathText(mine))});
+  Restart(world, {Answer::Yes}, {Q(PathText(mine))});
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(mine))});
   QCOMPARE(CaptionOf(world, 0), std::string("Recovered"));
 
   // Discarded: the file named is opened.
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::No};
-  TessalyForm& last = world.Start();
-  last.OpenAtStart({Q(PathText(other))});
+  TessalyForm& last = Restart(world, {Answer::No}, {Q(PathText(other))});
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(mine))});
   QCOMPARE(last.Document().DocumentPath(), PathText(other));
 }
@@ -771,10 +742,8 @@ void RecoveryTest::aLockThatIsNotALockNeitherHangsNorHidesACopy() {
   } else {
     ShellWorld::WriteFile(lockPath, lock == QStringLiteral("empty") ? Bytes{} : Bytes{'x', '\n', 0xFF});
   }
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
   PipeWatchdog watchdog({lockPath});
-  world.Start().OpenAtStart({});
+  Restart(world, {Answer::Yes});  // "Recover"
   QVERIFY(watchdog.Disarm());
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
   QVERIFY(world.context().document.IsModified());
