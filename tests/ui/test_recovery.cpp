@@ -632,6 +632,23 @@ void RecoveryTest::everyRunKeepsItsOwnCopy() {
   QCOMPARE(third.prompts.Texts(),
            (std::vector<std::string>{RecoveryText::Offer(PathText(firstPath)), RecoveryText::Offer(PathText(secondPath))}));
   QCOMPARE(CaptionOf(third, 0), std::string("Second editor"));
+
+  // Once one is recovered, the others wait for the next start, and a
+  // message says so.
+  ShellWorld fourth;
+  qputenv("TESSALY_RECOVERY_DIR", folder);
+  fourth.Start();
+  QVERIFY(!LoadCopyOfSample(fourth, "fourth.gen").empty());
+  ChangeSomething(fourth, "Fourth editor");
+  fourth.Stop();
+  third.Stop();
+  Restart(fourth, {Answer::Yes});  // recover the older, the second editor's changes
+  QCOMPARE(fourth.prompts.Texts(),
+           (std::vector<std::string>{RecoveryText::Offer(PathText(secondPath)), RecoveryText::MoreWaiting(1)}));
+  QCOMPARE(CaptionOf(fourth, 0), std::string("Second editor"));
+  Restart(fourth, {Answer::No, Answer::No});
+  QCOMPARE(fourth.prompts.Texts(), (std::vector<std::string>{RecoveryText::Offer(PathText(fourth.genomeDirectory / "fourth.gen")),
+                                                             RecoveryText::Offer(PathText(secondPath))}));
 }
 
 void RecoveryTest::aFileNamedAtStartWaitsForTheRecoveredGenome() {

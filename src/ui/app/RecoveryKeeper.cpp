@@ -35,6 +35,12 @@ std::string RecoveryText::CannotWrite(const std::string& directory, const IoErro
          WithLeadingBlank(error.number) + " (" + error.description + ")";
 }
 
+std::string RecoveryText::MoreWaiting(int count) {
+  return count == 1 ? std::string("One more recovery copy waits: it is offered the next time Tessaly starts.")
+                    : std::to_string(count) +
+                          " more recovery copies wait: they are offered the next time Tessaly starts.";
+}
+
 std::string RecoveryText::NotOpened(const std::string& path) {
   return "The genome '" + path +
          "' was not opened, so that the recovered changes stay open. Save them, then open it from \"Recent "
@@ -186,28 +192,33 @@ bool RecoveryKeeper::Write(const RecoveryCopy& copy) {
 
 bool RecoveryKeeper::OfferRecovery() {
   if (!Ready(false)) return false;
+  const std::vector<GenomeRecovery::Waiting> waiting = recovery_.TakeWaiting();
   bool recovered = false;
-  for (const GenomeRecovery::Waiting& waiting : recovery_.TakeWaiting()) {
-    const std::string& origin = waiting.copy.originPath;
+  std::size_t next = 0;
+  while (!recovered && next < waiting.size()) {
+    const GenomeRecovery::Waiting& copy = waiting[next++];
+    const std::string& origin = copy.copy.originPath;
     const int choice = context_.prompts.AskChoice(
-        waiting.originChanged ? RecoveryText::OfferChanged(origin) : RecoveryText::Offer(origin),
+        copy.originChanged ? RecoveryText::OfferChanged(origin) : RecoveryText::Offer(origin),
         {RecoveryText::Recover, RecoveryText::Discard});
     if (choice == 1) {
-      recovery_.Forget(waiting);
+      recovery_.Forget(copy);
       continue;
     }
     // Closing the box without an answer keeps the copy: it is recovered, and
     // the user can still abandon it. Over a file saved since, the changes
     // come back as a genome of no file, so that saving them undoes nothing
     // unasked.
-    if (!commands_.RecoverGenome(waiting.copy, waiting.originChanged ? std::string() : origin)) continue;
+    if (!commands_.RecoverGenome(copy.copy, copy.originChanged ? std::string() : origin)) continue;
     recovered = true;
     // The copy left behind goes only once this run's own copy holds it.
-    const std::optional<RecoveryCopy> copy = CopyToKeep();
-    if (copy && Write(*copy)) recovery_.Forget(waiting);
-    break;
+    const std::optional<RecoveryCopy> kept = CopyToKeep();
+    if (kept && Write(*kept)) recovery_.Forget(copy);
   }
   recovery_.LeaveWaiting();
+  if (recovered && next < waiting.size()) {
+    context_.prompts.ShowInfo(RecoveryText::MoreWaiting(static_cast<int>(waiting.size() - next)));
+  }
   return recovered;
 }
 

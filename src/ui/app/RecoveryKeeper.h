@@ -100,6 +100,8 @@ std::string Offer(const std::string& originPath);
 // The file the copy belongs to was saved since the copy was made.
 std::string OfferChanged(const std::string& originPath);
 std::string CannotWrite(const std::string& directory, const IoError& error);
+// Copies not offered because one was recovered.
+std::string MoreWaiting(int count);
 // A genome named at start waits while recovered changes are open.
 std::string NotOpened(const std::string& path);
 }  // namespace RecoveryText
