@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -35,7 +36,8 @@ RecoveryCopy SomeCopy() {
 }
 
 TEST(RecoveryCopyFormat, ACopyComesBackAsItWasWritten) {
-  const RecoveryCopy copy = SomeCopy();
+  RecoveryCopy copy = SomeCopy();
+  copy.savingToOrigin = true;
   const Bytes bytes = copy.Encode();
   ASSERT_EQ(bytes.size(), copy.EncodedSize());
   const std::optional<RecoveryCopy> back = RecoveryCopy::Decode(bytes.data(), bytes.size());
@@ -43,6 +45,7 @@ TEST(RecoveryCopyFormat, ACopyComesBackAsItWasWritten) {
   EXPECT_EQ(back->originPath, copy.originPath);
   EXPECT_EQ(back->genome, copy.genome);
   EXPECT_EQ(back->captions, copy.captions);
+  EXPECT_TRUE(back->savingToOrigin);
 }
 
 TEST(RecoveryCopyFormat, OnlyAWholeCopyIsACopy) {
@@ -111,6 +114,34 @@ TEST(RecoveryFolder, EveryRunHasItsOwnSlotAndOffersOnlyThoseOfEndedRuns) {
   other.Close();
   third.Close();
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(RecoveryFolder, AFileWrittenAsLateAsTheCopyOrLaterWasChangedSinceUnlessThisRunSavedIt) {
+  struct Case {
+    int fileLaterBy;  // seconds
+    bool savingToOrigin;
+    bool changedSince;
+  };
+  for (const Case c : {Case{-5, false, false}, Case{0, false, true}, Case{5, false, true}, Case{5, true, false}}) {
+    SCOPED_TRACE(c.fileLaterBy);
+    ScratchDirectory dir;
+    const fs::path origin = dir.path() / "mine.gen";
+    RecoveryCopy copy = SomeCopy();
+    copy.originPath = origin.string();
+    copy.savingToOrigin = c.savingToOrigin;
+    testing::WriteBytes(origin, copy.genome);
+    {
+      GenomeRecovery ended(dir.path() / "recovery");
+      ASSERT_FALSE(ended.Open());
+      ASSERT_FALSE(ended.Write(copy));
+      fs::last_write_time(origin, fs::last_write_time(ended.CopyPath()) + std::chrono::seconds(c.fileLaterBy));
+    }
+    GenomeRecovery next(dir.path() / "recovery");
+    ASSERT_FALSE(next.Open());
+    const std::vector<GenomeRecovery::Waiting> waiting = next.TakeWaiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].originChanged, c.changedSince);
+  }
 }
 
 TEST(RecoveryFolder, TheCopyOfAnEarlierVersionIsOfferedToo) {

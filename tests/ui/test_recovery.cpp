@@ -434,6 +434,11 @@ void RecoveryTest::aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile() {
   // The genome was written, its caption file not yet.
   QVERIFY(ShellWorld::ReadFile(captions) == oldCaptions);
   QCOMPARE(EntriesOf(world.genomeDirectory), (std::vector<std::string>{"mine.gen", "mine.gno"}));
+  // The genome file is as new as the copy, or newer where the file system
+  // keeps coarse times: it is the interrupted save's own, so the changes
+  // are offered back to it.
+  const fs::path copy = world.form().Recovery().Recovery().CopyPath();
+  fs::last_write_time(path, fs::last_write_time(copy) + std::chrono::seconds(1));
   Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
   QCOMPARE(CaptionOf(world, 0), std::string("Renamed before the save"));
@@ -622,9 +627,13 @@ void RecoveryTest::everyRunKeepsItsOwnCopy() {
   ChangeSomething(second, "Second editor");
   QVERIFY(second.prompts.messages.empty());
 
-  // Both end without a clean quit; the next start offers one after another.
+  // Both end without a clean quit; the next start offers one after another,
+  // oldest first (the second made a while after the first).
+  const fs::path firstCopy = first.form().Recovery().Recovery().CopyPath();
+  const fs::path secondCopy = second.form().Recovery().Recovery().CopyPath();
   second.Stop();
   first.Stop();
+  fs::last_write_time(secondCopy, fs::last_write_time(firstCopy) + std::chrono::seconds(30));
   ShellWorld third;
   qputenv("TESSALY_RECOVERY_DIR", folder);
   third.prompts.answers = {Answer::No, Answer::Yes};  // discard the first, recover the second
@@ -640,15 +649,20 @@ void RecoveryTest::everyRunKeepsItsOwnCopy() {
   fourth.Start();
   QVERIFY(!LoadCopyOfSample(fourth, "fourth.gen").empty());
   ChangeSomething(fourth, "Fourth editor");
+  const fs::path thirdCopy = third.form().Recovery().Recovery().CopyPath();
+  const fs::path fourthCopy = fourth.form().Recovery().Recovery().CopyPath();
   fourth.Stop();
   third.Stop();
+  fs::last_write_time(fourthCopy, fs::last_write_time(thirdCopy) + std::chrono::seconds(30));
   Restart(fourth, {Answer::Yes});  // recover the older, the second editor's changes
   QCOMPARE(fourth.prompts.Texts(),
            (std::vector<std::string>{RecoveryText::Offer(PathText(secondPath)), RecoveryText::MoreWaiting(1)}));
   QCOMPARE(CaptionOf(fourth, 0), std::string("Second editor"));
+  // This run's own copy of them is offered with the fourth editor's.
   Restart(fourth, {Answer::No, Answer::No});
-  QCOMPARE(fourth.prompts.Texts(), (std::vector<std::string>{RecoveryText::Offer(PathText(fourth.genomeDirectory / "fourth.gen")),
-                                                             RecoveryText::Offer(PathText(secondPath))}));
+  QCOMPARE(fourth.prompts.Texts(),
+           (std::vector<std::string>{RecoveryText::Offer(PathText(secondPath)),
+                                     RecoveryText::Offer(PathText(fourth.genomeDirectory / "fourth.gen"))}));
 }
 
 void RecoveryTest::aFileNamedAtStartWaitsForTheRecoveredGenome() {

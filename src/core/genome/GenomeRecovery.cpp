@@ -17,14 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy's file: the mark, then the origin, the genome and the captions,
-// each as a 32-bit little-endian length and its bytes, then a checksum of
+// A copy's file: the mark, a 32-bit little-endian word of flags (1: made
+// while saving to its origin), then the origin, the genome and the
+// captions, each as a 32-bit length and its bytes, then a checksum of
 // everything before it.
 constexpr char Mark[8] = {'T', 's', 'y', 'C', 'o', 'p', 'y', '1'};
+constexpr std::uint32_t SavingToOrigin = 1;
 constexpr std::size_t MaxOriginBytes = 4096;
 // The longest caption file: 501 entries of two texts of 65535 bytes.
 constexpr std::size_t MaxCaptionBytes = 4 + 501 * (10 + 2 * CaptionFile::MaxTextLength);
-constexpr std::uintmax_t MaxCopyBytes = sizeof Mark + 16 + MaxOriginBytes + Genome::ImageSize + MaxCaptionBytes;
+constexpr std::uintmax_t MaxCopyBytes = sizeof Mark + 20 + MaxOriginBytes + Genome::ImageSize + MaxCaptionBytes;
 
 std::uint32_t Checksum(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -84,13 +86,14 @@ Bytes RecoveryCopy::CaptionBytes(const CaptionTable& captions) {
 }
 
 std::size_t RecoveryCopy::EncodedSize() const {
-  return sizeof Mark + 3 * 4 + originPath.size() + genome.size() + captions.size() + 4;
+  return sizeof Mark + 4 + 3 * 4 + originPath.size() + genome.size() + captions.size() + 4;
 }
 
 void RecoveryCopy::EncodeInto(std::uint8_t* out) const {
   std::uint8_t* const start = out;
   std::memcpy(out, Mark, sizeof Mark);
   out += sizeof Mark;
+  out = Put32(out, savingToOrigin ? SavingToOrigin : 0);
   out = PutPart(out, reinterpret_cast<const std::uint8_t*>(originPath.data()), originPath.size());
   out = PutPart(out, genome.data(), genome.size());
   out = PutPart(out, captions.data(), captions.size());
@@ -112,6 +115,9 @@ std::optional<RecoveryCopy> RecoveryCopy::Decode(const std::uint8_t* data, std::
   RecoveryCopy copy;
   Bytes origin;
   const std::uint8_t* next = data + sizeof Mark;
+  std::uint32_t flags = 0;
+  if (!Get32(next, checked, flags) || (flags & ~SavingToOrigin) != 0) return std::nullopt;
+  copy.savingToOrigin = (flags & SavingToOrigin) != 0;
   if (!GetPart(next, checked, MaxOriginBytes, origin) || !GetPart(next, checked, Genome::ImageSize, copy.genome) ||
       !GetPart(next, checked, MaxCaptionBytes, copy.captions) || next != checked) {
     return std::nullopt;
@@ -232,7 +238,7 @@ std::vector<GenomeRecovery::Waiting> GenomeRecovery::TakeWaiting() {
     if (!entry.copy.originPath.empty()) {
       std::error_code originError;
       const fs::file_time_type saved = fs::last_write_time(PathFromText(entry.copy.originPath), originError);
-      entry.originChanged = !originError && !copyError && saved >= copied;
+      entry.originChanged = !originError && !copyError && saved >= copied && !entry.copy.savingToOrigin;
     }
     waitingLocks_[slot] = std::move(lock);
     // Oldest first.

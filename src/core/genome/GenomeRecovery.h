@@ -27,6 +27,9 @@ struct RecoveryCopy {
   std::string originPath;
   Bytes genome;
   Bytes captions;
+  // The copy was made while the genome was being saved to its own file: a
+  // file newer than the copy is then that save's, not another program's.
+  bool savingToOrigin = false;
 
   // The caption file's bytes for the table; a text too long for the format
   // is cut to the longest it allows.

@@ -155,7 +155,13 @@ std::optional<RecoveryCopy> RecoveryKeeper::CopyToKeep() const {
   copy.originPath = commands_.DocumentPath();
   copy.genome.assign(image.image.begin(), image.image.end());
   copy.captions = RecoveryCopy::CaptionBytes(context_.document.captions());
+  copy.savingToOrigin = !savingTo_.empty() && savingTo_ == copy.originPath;
   return copy;
+}
+
+void RecoveryKeeper::Saving(const std::string& path) {
+  savingTo_ = path;
+  RefreshCrashImage();
 }
 
 void RecoveryKeeper::RefreshCrashImage() {

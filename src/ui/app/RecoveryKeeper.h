@@ -45,6 +45,9 @@ class RecoveryKeeper : public QObject {
   // Editor windows were opened or the last one closed: while any is open the
   // copy is kept up to date also for what is typed into it.
   void EditorWindowsOpen(bool open);
+  // A save to `path` begins (empty: it is over). A copy made meanwhile
+  // knows that a newer genome file may be this save's own.
+  void Saving(const std::string& path);
   // The program ends cleanly: the copy goes.
   void CleanQuit();
   // A fatal signal writes the last state of a changed genome as the copy
@@ -91,6 +94,7 @@ class RecoveryKeeper : public QObject {
   bool crashCopyWanted_ = false;
   bool crashCopyInstalled_ = false;
   bool windowsOpen_ = false;
+  std::string savingTo_;
 };
 
 namespace RecoveryText {

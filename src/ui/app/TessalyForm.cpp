@@ -77,6 +77,7 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   opener_ = new GenomeFileOpener(context_, *document_, *this);
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
   recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
+  document_->savingTo = [this](const std::string& path) { recovery_->Saving(path); };
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;

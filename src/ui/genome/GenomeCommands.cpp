@@ -235,6 +235,13 @@ bool GenomeCommands::SaveGenomeTo(const std::string& path) {
   GenomeDocument& document = context_.document;
   // What the open windows show is what is written.
   protocol_.CommitOpenWindows();
+  if (savingTo) savingTo(path);
+  struct SaveOver {
+    const std::function<void(const std::string&)>& tell;
+    ~SaveOver() {
+      if (tell) tell(std::string());
+    }
+  } over{savingTo};
   // A genome too large for the image is never written cut short.
   const GenomeFile::WriteResult written = GenomeFile::Write(path, document.genome());
   context_.prompts.Show(written.messages);

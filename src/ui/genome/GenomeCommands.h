@@ -25,6 +25,9 @@ class GenomeCommands {
   // Closes the windows that belong to the open genome besides the gene
   // editors (the new-gene dialog); run when the genome is abandoned.
   std::function<void()> closeDocumentWindows;
+  // Told the path a save is about to write the genome to, and an empty path
+  // once the save is over (written or not).
+  std::function<void(const std::string&)> savingTo;
   // Told the path of every genome file read or written (the recent list).
   std::function<void(const std::string&)> genomeFileUsed;
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -27,10 +28,12 @@ inline const std::filesystem::path& SampleGenome() {
 
 inline QTreeWidget* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
 
-// A copy of the sample genome in the world's genome directory.
+// A copy of the sample genome in the world's genome directory, as a file
+// saved a while ago.
 inline std::filesystem::path CopyOfSample(ShellWorld& world, const char* name) {
   const std::filesystem::path path = world.genomeDirectory / name;
   std::filesystem::copy_file(SampleGenome(), path);
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::minutes(1));
   return path;
 }
 
