@@ -518,10 +518,17 @@ void ControlsTest::sliderReversedRangeKeys_data() {
   QTest::newRow("255..1 right at right end") << 255 << 1 << 1 << int(Qt::Key_Right) << 1;
   QTest::newRow("255..1 page left from right end") << 255 << 1 << 1 << int(Qt::Key_PageDown) << 17;
   QTest::newRow("255..1 page right from left end") << 255 << 1 << 255 << int(Qt::Key_PageUp) << 239;
+  // Home and End go to the left and right ends on screen.
+  QTest::newRow("31..0 home from right end") << 31 << 0 << 0 << int(Qt::Key_Home) << 31;
+  QTest::newRow("31..0 end from left end") << 31 << 0 << 31 << int(Qt::Key_End) << 0;
+  QTest::newRow("31..0 home at left end") << 31 << 0 << 31 << int(Qt::Key_Home) << 31;
+  QTest::newRow("255..1 end from middle") << 255 << 1 << 100 << int(Qt::Key_End) << 1;
   // Ordinary range.
   QTest::newRow("0..255 right") << 0 << 255 << 10 << int(Qt::Key_Right) << 11;
   QTest::newRow("0..255 left") << 0 << 255 << 10 << int(Qt::Key_Left) << 9;
   QTest::newRow("1..255 left at left end") << 1 << 255 << 1 << int(Qt::Key_Left) << 1;
+  QTest::newRow("0..255 home") << 0 << 255 << 10 << int(Qt::Key_Home) << 0;
+  QTest::newRow("0..255 end") << 0 << 255 << 10 << int(Qt::Key_End) << 255;
 }
 
 void ControlsTest::sliderReversedRangeKeys() {
