@@ -58,6 +58,10 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   setObjectName(QStringLiteral("ExportPage"));
 
   link_.onStatus = [this](const std::string& text) { injectStatus_->setText(FromAnsi(text)); };
+  // The egg carries what the open editor windows show, as a save would.
+  eggs_.beforeSerialise = [this] {
+    if (commitOpenWindows) commitOpenWindows();
+  };
 
   // Scriptorium.
   oneShot_->setObjectName(QStringLiteral("TestScriptText"));
@@ -193,8 +197,6 @@ void ExportPage::LayEgg() {
   request.eggPicture = eggColourCombo_->currentIndex();
   request.virginBirth = virginBirth_->isChecked();
   request.moniker = ToAnsi(parentMoniker_->text());
-  // The egg carries what the open editor windows show, as a save would.
-  if (commitOpenWindows) commitOpenWindows();
   const BusyCursor busy;
   eggs_.LayEgg(context_.document.genome(), request);
 }

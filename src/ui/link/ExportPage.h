@@ -31,7 +31,8 @@ class ExportPage : public QWidget {
   ExportPage(AppContext& context, QWidget* parent = nullptr);
 
   // Takes the values of the open editor windows into their genes (the
-  // editor protocol's), run before the egg's genome is written.
+  // editor protocol's), run before the egg's genome is written and only
+  // when every check of the egg has passed.
   std::function<void()> commitOpenWindows;
 
   // The page's start-up step: egg position 0, the macro list and its
