@@ -3,6 +3,7 @@
 // picture's edges) and the window ("Plot Chromosome Map", "&Update Now"
 // after an edit, "&Close", the busy dialog, an empty genome).
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "analysis/frmChromosomeMap.h"
 #include "app/ProcessingForm.h"
 #include "app/TessalyForm.h"
+#include "app/UserPrompts.h"
 #include "genes/body/clsColour.h"
 #include "genes/body/frmColour.h"
 #include "genome/EditorProtocol.h"
@@ -96,6 +98,8 @@ class ChromosomeMapTest : public QObject {
   void updateNowRedrawsFromTheEditedGenome();
   void menuOnlyBringsAnOpenMapToTheFront();
   void closeEndsTheWindow();
+  void abandoningTheGenomeClosesTheMap_data();
+  void abandoningTheGenomeClosesTheMap();
   void emptyGenomeGivesAMessageAndNoWindow();
 };
 
@@ -276,6 +280,35 @@ void ChromosomeMapTest::closeEndsTheWindow() {
   QVERIFY(again->isVisible());
   again->close();
   ShellWorld::FlushDeletes();
+}
+
+void ChromosomeMapTest::abandoningTheGenomeClosesTheMap_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("New Genome") << QStringLiteral("gappfNewGenome");
+  QTest::newRow("Load Genome") << QStringLiteral("gappfLoadGenome");
+}
+
+void ChromosomeMapTest::abandoningTheGenomeClosesTheMap() {
+  QFETCH(QString, command);
+  const QByteArray name = command.toLatin1();
+  SampleWorld w;
+  QPointer<frmChromosomeMap> map = OpenMap(w);
+  QVERIFY(map != nullptr);
+
+  // No to "abandon the existing genome?": the genome and its map stay.
+  w.world.prompts.answers = {Answer::No};
+  w.world.Trigger(name.constData());
+  ShellWorld::FlushDeletes();
+  QVERIFY(!map.isNull());
+  QVERIFY(map->isVisible());
+
+  // Yes: the map of the old genome goes with it (also when the open dialog
+  // is then cancelled).
+  w.world.prompts.answers = {Answer::Yes};
+  w.world.Trigger(name.constData());
+  ShellWorld::FlushDeletes();
+  QVERIFY(map.isNull());
+  QCOMPARE(w.form->ChromosomeMap(), nullptr);
 }
 
 void ChromosomeMapTest::emptyGenomeGivesAMessageAndNoWindow() {

@@ -71,7 +71,11 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
   genes_ = std::make_unique<GeneCommands>(
       context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
-  document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+  // The windows that belong to the genome being abandoned.
+  document_->closeDocumentWindows = [this] {
+    genes_->CloseNewGeneDialog();
+    if (chromosomeMap_ != nullptr) chromosomeMap_->close();
+  };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
