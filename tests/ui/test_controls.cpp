@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -24,6 +26,7 @@
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
 #include "names/ChemicalNameList.h"
@@ -112,6 +115,9 @@ class ControlsTest : public QObject {
   void bitBoxesCoverTheirBitsOnly();
   void bitBoxesFollowTheKeyboard();
   void bitBoxesRefuseBadBits();
+
+  // OptionButtons
+  void optionTabStopFollowsTheCheckedButton();
 };
 
 // ---------------------------------------------------------------- chemicals
@@ -899,6 +905,44 @@ void ControlsTest::ansiTextsCompareAsTheirCharacters() {
       QVERIFY2((got < 0) == (expected < 0) && (got > 0) == (expected > 0), (a + " / " + b).c_str());
     }
   }
+}
+
+// ------------------------------------------------------------ option buttons
+
+void ControlsTest::optionTabStopFollowsTheCheckedButton() {
+  QWidget window;
+  auto* before = new QPushButton(QStringLiteral("before"), &window);
+  auto* layout = new QHBoxLayout(&window);
+  layout->addWidget(before);
+  OptionButtons options(&window);
+  for (const char* caption : {"B", "M", "F"}) layout->addWidget(options.Add(QString::fromLatin1(caption), &window));
+  auto* after = new QPushButton(QStringLiteral("after"), &window);
+  layout->addWidget(after);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  // A stored value selects a button: Tab into the group lands on it, and
+  // Tab again leaves the group.
+  options.SetStoredValue(2);
+  before->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(2));
+  // The arrow keys move within the group and select as they go.
+  QTest::keyClick(options.Button(2), Qt::Key_Left);
+  QCOMPARE(QApplication::focusWidget(), options.Button(1));
+  QCOMPARE(options.StoredValue(), 1);
+  QTest::keyClick(options.Button(1), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), after);
+  // Back with Shift+Tab onto the button now selected.
+  QTest::keyClick(after, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(1));
+
+  // A value without a button: Tab stops at the first.
+  options.SetStoredValue(7);
+  before->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(0));
 }
 
 QTEST_MAIN(ControlsTest)
