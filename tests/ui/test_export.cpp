@@ -27,6 +27,7 @@
 #include "link/ExportPage.h"
 #include "names/NameListView.h"
 #include "support/ShellWorld.h"
+#include "support/TabOrder.h"
 
 using namespace tessaly;
 using tessaly::testing::ScriptedTransport;
@@ -99,6 +100,7 @@ class ExportPageTest : public QObject {
   void withoutKindlewoodARunKeepsTheFault();
   void theWaitCursorIsUpWhileTalkingToKindlewood();
   void theMacroListHasItsColumnWidthsWhenShown();
+  void tabGoesThroughThePageInReadingOrder();
 };
 
 void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
@@ -343,6 +345,22 @@ void ExportPageTest::theMacroListHasItsColumnWidthsWhenShown() {
   form.SSTab1()->setCurrentIndex(0);
   form.SSTab1()->setCurrentWidget(form.Export());
   QCOMPARE(view.columnWidth(0), 90);
+}
+
+void ExportPageTest::tabGoesThroughThePageInReadingOrder() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.show();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ExportPage& page = *form.Export();
+  form.SSTab1()->setCurrentWidget(&page);
+  // With the moniker field disabled and enabled.
+  for (int round = 0; round < 2; ++round) {
+    const QString fault = tessaly::testing::TabOrderFault(page);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    page.VirginBirthCheck()->click();
+  }
 }
 
 QTEST_MAIN(ExportPageTest)

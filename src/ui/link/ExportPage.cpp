@@ -134,6 +134,14 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scriptorium, 3);
   layout->addWidget(control, 2);
+
+  // Tab goes in reading order, one frame after the other (the fields made
+  // first would otherwise come before every button).
+  QWidget* const order[] = {oneShot_,  inject,          scriptList_,    add,           remove,  run,
+                             sexCombo_, eggColourCombo_, virginBirth_, parentMoniker_, layEgg, removeCreature};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    setTabOrder(order[i], order[i + 1]);
+  }
 }
 
 void ExportPage::Startup() {
