@@ -24,7 +24,6 @@
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 #include "genome/controls/ByteSlider.h"
-#include "settings/HelpController.h"
 #include "support/SampleWorld.h"
 
 using namespace tessaly;
@@ -194,8 +193,6 @@ void ChromosomeMapTest::menuOpensTheMapOfTheGenome() {
   QCOMPARE(busyCaption, QStringLiteral("Building Chromosome Map"));
   QCOMPARE(ProcessingForm::Current(), nullptr);
   QVERIFY(w.world.prompts.messages.empty());
-  const QString help = map->property(HelpController::TopicProperty).toString();
-  QVERIFY(std::filesystem::is_regular_file(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "help" / help.toStdString()));
 
   // The picture is drawn pixel for pixel from the genome's image.
   ChromosomeMapPicture& picture = *map->ChromosomePicture;

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,7 @@
 #include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
 #include "support/TabOrder.h"
+#include "settings/HelpWindow.h"
 
 using namespace tessaly;
 using tessaly::testing::SampleWorld;
@@ -358,7 +360,16 @@ void EditorContractTest::helpOpensTheKindsPage() {
   QVERIFY(gene != nullptr);
   GeneEditWindow& window = w.Open(*gene);
   QCOMPARE(window.HelpTopic(), page);
-  QVERIFY(fs::is_regular_file(fs::path(TESSALY_SOURCE_DATA_DIR) / "help" / page.toStdString()));
+  // F1 in the window shows that page, and it exists.
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.btnNotes->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window.btnNotes, Qt::Key_F1);
+  HelpWindow* help = HelpWindow::Instance();
+  QVERIFY(help != nullptr);
+  QVERIFY(QFileInfo(help->CurrentFile()).isFile());
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), page);
+  help->close();
   window.btnCancel->click();
   ShellWorld::FlushDeletes();
 }

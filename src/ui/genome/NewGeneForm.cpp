@@ -9,6 +9,7 @@
 #include "app/Twips.h"
 #include "app/Widgets.h"
 #include "genome/GeneTypeRegistry.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -29,6 +30,7 @@ NewGeneForm::NewGeneForm(QWidget* parent)
       combo_(new QComboBox(this)) {
   setObjectName(QStringLiteral("NewGeneForm"));
   setWindowTitle(QStringLiteral("New Gene"));
+  setProperty(HelpController::TopicProperty, QStringLiteral("editing.html"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
 

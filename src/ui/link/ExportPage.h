@@ -30,6 +30,8 @@ class ExportPage : public QWidget {
  public:
   ExportPage(AppContext& context, QWidget* parent = nullptr);
 
+  static constexpr const char* HelpPage = "export.html";
+
   // Takes the values of the open editor windows into their genes (the
   // editor protocol's), run before the egg's genome is written and only
   // when every check of the egg has passed.
