@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -75,6 +77,7 @@ class ControlsTest : public QObject {
   void chemicalDropDownRefreshCanBeTurnedOff();
   void pickersShareOneModelThatSignalsRenames();
   void longNamesAreShownShortened();
+  void namesWiderThanTheBoxAreCutWithAnEllipsis();
   void posePickerRowIsThePoseNumber();
   void chemicalWithoutRowIsKeptUntilChosen();
 
@@ -258,6 +261,41 @@ void ControlsTest::longNamesAreShownShortened() {
   FillChemicalPicker(list, chemicals);
   QCOMPARE(list.item(3)->text(), shortened);
   QCOMPARE(chemicals.Names[3].size(), std::size_t(0xFFFF));
+}
+
+void ControlsTest::namesWiderThanTheBoxAreCutWithAnEllipsis() {
+  ChemicalNameList chemicals;
+  const std::string full = "Anti-oxidising hydroxy-carbon compound";
+  chemicals.Names[3] = full;
+  chemicals.Names[4] = "Short";
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
+  picker.setFixedWidth(120);
+  picker.SetNumber(3);
+  picker.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&picker));
+
+  const QString shown = picker.ShownText();
+  QVERIFY(shown.endsWith(QChar(0x2026)));
+  QVERIFY(QString::fromStdString(full).startsWith(shown.chopped(1)));
+  // The long name looks as the cut text does when that is the name.
+  const QImage drawn = picker.grab().toImage();
+  chemicals.Names[3] = ToAnsi(shown);
+  names.Refresh();
+  QCOMPARE(picker.ShownText(), shown);
+  QCOMPARE(drawn, picker.grab().toImage());
+  chemicals.Names[3] = full;
+  names.Refresh();
+
+  // The tooltip shows the name whole; a name that fits has none.
+  const QPoint inside(10, picker.height() / 2);
+  QHelpEvent help(QEvent::ToolTip, inside, picker.mapToGlobal(inside));
+  QApplication::sendEvent(&picker, &help);
+  QTRY_COMPARE(QToolTip::text(), QString::fromStdString(full));
+  picker.SetNumber(4);
+  QCOMPARE(picker.ShownText(), QStringLiteral("Short"));
+  QApplication::sendEvent(&picker, &help);
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void ControlsTest::posePickerRowIsThePoseNumber() {
