@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,17 +336,40 @@ void ExportPageTest::theWaitCursorIsUpWhileTalkingToKindlewood() {
 void ExportPageTest::theMacroListHasItsColumnWidthsWhenShown() {
   ShellWorld world;
   TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  // A stored macro under the name Add offers, before the page is first shown.
+  const std::string macro = "dde: getb cnam,outs \"an answer long enough to be cut in its column\"";
+  world.prompts.inputs = {"<un-named auto-macro>", macro};
+  Click(page, "AddAutoScriptCommand");
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.SSTab1()->setCurrentWidget(form.Export());
-  const NameListView& view = *form.Export()->ScriptListView();
+  form.SSTab1()->setCurrentWidget(&page);
+  NameListView& view = *page.ScriptListView();
   QTRY_VERIFY(view.isVisible());
-  QCOMPARE(view.columnWidth(0), 120);
-  QCOMPARE(view.columnWidth(1), 200);
+
+  // "Item" fits its names, "Result" keeps room for its heading, "Macro
+  // Script" has the rest.
+  QCOMPARE(view.columnWidth(0), view.FittingWidth(0));
+  QVERIFY(!view.TextIsCut(view.model()->index(0, 0)));
+  QVERIFY(view.columnWidth(2) >= view.header()->sectionSizeHint(2));
+  QVERIFY(view.columnWidth(1) >= ExportPage::MinimumColumnWidth);
+  QVERIFY(view.columnWidth(0) + view.columnWidth(1) + view.columnWidth(2) <= view.viewport()->width() + 1);
+
+  // An answer wider than its column shows whole in the tooltip.
+  SelectRow(view, 0);
+  Click(page, "UpdateScriptCommand");
+  const QModelIndex result = view.model()->index(0, 2);
+  QCOMPARE(result.data().toString(), Q(macro));
+  QVERIFY(view.TextIsCut(result));
+  const QPoint at = view.visualRect(result).center();
+  QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view.viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), Q(macro));
+
   // Shown again, the widths the user gave stay.
-  form.Export()->ScriptListView()->setColumnWidth(0, 90);
+  view.setColumnWidth(0, 90);
   form.SSTab1()->setCurrentIndex(0);
-  form.SSTab1()->setCurrentWidget(form.Export());
+  form.SSTab1()->setCurrentWidget(&page);
   QCOMPARE(view.columnWidth(0), 90);
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -159,8 +160,14 @@ void ExportPage::showEvent(QShowEvent* event) {
   // it, and the page is built at start-up.
   if (!columnsSized_) {
     columnsSized_ = true;
-    scriptList_->setColumnWidth(0, 120);
-    scriptList_->setColumnWidth(1, 200);
+    // "Item" fits its names (up to a third of the list), "Result" keeps room
+    // for its heading and what it holds; "Macro Script" has the rest. A text
+    // cut all the same shows whole in its tooltip.
+    const int room = scriptList_->viewport()->width();
+    const int item = std::clamp(scriptList_->FittingWidth(0), MinimumColumnWidth, std::max(MinimumColumnWidth, room / 3));
+    const int result = std::max(scriptList_->FittingWidth(2), MinimumColumnWidth);
+    scriptList_->setColumnWidth(0, item);
+    scriptList_->setColumnWidth(1, std::max(MinimumColumnWidth, room - item - result));
   }
   QWidget::showEvent(event);
 }

@@ -31,6 +31,8 @@ class ExportPage : public QWidget {
   ExportPage(AppContext& context, QWidget* parent = nullptr);
 
   static constexpr const char* HelpPage = "export.html";
+  // The narrowest the macro list's columns are made.
+  static constexpr int MinimumColumnWidth = 100;
 
   // Takes the values of the open editor windows into their genes (the
   // editor protocol's), run before the egg's genome is written and only
