@@ -1,6 +1,8 @@
-// F1 on every page of the main window and in every window that is not a
-// gene editor (the editor contract covers those) opens a help page that
-// exists: the one about that page or window.
+// The keys on every page of the main window and in every window that is
+// not a gene editor (the editor contract covers those): F1 opens a help
+// page that exists, the one about that page or window; Tab reaches every
+// control in reading order (the notes window's text box keeps Tab for
+// itself).
 
 #include <QApplication>
 #include <QFileInfo>
@@ -47,11 +49,14 @@ QString HelpPageOfF1(QWidget& target) {
   return QFileInfo(file).fileName();
 }
 
-// F1 with the focus in the window (on its first control) and with the focus
-// nowhere in it; both must open `page`.
-void ExpectHelpPage(QWidget& window, const QString& page, const char* what) {
+// Tab goes through the window in reading order; F1 with the focus in the
+// window (on its first control) and with the focus nowhere in it opens
+// `page`.
+void ExpectKeys(QWidget& window, const QString& page, const char* what) {
   window.activateWindow();
   QVERIFY2(QTest::qWaitForWindowActive(&window), what);
+  const QString fault = TabOrderFault(window);
+  QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + fault));
   const std::vector<QWidget*> controls = KeyboardControls(window);
   if (!controls.empty()) {
     QWidget* first = *std::min_element(controls.begin(), controls.end(), ReadsBefore);
@@ -66,17 +71,17 @@ void ExpectHelpPage(QWidget& window, const QString& page, const char* what) {
 
 }  // namespace
 
-class HelpPagesTest : public QObject {
+class WindowKeysTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void everyPageOfTheMainWindow_data();
-  void everyPageOfTheMainWindow();
-  void everyOtherWindow();
-  void modalWindows();
+  void keysOnEveryPageOfTheMainWindow_data();
+  void keysOnEveryPageOfTheMainWindow();
+  void keysInEveryOtherWindow();
+  void keysInModalWindows();
 };
 
-void HelpPagesTest::everyPageOfTheMainWindow_data() {
+void WindowKeysTest::keysOnEveryPageOfTheMainWindow_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("page");
   QTest::newRow("Cover") << 0 << QStringLiteral("index.html");
@@ -87,7 +92,7 @@ void HelpPagesTest::everyPageOfTheMainWindow_data() {
   QTest::newRow("Export") << 5 << QStringLiteral("export.html");
 }
 
-void HelpPagesTest::everyPageOfTheMainWindow() {
+void WindowKeysTest::keysOnEveryPageOfTheMainWindow() {
   QFETCH(int, index);
   QFETCH(QString, page);
   SampleWorld w;
@@ -97,7 +102,9 @@ void HelpPagesTest::everyPageOfTheMainWindow() {
   QTRY_VERIFY(shown.isVisible());
   w.form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w.form));
-  // A control of the page, the tabs and the window with no focus.
+  const QString fault = TabOrderFault(shown);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  // F1 on a control of the page, on the tabs and with the focus nowhere.
   const std::vector<QWidget*> controls = KeyboardControls(shown);
   QVERIFY(!controls.empty());
   controls.front()->setFocus(Qt::OtherFocusReason);
@@ -113,7 +120,7 @@ void HelpPagesTest::everyPageOfTheMainWindow() {
   QCOMPARE(HelpPageOfF1(*w.form), page);
 }
 
-void HelpPagesTest::everyOtherWindow() {
+void WindowKeysTest::keysInEveryOtherWindow() {
   SampleWorld w;
   w.form->show();
   // Behind each window the "Export" page, whose help none of them shows.
@@ -121,24 +128,24 @@ void HelpPagesTest::everyOtherWindow() {
 
   w.world.Trigger("gappaPlotChromosomeMap");
   QVERIFY(w.form->ChromosomeMap() != nullptr);
-  ExpectHelpPage(*w.form->ChromosomeMap(), QStringLiteral("map.html"), "chromosome map");
+  ExpectKeys(*w.form->ChromosomeMap(), QStringLiteral("map.html"), "chromosome map");
   w.form->ChromosomeMap()->close();
 
   w.world.Trigger("gappaAdvancedOptions");
   auto* options = w.form->findChild<frmOptions*>();
   QVERIFY(options != nullptr);
-  ExpectHelpPage(*options, QStringLiteral("options.html"), "options");
+  ExpectKeys(*options, QStringLiteral("options.html"), "options");
   options->close();
 
   w.world.Trigger("gapphAbout");
   QVERIFY(AboutForm::Instance() != nullptr);
-  ExpectHelpPage(*AboutForm::Instance(), QStringLiteral("index.html"), "about");
+  ExpectKeys(*AboutForm::Instance(), QStringLiteral("index.html"), "about");
   AboutForm::Instance()->close();
 
   w.form->Genes().New();
   auto* newGene = w.form->findChild<NewGeneForm*>();
   QVERIFY(newGene != nullptr);
-  ExpectHelpPage(*newGene, QStringLiteral("editing.html"), "new gene");
+  ExpectKeys(*newGene, QStringLiteral("editing.html"), "new gene");
   newGene->close();
 
   // The help window's own F1 shows the contents.
@@ -149,7 +156,7 @@ void HelpPagesTest::everyOtherWindow() {
   QCOMPARE(HelpPageOfF1(*help->browser), QStringLiteral("index.html"));
 }
 
-void HelpPagesTest::modalWindows() {
+void WindowKeysTest::keysInModalWindows() {
   SampleWorld w;
   w.form->show();
   w.form->SSTab1()->setCurrentWidget(w.form->Export());
@@ -168,15 +175,19 @@ void HelpPagesTest::modalWindows() {
   QCOMPARE(notesPage, QStringLiteral("captions.html"));
 
   QString rulePage;
+  QString ruleFault = QStringLiteral("not active");
   QVERIFY(WorkModalWindow<frmSVRule>([&] { window->btnStateRule->Button()->click(); },
                                      [&](frmSVRule& rule) {
+                                       rule.activateWindow();
+                                       if (QTest::qWaitForWindowActive(&rule)) ruleFault = TabOrderFault(rule);
                                        rulePage = HelpPageOfF1(rule);
                                        rule.reject();
                                      }));
   QCOMPARE(rulePage, QStringLiteral("brain.html"));
+  QVERIFY2(ruleFault.isEmpty(), qPrintable(ruleFault));
   window->btnCancel->click();
   ShellWorld::FlushDeletes();
 }
 
-QTEST_MAIN(HelpPagesTest)
-#include "test_help_pages.moc"
+QTEST_MAIN(WindowKeysTest)
+#include "test_window_keys.moc"
