@@ -23,7 +23,8 @@ class GenomeCommands {
   GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status);
 
   // Closes the windows that belong to the open genome besides the gene
-  // editors (the new-gene dialog); run when the genome is abandoned.
+  // editors (the new-gene dialog, the chromosome map); run when the genome
+  // is abandoned.
   std::function<void()> closeDocumentWindows;
   // Told the path a save is about to write the genome to, and an empty path
   // once the save is over (written or not).
