@@ -165,6 +165,31 @@ TEST(BrainMapOverlaps, OnlyLobesSwitchedOnByTheStageAndLivingTogether) {
   EXPECT_EQ(adult[0], (LobeOverlap{0, 1, {1, 1, 2, 2}}));
 }
 
+TEST(BrainMapOverlaps, SharedCellsCoverEveryOverlapOnceWithoutSharing) {
+  struct Case {
+    const char* what;
+    std::vector<CellRect> overlaps;
+    std::vector<CellRect> cells;
+  };
+  const std::vector<Case> cases{
+      {"none", {}, {}},
+      {"one", {{2, 3, 4, 2}}, {{2, 3, 4, 2}}},
+      {"the same twice", {{2, 3, 4, 2}, {2, 3, 4, 2}}, {{2, 3, 4, 2}}},
+      // An L: the wide part, then the narrow part below it.
+      {"crossing", {{0, 0, 4, 2}, {0, 0, 2, 4}}, {{0, 0, 4, 2}, {0, 2, 2, 2}}},
+      // Side by side they make one run; apart they stay two.
+      {"touching", {{0, 0, 2, 2}, {2, 0, 2, 2}}, {{0, 0, 4, 2}}},
+      {"apart", {{0, 0, 1, 1}, {3, 0, 1, 1}}, {{0, 0, 1, 1}, {3, 0, 1, 1}}},
+      // Beyond the canvas: cut at its edge.
+      {"cut", {{62, 62, 4, 4}}, {{62, 62, 2, 2}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<LobeOverlap> overlaps;
+    for (const CellRect& r : c.overlaps) overlaps.push_back({0, 1, r});
+    EXPECT_EQ(BrainMap::SharedCells(overlaps, {0, 0, 64, 64}), c.cells) << c.what;
+  }
+}
+
 TEST(BrainMapOverlaps, LobeAtFindsTheTopmostShownLobe) {
   const std::vector<MapLobe> lobes{Lobe(0, {0, 0, 10, 10}), Lobe(1, {2, 2, 3, 3}), Lobe(2, {2, 2, 3, 3}, 5),
                                    Lobe(3, {20, 20, 0, 0})};

@@ -161,6 +161,64 @@ std::vector<LobeOverlap> BrainMap::Overlaps(const std::vector<MapLobe>& lobes, i
   return overlaps;
 }
 
+std::vector<CellRect> BrainMap::SharedCells(const std::vector<LobeOverlap>& overlaps, const CellRect& canvas) {
+  std::vector<CellRect> cells;
+  if (overlaps.empty() || canvas.empty()) return cells;
+  // Coverage counts through a table of differences: +1 at a rectangle's top
+  // left corner and its bottom right one, -1 at the other two; summed along
+  // rows and columns it counts the rectangles over each cell.
+  const auto width = static_cast<std::size_t>(canvas.width) + 1;
+  const auto height = static_cast<std::size_t>(canvas.height) + 1;
+  std::vector<int> counts(width * height, 0);
+  for (const LobeOverlap& overlap : overlaps) {
+    const CellRect r = Intersection(overlap.cells, canvas);
+    if (r.empty()) continue;
+    const auto left = static_cast<std::size_t>(r.x - canvas.x);
+    const auto top = static_cast<std::size_t>(r.y - canvas.y);
+    const auto right = left + static_cast<std::size_t>(r.width);
+    const auto bottom = top + static_cast<std::size_t>(r.height);
+    counts[top * width + left] += 1;
+    counts[top * width + right] -= 1;
+    counts[bottom * width + left] -= 1;
+    counts[bottom * width + right] += 1;
+  }
+  for (std::size_t y = 0; y < height; ++y) {
+    for (std::size_t x = 0; x < width; ++x) {
+      int& count = counts[y * width + x];
+      if (x > 0) count += counts[y * width + x - 1];
+      if (y > 0) count += counts[(y - 1) * width + x];
+      if (x > 0 && y > 0) count -= counts[(y - 1) * width + x - 1];
+    }
+  }
+  // Runs along each row; a run the row above had too grows downwards.
+  std::vector<std::size_t> open;  // places in `cells` of the runs on the row above
+  for (std::size_t y = 0; y + 1 < height; ++y) {
+    std::vector<std::size_t> row;
+    std::size_t above = 0;
+    for (std::size_t x = 0; x + 1 < width;) {
+      if (counts[y * width + x] <= 0) {
+        ++x;
+        continue;
+      }
+      std::size_t end = x;
+      while (end + 1 < width && counts[y * width + end] > 0) ++end;
+      const int runX = canvas.x + static_cast<int>(x);
+      const int runWidth = static_cast<int>(end - x);
+      while (above < open.size() && cells[open[above]].x < runX) ++above;
+      if (above < open.size() && cells[open[above]].x == runX && cells[open[above]].width == runWidth) {
+        cells[open[above]].height += 1;
+        row.push_back(open[above]);
+      } else {
+        cells.push_back({runX, canvas.y + static_cast<int>(y), runWidth, 1});
+        row.push_back(cells.size() - 1);
+      }
+      x = end;
+    }
+    open = std::move(row);
+  }
+  return cells;
+}
+
 std::vector<DendriteArrow> BrainMap::ArrowsOf(const std::vector<MapLobe>& lobes, int selected) {
   std::vector<DendriteArrow> arrows;
   if (selected < 0 || selected >= static_cast<int>(lobes.size())) return arrows;

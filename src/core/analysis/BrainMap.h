@@ -150,6 +150,11 @@ class BrainMap {
   // Every pair of lobes shown at the life stage that coexist and share
   // cells, in list order.
   static std::vector<LobeOverlap> Overlaps(const std::vector<MapLobe>& lobes, int lifeStage);
+  // The cells any of the overlaps covers, within the canvas, as rectangles
+  // that share no cells: the runs of covered cells along each row, each run
+  // joined with the same run on the rows below it. Top to bottom, then left
+  // to right by where each rectangle starts.
+  static std::vector<CellRect> SharedCells(const std::vector<LobeOverlap>& overlaps, const CellRect& canvas);
   // The arrows of the lobe at `selected` in the list: one for each
   // dendrite type that has dendrites. Two arrows from the same lobe run
   // side by side, D0 on the left of the direction of travel.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -57,15 +58,18 @@ void ArrowHead(QPainter& painter, QPointF tip, QPointF direction, qreal size, co
   painter.drawPolygon(head);
 }
 
-// Diagonal lines ("/") across the rectangle, every `step` pixels: drawn as
-// lines rather than with a pattern brush, so that every SVG reader shows them.
+// Diagonal lines ("/") across the rectangle, every `step` pixels counted
+// from the origin, so that the lines of rectangles side by side meet: drawn
+// as lines rather than with a pattern brush, so that every SVG reader shows
+// them.
 void Hatch(QPainter& painter, const QRect& r, const QColor& colour, int step) {
   painter.setPen(QPen(colour, 1));
   const int left = r.left();
   const int top = r.top();
   const int right = r.left() + r.width();
   const int bottom = r.top() + r.height();
-  for (int c = left + top + step / 2; c < right + bottom; c += step) {
+  const int first = left + top;
+  for (int c = first + (step - first % step) % step; c < right + bottom; c += step) {
     const int x1 = std::max(left, c - bottom);
     const int x2 = std::min(right, c - top);
     if (x2 > x1) painter.drawLine(x1, c - x1, x2, c - x2);
@@ -228,10 +232,20 @@ void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, 
     }
   }
 
-  // The cells two lobes share, hatched over both.
-  for (const LobeOverlap& overlap : scene.overlaps) {
-    const QRect r = PixelRect(overlap.cells, cellSize);
-    if (r.intersects(exposed)) Hatch(painter, r, OverlapColour(), HatchStep);
+  // The cells two lobes share, hatched over both: with a pattern brush on
+  // the screen and in pictures, with lines in drawings (SVG readers differ
+  // in how they take patterns).
+  const bool drawing = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(drawing ? QBrush(Qt::NoBrush) : QBrush(OverlapColour(), Qt::BDiagPattern));
+  for (const CellRect& cells : scene.sharedCells) {
+    const QRect r = PixelRect(cells, cellSize);
+    if (!r.intersects(exposed)) continue;
+    if (drawing) {
+      Hatch(painter, r, OverlapColour(), HatchStep);
+    } else {
+      painter.drawRect(r);
+    }
   }
 
   if (const MapLobe* selected = scene.Selected()) {

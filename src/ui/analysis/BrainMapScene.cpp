@@ -12,6 +12,7 @@ void BrainMapScene::Recount() {
   }
   arrows = BrainMap::ArrowsOf(lobes, selected);
   canvas = BrainMap::Canvas(lobes);
+  sharedCells = BrainMap::SharedCells(overlaps, canvas);
 }
 
 bool BrainMapScene::Shown(int index) const {

@@ -18,6 +18,8 @@ struct BrainMapScene {
   int selected = -1;
 
   std::vector<LobeOverlap> overlaps;
+  // The cells the overlaps cover, as rectangles that share none.
+  std::vector<CellRect> sharedCells;
   // Whether each lobe shares cells with another.
   std::vector<bool> overlapping;
   std::vector<DendriteArrow> arrows;
