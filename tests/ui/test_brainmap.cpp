@@ -178,6 +178,8 @@ void BrainMapTest::dragMovesTheLobeAsOneUndoableStep() {
   QTest::mouseMove(map->picture, map->picture->PixelOf({grip.x + 1, grip.y}));
   QTest::mouseMove(map->picture, map->picture->PixelOf({grip.x + 3, grip.y - 2}));
   QCOMPARE(map->picture->Scene().lobes[1].cells, (CellRect{start.x + 3, start.y - 2, start.width, start.height}));
+  QVERIFY(map->lblInfo->text().contains(QStringLiteral("column ") + QString::number(start.x + 3) +
+                                        QStringLiteral(", row ") + QString::number(start.y - 2)));
   QCOMPARE(CellsOf(lobe), start);
   QCOMPARE(history.count(), steps);
   QTest::mouseRelease(map->picture, Qt::LeftButton, Qt::NoModifier, map->picture->PixelOf({grip.x + 3, grip.y - 2}));
@@ -198,6 +200,11 @@ void BrainMapTest::dragMovesTheLobeAsOneUndoableStep() {
   QCOMPARE(Serialised(w.document().genome()), before);
   QCOMPARE(map->picture->Scene().lobes[1].cells, start);
   history.redo();
+  QCOMPARE(Serialised(w.document().genome()), after);
+  // Ctrl+Z and Ctrl+Y in the map window itself.
+  QTest::keyClick(map->picture, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Serialised(w.document().genome()), before);
+  QTest::keyClick(map->picture, Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(Serialised(w.document().genome()), after);
   QCOMPARE(map->picture->Scene().lobes[1].cells, (CellRect{start.x + 3, start.y - 2, start.width, start.height}));
   // The dragged lobe stays selected through it all.

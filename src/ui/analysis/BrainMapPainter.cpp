@@ -127,6 +127,8 @@ void PaintArrow(QPainter& painter, const BrainMapScene& scene, const DendriteArr
   QRectF box = metrics.boundingRect(text);
   box.adjust(-3, -1, 3, 1);
   box.moveCenter(labelAt);
+  // The short arrow from a missing source keeps its label to its left.
+  if (arrow.kind == ArrowKind::SourceMissing) box.moveRight(from.x() - 2);
   painter.setPen(QPen(colour, 1));
   painter.setBrush(QColor(255, 255, 255, 230));
   painter.drawRoundedRect(box, 3, 3);
@@ -224,11 +226,19 @@ void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, 
     painter.setPen(edge);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 
+    // The label as far as it fits; where not even a letter of the caption
+    // does, the lobe number alone.
     const QRect inside = r.adjusted(3, 1, -3, -1);
-    if (inside.height() >= metrics.height() && inside.width() >= metrics.averageCharWidth() * 2) {
-      painter.setPen(Qt::black);
-      painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop,
-                       metrics.elidedText(scene.labels[static_cast<std::size_t>(i)], Qt::ElideRight, inside.width()));
+    if (inside.height() >= metrics.height()) {
+      QString text = metrics.elidedText(scene.labels[static_cast<std::size_t>(i)], Qt::ElideRight, inside.width());
+      if (text.size() <= 1) {
+        text = QString::number(lobe.number);
+        if (metrics.horizontalAdvance(text) > inside.width()) text.clear();
+      }
+      if (!text.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, text);
+      }
     }
   }
 

@@ -111,6 +111,7 @@ void BrainMapPicture::CancelDrag() {
   const Drag drag = drag_;
   drag_ = Drag{};
   ShowCells(drag.index, drag.start);
+  emit lobeDragged(drag.index);
 }
 
 void BrainMapPicture::mousePressEvent(QMouseEvent* event) {
@@ -135,7 +136,10 @@ void BrainMapPicture::mouseMoveEvent(QMouseEvent* event) {
   const GridPoint point = GridAt(event->position());
   const int dx = static_cast<int>(std::lround(point.x - drag_.pressed.x));
   const int dy = static_cast<int>(std::lround(point.y - drag_.pressed.y));
-  ShowCells(drag_.index, BrainMap::Dragged(drag_.start, drag_.handle, dx, dy));
+  const CellRect cells = BrainMap::Dragged(drag_.start, drag_.handle, dx, dy);
+  if (cells == scene_.lobes[static_cast<std::size_t>(drag_.index)].cells) return;
+  ShowCells(drag_.index, cells);
+  emit lobeDragged(drag_.index);
 }
 
 void BrainMapPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -35,6 +35,8 @@ class BrainMapPicture : public QWidget {
 
  signals:
   void lobeSelected(int index);
+  // A drag shows the lobe at new cells, not yet handed on.
+  void lobeDragged(int index);
   // A drag or a key gave the lobe new cells.
   void lobeDropped(int index, tessaly::CellRect cells);
   void lobeOpened(int index);

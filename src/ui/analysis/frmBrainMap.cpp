@@ -1,5 +1,6 @@
 #include "analysis/frmBrainMap.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "analysis/BrainMapLegend.h"
@@ -118,12 +120,23 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
   lblInfo->setWordWrap(true);
   lblInfo->setTextFormat(Qt::PlainText);
   lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblInfo->setMinimumHeight(fontMetrics().lineSpacing() * 3);
+  // Room for every line it may show, so that the map does not jump.
+  lblInfo->setMinimumHeight(fontMetrics().lineSpacing() * 5);
   CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
   CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
   bottom->addWidget(lblInfo, 1);
   bottom->addWidget(CloseCommand, 0, Qt::AlignBottom);
   layout->addLayout(bottom);
+
+  // Undo and redo from here too: a drag on the map is undone where it was made.
+  QUndoStack& history = context_.document.undoStack();
+  for (QAction* action : {history.createUndoAction(this, QStringLiteral("&Undo")),
+                          history.createRedoAction(this, QStringLiteral("&Redo"))}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
+  actions()[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  actions()[1]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
   // Zoom keys anywhere in the window.
   const auto zoomKeys = [this](const QList<QKeySequence>& keys, int steps) {
@@ -160,6 +173,7 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
     selectedGene_ = index >= 0 ? scene.lobes[static_cast<std::size_t>(index)].gene : nullptr;
     ShowSelection();
   });
+  connect(picture, &BrainMapPicture::lobeDragged, this, [this] { lblInfo->setText(InfoText()); });
   connect(picture, &BrainMapPicture::lobeDropped, this, &frmBrainMap::StoreCells);
   connect(picture, &BrainMapPicture::lobeOpened, this, &frmBrainMap::OpenLobe);
   connect(picture, &BrainMapPicture::zoomRequested, this,
@@ -259,7 +273,7 @@ QString frmBrainMap::InfoText() const {
                           "drag its edges to resize it; double-click it to open its window.");
   }
   const CellRect& cells = lobe->cells;
-  QString text = scene.labels[static_cast<std::size_t>(scene.selected)] + QStringLiteral(" (") +
+  QString text = QStringLiteral("Lobe ") + scene.labels[static_cast<std::size_t>(scene.selected)] + QStringLiteral(" (") +
                  RoleText(lobe->number) + QStringLiteral("): column ") + QString::number(cells.x) +
                  QStringLiteral(", row ") + QString::number(cells.y) + QStringLiteral(", ") +
                  QString::number(cells.width) + QStringLiteral(" x ") + QString::number(cells.height) +
