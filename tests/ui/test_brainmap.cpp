@@ -27,6 +27,7 @@
 #include "genome/Genome.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "settings/HelpController.h"
+#include "settings/HelpWindow.h"
 #include "support/SampleWorld.h"
 
 using namespace tessaly;
@@ -131,6 +132,13 @@ void BrainMapTest::menuOpensTheMapOfEveryLobe() {
   const QString help = map->property(HelpController::TopicProperty).toString();
   QVERIFY(std::filesystem::is_regular_file(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "help" /
                                           help.toStdString()));
+
+  // F1 in the map opens its page of the help.
+  map->picture->setFocus();
+  QTest::keyClick(map->picture, Qt::Key_F1);
+  QVERIFY(HelpWindow::Instance() != nullptr);
+  QCOMPARE(QFileInfo(HelpWindow::Instance()->CurrentFile()).fileName(), QStringLiteral("brainmap.html"));
+  HelpWindow::Instance()->close();
 
   // Every lobe gene, numbered in genome order, where the genome puts it.
   const BrainMapScene& scene = map->picture->Scene();
