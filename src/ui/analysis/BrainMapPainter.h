@@ -25,7 +25,7 @@ class BrainMapPainter {
  public:
   // Room for the rulers left of and above the grid, in pixels.
   static constexpr int Margin = 28;
-  // Saved pictures keep within this many pixels each way.
+  // Saved pictures draw the map within this many pixels each way.
   static constexpr int PictureLimit = 8000;
 
   static QColor RoleColour(int role);

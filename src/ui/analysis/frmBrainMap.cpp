@@ -130,13 +130,14 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
 
   // Undo and redo from here too: a drag on the map is undone where it was made.
   QUndoStack& history = context_.document.undoStack();
-  for (QAction* action : {history.createUndoAction(this, QStringLiteral("&Undo")),
-                          history.createRedoAction(this, QStringLiteral("&Redo"))}) {
+  QAction* undo = history.createUndoAction(this, QStringLiteral("&Undo"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = history.createRedoAction(this, QStringLiteral("&Redo"));
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  for (QAction* action : {undo, redo}) {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(action);
   }
-  actions()[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  actions()[1]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
   // Zoom keys anywhere in the window.
   const auto zoomKeys = [this](const QList<QKeySequence>& keys, int steps) {
