@@ -586,6 +586,13 @@ void BrainMapTest::abandoningTheGenomeClosesTheMap() {
   ShellWorld::FlushDeletes();
   QCOMPARE(w.form->BrainMap(), nullptr);
   QVERIFY(w.form->findChildren<frmBrainMap*>().isEmpty());
+
+  // "Load Genome" abandons the genome too.
+  QVERIFY(OpenMap(w) != nullptr);
+  w.world.ChooseOpen(std::filesystem::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen");
+  QVERIFY(w.form->Document().LoadGenomeFile());
+  ShellWorld::FlushDeletes();
+  QCOMPARE(w.form->BrainMap(), nullptr);
 }
 
 QTEST_MAIN(BrainMapTest)
