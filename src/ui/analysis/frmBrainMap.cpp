@@ -63,6 +63,7 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
   lstLobe->setObjectName(QStringLiteral("lstLobe"));
   lstLobe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   lstLobe->setMinimumContentsLength(28);
+  lstLobe->setPlaceholderText(QStringLiteral("(none selected)"));
   auto* lobeLabel = new QLabel(QStringLiteral("&Lobe:"), this);
   lobeLabel->setBuddy(lstLobe);
   lstLifeStage = new QComboBox(this);
