@@ -105,6 +105,7 @@ class BrainMapTest : public QObject {
  private slots:
   void menuOpensTheMapOfEveryLobe();
   void emptyGenomeGivesAMessageAndNoWindow();
+  void genomeWithoutLobesShowsTheEmptyGrid();
   void dragMovesTheLobeAsOneUndoableStep();
   void edgeDragsResizeWritingOnlyTheirBytes_data();
   void edgeDragsResizeWritingOnlyTheirBytes();
@@ -168,6 +169,30 @@ void BrainMapTest::emptyGenomeGivesAMessageAndNoWindow() {
   world.Trigger("gappaPlotBrainMap");
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Not enough genes to plot brain map"});
   QCOMPARE(form.BrainMap(), nullptr);
+}
+
+void BrainMapTest::genomeWithoutLobesShowsTheEmptyGrid() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.Trigger("gappfNewGenome");
+  form.Protocol().CloseAllGeneWindows();
+  world.prompts.messages.clear();
+  world.Trigger("gappaPlotBrainMap");
+  frmBrainMap* map = form.BrainMap();
+  QVERIFY(map != nullptr);
+  QVERIFY(world.prompts.messages.empty());
+  QVERIFY(map->picture->Scene().lobes.empty());
+  QCOMPARE(map->picture->Scene().canvas, (CellRect{0, 0, BrainMap::MinimumCells, BrainMap::MinimumCells}));
+  QCOMPARE(map->lblInfo->text(), QStringLiteral("The genome has no brain lobes."));
+  // Clicks, keys and drags on the empty grid change nothing.
+  const int steps = world.context().document.undoStack().count();
+  Drag(*map->picture, {5, 5}, {{9, 9}});
+  QTest::keyClick(map->picture, Qt::Key_Right);
+  QTest::mouseDClick(map->picture, Qt::LeftButton, Qt::NoModifier, map->picture->PixelOf({5, 5}));
+  QCOMPARE(world.context().document.undoStack().count(), steps);
+  QCOMPARE(form.Protocol().OpenWindowCount(), 0);
+  map->close();
+  ShellWorld::FlushDeletes();
 }
 
 void BrainMapTest::dragMovesTheLobeAsOneUndoableStep() {
