@@ -55,7 +55,7 @@ struct MapWorld {
   MapWorld() {
     FillBrain(world);
     map = new frmBrainMap(*world.context, *world.protocol, &world.host.main);
-    map->resize(1120, 780);
+    map->resize(1120, 830);
     map->show();
     QCoreApplication::processEvents();
   }

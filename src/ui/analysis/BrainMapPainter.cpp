@@ -170,12 +170,13 @@ QSize BrainMapPainter::SceneSize(const BrainMapScene& scene, int cellSize) {
   return QSize(Margin + scene.canvas.width * cellSize + 1, Margin + scene.canvas.height * cellSize + 1);
 }
 
-void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed) {
+void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed,
+                                  QPoint rulersAt) {
   const QSize size = SceneSize(scene, cellSize);
   painter.fillRect(exposed, Qt::white);
 
   // The grid: a line for every cell where they are far enough apart, a
-  // darker one every eight cells, numbered on the rulers.
+  // darker one every eight cells.
   const int firstColumn = std::max(0, (exposed.left() - Margin) / cellSize);
   const int lastColumn = std::min(scene.canvas.width, (exposed.right() - Margin) / cellSize + 1);
   const int firstRow = std::max(0, (exposed.top() - Margin) / cellSize);
@@ -190,10 +191,6 @@ void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, 
     const int x = Margin + column * cellSize;
     painter.setPen(major ? GridMajorLine : GridLine);
     painter.drawLine(x, Margin, x, gridBottom);
-    if (major && column < scene.canvas.width) {
-      painter.setPen(Qt::darkGray);
-      painter.drawText(QRect(x - 20, 0, 40, Margin - 4), Qt::AlignHCenter | Qt::AlignBottom, QString::number(column));
-    }
   }
   for (int row = firstRow; row <= lastRow; ++row) {
     const bool major = row % RulerStep == 0;
@@ -201,11 +198,6 @@ void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, 
     const int y = Margin + row * cellSize;
     painter.setPen(major ? GridMajorLine : GridLine);
     painter.drawLine(Margin, y, gridRight, y);
-    if (major && row < scene.canvas.height) {
-      painter.setPen(Qt::darkGray);
-      painter.drawText(QRect(0, y - metrics.height() / 2, Margin - 4, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(row));
-    }
   }
 
   // The lobes, later ones over earlier ones.
@@ -268,6 +260,37 @@ void BrainMapPainter::PaintScene(QPainter& painter, const BrainMapScene& scene, 
       painter.setRenderHint(QPainter::Antialiasing, false);
     }
   }
+
+  PaintRulers(painter, scene, cellSize, exposed, rulersAt);
+}
+
+void BrainMapPainter::PaintRulers(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed,
+                                  QPoint at) {
+  const QRect top(exposed.left(), at.y(), exposed.width(), Margin);
+  const QRect left(at.x(), exposed.top(), Margin, exposed.height());
+  if (!top.intersects(exposed) && !left.intersects(exposed)) return;
+  const QFontMetrics metrics(painter.font());
+  painter.fillRect(top, Qt::white);
+  painter.fillRect(left, Qt::white);
+  painter.setPen(Qt::darkGray);
+  const int firstColumn = std::max(0, (exposed.left() - Margin) / cellSize / RulerStep * RulerStep);
+  const int lastColumn = std::min(scene.canvas.width - 1, (exposed.right() - Margin) / cellSize + RulerStep);
+  for (int column = firstColumn; column <= lastColumn; column += RulerStep) {
+    const int x = Margin + column * cellSize;
+    if (x < at.x() + Margin) continue;
+    painter.drawText(QRect(x - 20, at.y(), 40, Margin - 4), Qt::AlignHCenter | Qt::AlignBottom, QString::number(column));
+  }
+  const int firstRow = std::max(0, (exposed.top() - Margin) / cellSize / RulerStep * RulerStep);
+  const int lastRow = std::min(scene.canvas.height - 1, (exposed.bottom() - Margin) / cellSize + RulerStep);
+  for (int row = firstRow; row <= lastRow; row += RulerStep) {
+    const int y = Margin + row * cellSize;
+    if (y < at.y() + Margin) continue;
+    painter.drawText(QRect(at.x(), y - metrics.height() / 2, Margin - 4, metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(row));
+  }
+  painter.setPen(GridMajorLine);
+  painter.drawLine(top.left(), at.y() + Margin - 1, top.right(), at.y() + Margin - 1);
+  painter.drawLine(at.x() + Margin - 1, left.top(), at.x() + Margin - 1, left.bottom());
 }
 
 namespace {

@@ -41,8 +41,15 @@ class BrainMapPainter {
   // The size of the drawn grid with its rulers.
   static QSize SceneSize(const BrainMapScene& scene, int cellSize);
 
-  // Draws the part of the scene within `exposed` (pixels).
-  static void PaintScene(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed);
+  // Draws the part of the scene within `exposed` (pixels), the rulers with
+  // their top left corner at `rulersAt` (the top left of what the screen
+  // shows, so that they stay in sight when the map scrolls).
+  static void PaintScene(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed,
+                         QPoint rulersAt = QPoint(0, 0));
+  // The column numbers along the top and the row numbers down the left,
+  // every eight cells, on white bands Margin pixels deep.
+  static void PaintRulers(QPainter& painter, const BrainMapScene& scene, int cellSize, const QRect& exposed,
+                          QPoint at);
 
   // The legend, in the painter's font.
   static QSize LegendSize(const QFont& font);

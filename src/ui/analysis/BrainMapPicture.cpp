@@ -94,7 +94,7 @@ double BrainMapPicture::EdgeCells() const { return EdgePixels / cellSize_; }
 void BrainMapPicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(font());
-  BrainMapPainter::PaintScene(painter, scene_, cellSize_, event->rect());
+  BrainMapPainter::PaintScene(painter, scene_, cellSize_, event->rect(), visibleRegion().boundingRect().topLeft());
 }
 
 void BrainMapPicture::ShowCells(int index, const CellRect& cells) {

@@ -107,6 +107,10 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
   picture = new BrainMapPicture();
   scroller->setWidget(picture);
   scroller->setWidgetResizable(false);
+  // The rulers keep to the edges of what is shown: a scroll draws it all again.
+  for (QScrollBar* bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, picture, qOverload<>(&QWidget::update));
+  }
   middle->addWidget(scroller, 1);
   auto* side = new QVBoxLayout();
   legend = new BrainMapLegend(this);

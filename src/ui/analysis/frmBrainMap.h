@@ -29,7 +29,7 @@ class frmBrainMap : public QWidget {
   static constexpr const char* Caption = "Brain Map";
   static constexpr const char* HelpPage = "brainmap.html";
   static constexpr int WidthTwips = 16800;
-  static constexpr int HeightTwips = 11700;
+  static constexpr int HeightTwips = 12450;
 
   // Centres the window and shows it.
   void Load();
