@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/GenotypePage.h"
+#include "analysis/frmBrainMap.h"
 #include "analysis/frmChromosomeMap.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -86,6 +87,7 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_->closeDocumentWindows = [this] {
     genes_->CloseNewGeneDialog();
     if (chromosomeMap_ != nullptr) chromosomeMap_->close();
+    if (brainMap_ != nullptr) brainMap_->close();
   };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
@@ -237,6 +239,7 @@ void TessalyForm::BuildMenus() {
       [this] { Chemicals()->InstallChemicalList(); });
   advanced->addSeparator();
   add(advanced, "gappaPlotChromosomeMap", "Plot Chromosome Map", none, [this] { PlotChromosomeMap(); });
+  add(advanced, "gappaPlotBrainMap", "Plot Brain Map", none, [this] { PlotBrainMap(); });
   add(advanced, "gappaAdvancedOptions", "Advanced Options", none, [this] { frmOptions::ShowOptions(context_, this); });
 
   QMenu* window = menuBar()->addMenu(QStringLiteral("Window"));
@@ -335,6 +338,23 @@ void TessalyForm::PlotChromosomeMap() {
   }
   chromosomeMap_ = new frmChromosomeMap(context_, *protocol_, this);
   chromosomeMap_->Load();
+}
+
+frmBrainMap* TessalyForm::BrainMap() const { return brainMap_; }
+
+void TessalyForm::PlotBrainMap() {
+  if (context_.document.genome().GeneCount == 0) {
+    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForBrainMap);
+    return;
+  }
+  // The map follows the genome by itself: an open one is only brought to the front.
+  if (brainMap_ != nullptr) {
+    brainMap_->raise();
+    brainMap_->activateWindow();
+    return;
+  }
+  brainMap_ = new frmBrainMap(context_, *protocol_, this);
+  brainMap_->Load();
 }
 
 bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {
