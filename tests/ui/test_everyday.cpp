@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -126,6 +128,11 @@ bool Drop(QWidget& window, const QList<QUrl>& urls) {
   return drop.isAccepted();
 }
 
+// A tooltip's text as Qt shows it: a text that looks like markup is rendered.
+QString ShownToolTip(const QString& tip) {
+  return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
 }  // namespace
 
 class EverydayTest : public QObject {
@@ -139,6 +146,7 @@ class EverydayTest : public QObject {
   void saveGenomeOfANewGenomeAsksForANameOnce();
   void saveGenomeWithoutAGenomeIsRefused();
   void fileStatusToolTipIsTheWholePath();
+  void aFileNameThatLooksLikeMarkupIsShownAsItIs();
 
   // --- Opening files ---
   void commandLineOpensTheFileAfterStartup();
@@ -241,7 +249,19 @@ void EverydayTest::fileStatusToolTipIsTheWholePath() {
   const fs::path path = LoadCopyOfSample(world, "a-rather-long-genome-file-name.gen");
   QVERIFY(!path.empty());
   QVERIFY(form.StatusPanels()->Panel1Text().startsWith(QStringLiteral("...")));
-  QCOMPARE(form.StatusPanels()->Panel1ToolTip(), QString::fromStdString(path.string()));
+  QCOMPARE(ShownToolTip(form.StatusPanels()->Panel1ToolTip()), QString::fromStdString(path.string()));
+}
+
+void EverydayTest::aFileNameThatLooksLikeMarkupIsShownAsItIs() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path path = LoadCopyOfSample(world, "&&<b>bold <i>x.gen");
+  QVERIFY(!path.empty());
+  const QString whole = QString::fromStdString(path.string());
+  QCOMPARE(ShownToolTip(form.StatusPanels()->Panel1ToolTip()), whole);
+  QAction* recent = form.Opener().RecentMenu()->actions().at(0);
+  QCOMPARE(ShownToolTip(recent->toolTip()), whole);
+  QCOMPARE(recent->text(), QStringLiteral("&1 &&&&<b>bold <i>x.gen"));
 }
 
 void EverydayTest::commandLineOpensTheFileAfterStartup() {

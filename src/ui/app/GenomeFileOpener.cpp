@@ -16,6 +16,7 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeFileCheck.h"
 #include "settings/RecentGenomes.h"
@@ -73,7 +74,7 @@ void GenomeFileOpener::FillRecentMenu() {
     QString name = QFileInfo(shown).fileName();
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(name));
-    item->setToolTip(shown);
+    item->setToolTip(PlainToolTip(shown));
     item->setStatusTip(shown);
     item->setData(shown);
     connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
