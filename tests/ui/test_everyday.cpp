@@ -4,6 +4,7 @@
 // main window that resizes and remembers where it was.
 
 #include <QDialog>
+#include <QFile>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,7 @@ class EverydayTest : public QObject {
   void dropOfSomethingElseIsRefused();
   void recentGenomesListsOpenedAndSavedFilesAcrossRuns();
   void recentGenomeThatIsGoneIsRemovedWithAMessage();
+  void aFileThatCannotBeReachedGetsItsRealReason();
 
   // --- Keys ---
   void geneListKeysRunTheCommands();
@@ -387,6 +389,41 @@ void EverydayTest::recentGenomeThatIsGoneIsRemovedWithAMessage() {
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecentText::FileGone(PathText(path))});
   QVERIFY(RecentEntries(world).isEmpty());
   QCOMPARE(int(world.context().document.genome().GeneCount), 1);  // the new genome stays
+}
+
+void EverydayTest::aFileThatCannotBeReachedGetsItsRealReason() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  // A name that is not UTF-8, as the command line hands it over.
+  const fs::path latin1 = world.genomeDirectory / "G\xE9nome.gen";
+  fs::copy_file(Sample, latin1);
+  const QString argument = QFile::decodeName(QByteArray::fromStdString(latin1.string()));
+  form.Opener().OpenArguments({argument});
+  QCOMPARE(world.prompts.messages.size(), std::size_t{1});
+  QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
+  const std::string text = world.prompts.messages[0].text;
+  QVERIFY2(text.find("bytes that are not UTF-8") != std::string::npos, text.c_str());
+  QCOMPARE(int(world.context().document.genome().GeneCount), 0);
+  // Qt cannot remove it with the world's folder.
+  fs::remove(latin1);
+
+  // A loop of symbolic links, dropped or chosen from the recent list.
+  const fs::path loop = CopyOfSample(world, "loop.gen");
+  QVERIFY(form.Opener().Open(QString::fromStdString(loop.string())));
+  world.prompts.answers = {Answer::Yes};
+  world.Trigger("gappfNewGenome");
+  fs::remove(loop);
+  fs::create_symlink(loop.filename(), loop);
+  const std::string reason = "Cannot open '" + PathText(loop) + "': Too many levels of symbolic links.";
+  world.prompts.messages.clear();
+  QVERIFY(Drop(form, {QUrl::fromLocalFile(QString::fromStdString(loop.string()))}));
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{reason});
+  world.prompts.messages.clear();
+  form.Opener().RecentMenu()->actions().at(0)->trigger();
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{reason});
+  // It is not gone, so it stays in the list.
+  QCOMPARE(RecentEntries(world), QStringList{QString::fromStdString(loop.string())});
+  QCOMPARE(int(world.context().document.genome().GeneCount), 1);
 }
 
 void EverydayTest::geneListKeysRunTheCommands() {

@@ -84,8 +84,10 @@ void GenomeFileOpener::FillRecentMenu() {
 }
 
 void GenomeFileOpener::OpenRecent(const std::string& path) {
+  // Only a file that is gone leaves the list; one that cannot be reached
+  // (a loop of links, a folder that may not be entered) gets its reason.
   std::error_code error;
-  if (!std::filesystem::exists(PathFromText(path), error)) {
+  if (!std::filesystem::exists(PathFromText(path), error) && !error) {
     context_.prompts.ShowWarning(RecentText::FileGone(path));
     recent_->Remove(path);
     FillRecentMenu();
