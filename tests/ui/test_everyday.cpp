@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/CoverPage.h"
 #include "app/CrashCopy.h"
@@ -156,7 +157,7 @@ class EverydayTest : public QObject {
   void dropOfSomethingElseIsRefused();
   void recentGenomesListsOpenedAndSavedFilesAcrossRuns();
   void recentGenomeThatIsGoneIsRemovedWithAMessage();
-  void aFileThatCannotBeReachedGetsItsRealReason();
+  void aNameNotInUtf8OrALinkLoopIsOpenedOrExplained();
 
   // --- Keys ---
   void geneListKeysRunTheCommands();
@@ -391,21 +392,34 @@ void EverydayTest::recentGenomeThatIsGoneIsRemovedWithAMessage() {
   QCOMPARE(int(world.context().document.genome().GeneCount), 1);  // the new genome stays
 }
 
-void EverydayTest::aFileThatCannotBeReachedGetsItsRealReason() {
+void EverydayTest::aNameNotInUtf8OrALinkLoopIsOpenedOrExplained() {
   ShellWorld world;
   TessalyForm& form = world.Start();
-  // A name that is not UTF-8, as the command line hands it over.
+  // A name that is not UTF-8, as the command line hands it over: the one
+  // file that reads as it is opened, under its own name.
   const fs::path latin1 = world.genomeDirectory / "G\xE9nome.gen";
   fs::copy_file(Sample, latin1);
   const QString argument = QFile::decodeName(QByteArray::fromStdString(latin1.string()));
+  QVERIFY(!fs::exists(PathFromQString(argument)));
+  form.Opener().OpenArguments({argument});
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(form.Document().DocumentPath(), PathText(latin1));
+  QVERIFY(world.context().document.genome().GeneCount > 1);
+  // With two files that read as it, neither is guessed, and the message says why.
+  const fs::path other = world.genomeDirectory / "G\xE8nome.gen";
+  fs::copy_file(Sample, other);
+  world.prompts.answers = {Answer::Yes};
+  world.Trigger("gappfNewGenome");
+  world.prompts.messages.clear();
   form.Opener().OpenArguments({argument});
   QCOMPARE(world.prompts.messages.size(), std::size_t{1});
   QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
   const std::string text = world.prompts.messages[0].text;
   QVERIFY2(text.find("bytes that are not UTF-8") != std::string::npos, text.c_str());
-  QCOMPARE(int(world.context().document.genome().GeneCount), 0);
-  // Qt cannot remove it with the world's folder.
+  QCOMPARE(int(world.context().document.genome().GeneCount), 1);
+  // Qt cannot remove them with the world's folder.
   fs::remove(latin1);
+  fs::remove(other);
 
   // A loop of symbolic links, dropped or chosen from the recent list.
   const fs::path loop = CopyOfSample(world, "loop.gen");
@@ -422,7 +436,7 @@ void EverydayTest::aFileThatCannotBeReachedGetsItsRealReason() {
   form.Opener().RecentMenu()->actions().at(0)->trigger();
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{reason});
   // It is not gone, so it stays in the list.
-  QCOMPARE(RecentEntries(world), QStringList{QString::fromStdString(loop.string())});
+  QVERIFY(RecentEntries(world).contains(QString::fromStdString(loop.string())));
   QCOMPARE(int(world.context().document.genome().GeneCount), 1);
 }
 

@@ -42,6 +42,28 @@ QStringList LocalFiles(const QMimeData* data) {
   return paths;
 }
 
+// A file name that is not UTF-8 reaches the program (as a command-line
+// argument, in a drop) as characters, with U+FFFD in place of its bytes, so
+// it names no file. The one entry of its folder that reads as that name is
+// the file meant: its path, the system's own bytes. Empty when the name
+// names a file as it is, or when no entry or more than one reads so.
+std::string FileReadAs(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.fileName().contains(QChar(QChar::ReplacementCharacter))) return {};
+  namespace fs = std::filesystem;
+  const fs::path given = PathFromText(PathTextFromQString(path));
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(given, error))) return {};
+  std::string found;
+  fs::directory_iterator entry(given.parent_path(), error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    if (QStringFromPathText(PathText(entry->path().filename())) != info.fileName()) continue;
+    if (!found.empty()) return {};
+    found = PathText(entry->path());
+  }
+  return found;
+}
+
 }  // namespace
 
 GenomeFileOpener::GenomeFileOpener(AppContext& context, GenomeCommands& commands, QWidget& window)
@@ -103,7 +125,8 @@ void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
 }
 
 bool GenomeFileOpener::Open(const QString& path) {
-  const std::string text = PathTextFromQString(path);
+  std::string text = PathTextFromQString(path);
+  if (const std::string real = FileReadAs(path); !real.empty()) text = real;
   const std::string problem = GenomeFileCheck::ProblemWith(text);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);
