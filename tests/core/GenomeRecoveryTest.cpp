@@ -3,13 +3,18 @@
 #ifndef _WIN32
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "app/NativeFile.h"
 #include "genome/CaptionFile.h"
@@ -162,6 +167,97 @@ TEST(RecoveryFolder, TheCopyOfAnEarlierVersionIsOfferedToo) {
   EXPECT_EQ(waiting[0].copy.originPath, old.originPath);
   for (const char* name : {"recovered.gen", "recovered.gno", "recovered.origin", "recovery.lock"}) {
     EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+}
+
+// Kills the process outright (no handler runs) as a file under `folder` is
+// flushed.
+std::string killFolder;
+int KillAtSync(native::FileStep step, const char* path) {
+  if (step == native::FileStep::Sync && std::string(path).rfind(killFolder, 0) == 0) raise(SIGKILL);
+  return 0;
+}
+
+// The temporary files in the folder.
+std::vector<fs::path> Temporaries(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (native::IsTemporaryName(entry.path().filename().string())) found.push_back(entry.path());
+  }
+  return found;
+}
+
+TEST(RecoveryFolder, ATemporaryFileLeftByARunKilledOutrightGoesAtTheNextStartAndNothingElseDoes) {
+  enum class After { Nothing, ReplacedByTheUser, LinkInItsPlace, RecordDamaged };
+  struct Case {
+    const char* name;
+    bool copyWaits;  // the run left a copy too, offered and left waiting
+    After after;
+    bool removed;
+  };
+  for (const Case& c : {Case{"left as it was", false, After::Nothing, true},
+                        Case{"left beside a copy", true, After::Nothing, true},
+                        Case{"a file of the user's in its place", false, After::ReplacedByTheUser, false},
+                        Case{"a link in its place", false, After::LinkInItsPlace, false},
+                        Case{"a damaged record", false, After::RecordDamaged, false}}) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory dir;
+    const fs::path folder = dir.path() / "recovery";
+    const fs::path user = dir.path() / "documents";
+    fs::create_directories(user);
+    killFolder = user.string();
+    const pid_t child = fork();
+    if (child == 0) {
+      GenomeRecovery run(folder);
+      if (run.Open() || (c.copyWaits && run.Write(SomeCopy()))) _exit(1);
+      native::SetFileStepHook(&KillAtSync);
+      (void)WriteFileAtomically(user / "letter.txt", Bytes{'n', 'e', 'w'});
+      _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const std::vector<fs::path> left = Temporaries(user);
+    ASSERT_EQ(left.size(), 1u);
+    const fs::path stranded = left.front();
+    const fs::path victim = dir.path() / "precious.txt";
+    std::ofstream(victim) << "mine";
+    switch (c.after) {
+      case After::Nothing:
+        break;
+      case After::ReplacedByTheUser:
+        fs::remove(stranded);
+        std::ofstream(stranded) << "mine";
+        break;
+      case After::LinkInItsPlace:
+        fs::remove(stranded);
+        fs::create_symlink(victim, stranded);
+        break;
+      case After::RecordDamaged:
+        for (const auto& entry : fs::directory_iterator(folder)) {
+          if (entry.path().extension() == GenomeRecovery::TemporarySuffix) fs::resize_file(entry.path(), 12);
+        }
+        break;
+    }
+    // A file that only looks like a temporary one was never recorded.
+    const fs::path lookalike = user / ".~tsy0badcafe.tmp";
+    std::ofstream(lookalike) << "mine";
+
+    GenomeRecovery next(folder);
+    ASSERT_FALSE(next.Open());
+    EXPECT_EQ(next.TakeWaiting().size(), c.copyWaits ? 1u : 0u);
+    next.LeaveWaiting();
+    EXPECT_EQ(fs::exists(fs::symlink_status(stranded)), !c.removed);
+    EXPECT_TRUE(fs::exists(lookalike));
+    EXPECT_EQ(testing::ReadBytes(victim), (Bytes{'m', 'i', 'n', 'e'}));
+    EXPECT_FALSE(fs::exists(user / "letter.txt"));
+    // The record is gone with it, and the next start finds nothing more to do.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_NE(entry.path().extension(), GenomeRecovery::TemporarySuffix) << entry.path();
+    }
+    if (c.after == After::ReplacedByTheUser) {
+      EXPECT_EQ(testing::ReadBytes(stranded), (Bytes{'m', 'i', 'n', 'e'}));
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -185,6 +186,7 @@ class RecoveryTest : public QObject {
   void aFatalSignalWritesTheCrashImageAsTheCopy();
   void aSignalInTheMiddleOfAnUpdateWritesThePreviousImageWhole();
   void aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile();
+  void aSaveKilledOutrightLosesNothingAndItsTemporaryFileGoesAtTheNextStart();
 
   // --- Full and read-only disks ---
   void aCopyThatCannotBeWrittenIsSaidOnceAndNothingPartIsOffered();
@@ -405,9 +407,10 @@ namespace {
 // file) is being flushed to the disk.
 int syncsSeen = 0;
 std::string crashFolder;
+int crashSignal = SIGTERM;
 int CrashAtSecondSync(native::FileStep step, const char* path) {
   if (step == native::FileStep::Sync && std::string(path).rfind(crashFolder, 0) == 0 && ++syncsSeen == 2) {
-    raise(SIGTERM);
+    raise(crashSignal);
   }
   return 0;
 }
@@ -425,6 +428,7 @@ void RecoveryTest::aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile() {
   QVERIFY(!oldCaptions.empty());
   ChangeSomething(world, "Renamed before the save");
   crashFolder = PathText(world.genomeDirectory);
+  syncsSeen = 0;
   QCOMPARE(CrashInChild([&] {
              if (!world.form().Recovery().InstallCrashCopy()) _exit(1);
              native::SetFileStepHook(&CrashAtSecondSync);
@@ -442,6 +446,46 @@ void RecoveryTest::aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile() {
   Restart(world, {Answer::Yes});  // "Recover"
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
   QCOMPARE(CaptionOf(world, 0), std::string("Renamed before the save"));
+  QVERIFY(world.context().document.IsModified());
+}
+
+void RecoveryTest::aSaveKilledOutrightLosesNothingAndItsTemporaryFileGoesAtTheNextStart() {
+  ShellWorld world;
+  world.Start();
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
+  ChangeSomething(world, "Saved before");
+  world.Trigger("gappfSaveGenome");
+  ChangeSomething(world, "Copied at the first change", 0);
+  // Made after the last copy was written: only the save knows it.
+  ChangeSomething(world, "Renamed just before the save", 1);
+  crashFolder = PathText(world.genomeDirectory);
+  syncsSeen = 0;
+  crashSignal = SIGKILL;  // no handler runs
+  QCOMPARE(CrashInChild([&] {
+             native::SetFileStepHook(&CrashAtSecondSync);
+             world.form().Document().SaveGenome();
+           }),
+           SIGKILL);
+  crashSignal = SIGTERM;
+  // The new genome file beside the old caption file, and the caption
+  // file's temporary file stranded beside them.
+  std::vector<std::string> left = EntriesOf(world.genomeDirectory);
+  QCOMPARE(int(left.size()), 3);
+  QVERIFY(native::IsTemporaryName(left.front()));
+  // A file of the user's that only looks like one is no temporary file of ours.
+  // (Written past the file layer, which would take it for this run's.)
+  std::ofstream(world.genomeDirectory / ".~tsy0badcafe.tmp") << "mine";
+  const fs::path copy = world.form().Recovery().Recovery().CopyPath();
+  fs::last_write_time(path, fs::last_write_time(copy) + std::chrono::seconds(1));
+
+  Restart(world, {Answer::Yes});  // "Recover"
+  QCOMPARE(EntriesOf(world.genomeDirectory),
+           (std::vector<std::string>{".~tsy0badcafe.tmp", "mine.gen", "mine.gno"}));
+  // The save's own changes are offered back to its file, all of them.
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
+  QCOMPARE(CaptionOf(world, 0), std::string("Copied at the first change"));
+  QCOMPARE(CaptionOf(world, 1), std::string("Renamed just before the save"));
   QVERIFY(world.context().document.IsModified());
 }
 

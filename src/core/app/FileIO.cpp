@@ -71,7 +71,7 @@ fs::path TemporaryName() {
   static std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFFFFu);
   char name[32];
-  std::snprintf(name, sizeof name, ".~tsy%08x.tmp", digits(generator));
+  std::snprintf(name, sizeof name, "%s%08x%s", native::TemporaryPrefix, digits(generator), native::TemporarySuffix);
   return fs::path(name);
 }
 
@@ -129,7 +129,9 @@ IoError WriteTemporary(const fs::path& directory, const fs::path& target, bool r
     if (!error || error.number != EEXIST) break;
   }
   if (error) return error;
-  native::NoteTemporary(temporary);
+  native::FileIdentity identity;
+  (void)file.Identity(identity);  // unknown, it matches no file
+  native::NoteTemporary(temporary, identity);
   if (!bytes.empty()) error = file.Write(bytes.data(), bytes.size());
   if (!error && replacing && !privateFile) error = file.TakeOwnerAndMode(target);
   if (!error) error = file.Sync();

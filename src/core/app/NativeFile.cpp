@@ -42,10 +42,21 @@ IoError StepError(FileStep step, const fs::path& path) {
 }
 
 #ifndef _WIN32
-// The temporary file being written, for a signal handler to remove.
+// The temporary file being written, and the file recording it, for a
+// signal handler to remove.
 char notedTemporary[4096];
 std::atomic<bool> temporaryNoted{false};
+char recordFile[4096];
+std::atomic<bool> recordWritten{false};
+
+// A record: the mark, the file system, the file number and the moment the
+// file was made (seconds and nanoseconds; 64-bit little-endian words), then
+// the absolute path.
+constexpr char RecordMark[8] = {'T', 's', 'y', 'T', 'e', 'm', 'p', '1'};
+constexpr std::size_t RecordHead = sizeof RecordMark + 32;
+constexpr std::size_t MostRecordPath = 4096;
 #endif
+std::filesystem::path recordPath;
 
 // What a file that is not a regular file is, for the message.
 std::string KindText(bool directory, bool fifo, bool device) {
@@ -56,6 +67,22 @@ std::string KindText(bool directory, bool fifo, bool device) {
 }
 
 }  // namespace
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t prefix = std::strlen(TemporaryPrefix);
+  const std::size_t suffix = std::strlen(TemporarySuffix);
+  if (name.size() != prefix + 8 + suffix || name.compare(0, prefix, TemporaryPrefix) != 0 ||
+      name.compare(prefix + 8, suffix, TemporarySuffix) != 0) {
+    return false;
+  }
+  for (std::size_t i = prefix; i < prefix + 8; ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+const fs::path& TemporaryRecord() { return recordPath; }
 
 #ifdef _WIN32
 
@@ -190,10 +217,19 @@ void FileLock::Release() {
   fd_ = -1;
 }
 
-// Windows programs have no fatal signals to write a copy in.
-void NoteTemporary(const fs::path&) {}
+IoError OutputFile::Identity(FileIdentity& identity) const {
+  identity = {};
+  return {};
+}
+
+// Windows programs have no fatal signals to write a copy in, and no file
+// numbers to tell a temporary file left behind from another: nothing is
+// recorded.
+void NoteTemporary(const fs::path&, const FileIdentity&) {}
 void ForgetTemporary() {}
 void RemoveNotedTemporary() {}
+void RecordTemporariesIn(const fs::path& record) { recordPath = record; }
+void RemoveRecordedTemporary(const fs::path&) {}
 
 #else
 
@@ -386,18 +422,143 @@ void FileLock::Release() {
   fd_ = -1;
 }
 
-void NoteTemporary(const fs::path& path) {
-  const std::string& text = path.native();
-  temporaryNoted.store(false);
-  if (text.size() >= sizeof notedTemporary) return;
-  std::memcpy(notedTemporary, text.c_str(), text.size() + 1);
-  temporaryNoted.store(true);
+namespace {
+
+// The identity of the file open as `fd` (with an empty `path`) or named by
+// `path` (a link itself, not what it names); `regularOfOurs` tells whether
+// it is a regular file of the running user.
+bool IdentityOf(int fd, const char* path, FileIdentity& identity, bool& regularOfOurs) {
+  identity = {};
+#ifdef __linux__
+  struct statx info {};
+  const int flags = path[0] == '\0' ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW;
+  if (::statx(fd, path, flags, STATX_TYPE | STATX_UID | STATX_INO | STATX_BTIME, &info) != 0) return false;
+  identity.device = (static_cast<std::uint64_t>(info.stx_dev_major) << 32) | info.stx_dev_minor;
+  identity.inode = info.stx_ino;
+  identity.born = (info.stx_mask & STATX_BTIME) != 0;
+  if (identity.born) {
+    identity.bornSeconds = info.stx_btime.tv_sec;
+    identity.bornNanoseconds = info.stx_btime.tv_nsec;
+  }
+  regularOfOurs = S_ISREG(info.stx_mode) && info.stx_uid == ::geteuid();
+#else
+  struct stat info {};
+  if ((path[0] == '\0' ? ::fstat(fd, &info) : ::lstat(path, &info)) != 0) return false;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.inode = static_cast<std::uint64_t>(info.st_ino);
+  regularOfOurs = S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+#endif
+  return true;
 }
 
-void ForgetTemporary() { temporaryNoted.store(false); }
+}  // namespace
+
+IoError OutputFile::Identity(FileIdentity& identity) const {
+  bool regular = false;
+  return IdentityOf(fd_, "", identity, regular) ? IoError{} : LastError();
+}
+
+namespace {
+
+void Put64(std::string& out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+std::uint64_t Get64(const char* in) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+  return value;
+}
+
+// Writes the record whole and flushes it; a record that cannot be written
+// only means the file is not removed for the run.
+void WriteRecord(const std::string& path, const FileIdentity& identity) {
+  // Without the moment it was made, the file could not be told from one
+  // made later under the same name and number: nothing is recorded.
+  if (!identity.born) return;
+  std::string bytes(RecordMark, sizeof RecordMark);
+  Put64(bytes, identity.device);
+  Put64(bytes, identity.inode);
+  Put64(bytes, static_cast<std::uint64_t>(identity.bornSeconds));
+  Put64(bytes, identity.bornNanoseconds);
+  bytes += path;
+  int fd = -1;
+  do {
+    fd = ::open(recordFile, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return;
+  recordWritten.store(true);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void NoteTemporary(const fs::path& path, const FileIdentity& identity) {
+  std::error_code error;
+  const std::string text = fs::absolute(path, error).native();
+  temporaryNoted.store(false);
+  if (error || text.size() >= sizeof notedTemporary) return;
+  std::memcpy(notedTemporary, text.c_str(), text.size() + 1);
+  temporaryNoted.store(true);
+  if (!recordPath.empty() && text.size() <= MostRecordPath) WriteRecord(text, identity);
+}
+
+void ForgetTemporary() {
+  temporaryNoted.store(false);
+  if (recordWritten.exchange(false)) ::unlink(recordFile);
+}
 
 void RemoveNotedTemporary() {
   if (temporaryNoted.exchange(false)) ::unlink(notedTemporary);
+  if (recordWritten.exchange(false)) ::unlink(recordFile);
+}
+
+void RecordTemporariesIn(const fs::path& record) {
+  ForgetTemporary();
+  const std::string& text = record.native();
+  if (text.size() >= sizeof recordFile) {
+    recordPath.clear();
+    return;
+  }
+  recordPath = record;
+  std::memcpy(recordFile, text.c_str(), text.size() + 1);
+}
+
+void RemoveRecordedTemporary(const fs::path& record) {
+  InputFile file;
+  if (file.Open(record)) return;
+  char bytes[RecordHead + MostRecordPath + 1];
+  std::size_t size = 0;
+  IoError error;
+  for (std::size_t got = 1; got > 0 && size < sizeof bytes;) {
+    got = file.Read(bytes + size, sizeof bytes - size, error);
+    size += got;
+  }
+  if (!error && size > RecordHead && size <= RecordHead + MostRecordPath &&
+      std::memcmp(bytes, RecordMark, sizeof RecordMark) == 0) {
+    const char* const words = bytes + sizeof RecordMark;
+    const fs::path path(std::string(bytes + RecordHead, size - RecordHead));
+    FileIdentity found;
+    bool regularOfOurs = false;
+    // Only a file the run made itself: by its name, its owner and its
+    // identity. A file put in its place since, or a link, stays.
+    if (path.is_absolute() && IsTemporaryName(path.filename().native()) &&
+        IdentityOf(AT_FDCWD, path.c_str(), found, regularOfOurs) && regularOfOurs && found.born &&
+        found.device == Get64(words) && found.inode == Get64(words + 8) &&
+        static_cast<std::uint64_t>(found.bornSeconds) == Get64(words + 16) &&
+        found.bornNanoseconds == Get64(words + 24)) {
+      (void)::unlink(path.c_str());
+    }
+  }
+  (void)::unlink(record.c_str());
 }
 
 bool WriteInDirectory(int directoryFd, const char* temporary, const char* target, const std::uint8_t* data,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "app/FileIO.h"
 
@@ -33,6 +34,18 @@ class InputFile {
   std::uintmax_t size_ = 0;
 };
 
+// Which file a name stood for: its file system, its number there and the
+// moment it was made (a number is given again to a file made after the
+// first was removed; the moment is not). Where the system does not tell
+// the moment, `born` is false and the identity matches no file.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t bornSeconds = 0;
+  std::uint32_t bornNanoseconds = 0;
+  bool born = false;
+};
+
 // A new file, created only if no entry of that name exists.
 class OutputFile {
  public:
@@ -50,6 +63,8 @@ class OutputFile {
   // will replace). The owner is kept where the system allows it; a failure
   // to change the mode is returned.
   IoError TakeOwnerAndMode(const std::filesystem::path& original);
+  // The file created (not whatever its name may stand for later).
+  IoError Identity(FileIdentity& identity) const;
   // Flushes the contents to the disk.
   IoError Sync();
   IoError Close();
@@ -96,12 +111,31 @@ class FileLock {
   int fd_ = -1;
 };
 
+// Temporary files are named TemporaryPrefix, eight hexadecimal digits,
+// TemporarySuffix: hidden, and taken by nobody for a document.
+inline constexpr const char* TemporaryPrefix = ".~tsy";
+inline constexpr const char* TemporarySuffix = ".tmp";
+bool IsTemporaryName(const std::string& name);
+
 // The temporary file a replacement is being written to, so that a fatal
 // signal can take it away rather than leave it in the user's folder.
-void NoteTemporary(const std::filesystem::path& path);
+// While a record file is set, it names the temporary file too (its path
+// and identity, flushed to the disk) until the file is renamed or removed:
+// a run killed outright or cut off by a power failure cannot remove it
+// itself, and the next start does, with RemoveRecordedTemporary.
+void NoteTemporary(const std::filesystem::path& path, const FileIdentity& identity);
 void ForgetTemporary();
 // Removes the noted temporary file; safe to call in a signal handler.
 void RemoveNotedTemporary();
+// The file that records this run's temporary file from now on (a private
+// file in a folder of the user's alone); empty: none.
+void RecordTemporariesIn(const std::filesystem::path& record);
+const std::filesystem::path& TemporaryRecord();
+// For a record left by a run that has ended: removes the temporary file it
+// names if that is still the very file the run created (a regular file of
+// ours with a temporary's name, the same identity), never anything else;
+// then the record.
+void RemoveRecordedTemporary(const std::filesystem::path& record);
 
 // A seam for tests: told of every step that writes, flushes, renames or
 // creates, before it is taken; an error number it returns makes the step

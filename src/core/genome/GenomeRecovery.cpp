@@ -128,24 +128,34 @@ std::optional<RecoveryCopy> RecoveryCopy::Decode(const std::uint8_t* data, std::
 
 GenomeRecovery::GenomeRecovery(fs::path directory) : directory_(std::move(directory)) {}
 
-GenomeRecovery::~GenomeRecovery() = default;
+GenomeRecovery::~GenomeRecovery() { StopRecording(); }
+
+void GenomeRecovery::StopRecording() const {
+  if (IsOpen() && native::TemporaryRecord() == directory_ / (slot_ + TemporarySuffix)) {
+    native::RecordTemporariesIn({});
+  }
+}
 
 bool GenomeRecovery::IsOpen() const { return lock_ != nullptr; }
 
 IoError GenomeRecovery::Open() {
   if (IsOpen()) return {};
   if (IoError error = native::CreatePrivateDirectory(directory_)) return error;
-  // A fresh name: one that no other run holds or has left a copy under.
+  // A fresh name: one that no other run holds or has left anything under.
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string slot = NewSlotName();
-    std::error_code ignored;
-    if (fs::exists(directory_ / (slot + CopySuffix), ignored)) continue;
+    const auto taken = [&](const char* suffix) {
+      std::error_code ignored;
+      return fs::exists(fs::symlink_status(directory_ / (slot + suffix), ignored));
+    };
+    if (taken(CopySuffix) || taken(LockSuffix) || taken(TemporarySuffix)) continue;
     auto lock = std::make_unique<native::FileLock>();
     bool held = false;
     if (IoError error = lock->TryLock(directory_ / (slot + LockSuffix), held)) return error;
     if (!held) continue;
     slot_ = slot;
     lock_ = std::move(lock);
+    native::RecordTemporariesIn(directory_ / (slot_ + TemporarySuffix));
     return {};
   }
   return IoError::FromErrno(EEXIST);
@@ -161,6 +171,7 @@ void GenomeRecovery::Remove() const {
 }
 
 void GenomeRecovery::RemoveSlot(const std::string& slot) const {
+  native::RemoveRecordedTemporary(directory_ / (slot + TemporarySuffix));
   (void)RemoveFileIfPresent(directory_ / (slot + CopySuffix));
   (void)RemoveFileIfPresent(directory_ / (slot + CopySuffix + ".crash"));
   (void)RemoveFileIfPresent(directory_ / (slot + LockSuffix));
@@ -169,6 +180,7 @@ void GenomeRecovery::RemoveSlot(const std::string& slot) const {
 void GenomeRecovery::Close() {
   LeaveWaiting();
   if (!IsOpen()) return;
+  StopRecording();
   RemoveSlot(slot_);
   lock_.reset();
   slot_.clear();
@@ -205,11 +217,16 @@ std::vector<GenomeRecovery::Waiting> GenomeRecovery::TakeWaiting() {
   for (fs::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
     const std::string name = PathText(it->path().filename());
     if (EndsWith(name, CopySuffix)) slots.push_back(name.substr(0, name.size() - std::strlen(CopySuffix)));
-    if (EndsWith(name, LockSuffix)) locks.push_back(name.substr(0, name.size() - std::strlen(LockSuffix)));
+    for (const char* suffix : {LockSuffix, TemporarySuffix}) {
+      if (!EndsWith(name, suffix)) continue;
+      std::string slot = name.substr(0, name.size() - std::strlen(suffix));
+      if (std::find(locks.begin(), locks.end(), slot) == locks.end()) locks.push_back(std::move(slot));
+    }
   }
   for (const std::string& slot : locks) {
     if (slot == slot_ || std::find(slots.begin(), slots.end(), slot) != slots.end()) continue;
-    // A lock left without a copy by a run that ended: nothing to offer.
+    // A lock (or the record of a temporary file) left without a copy by a
+    // run that ended: nothing to offer.
     native::FileLock lock;
     bool held = false;
     if (!lock.TryLock(directory_ / (slot + LockSuffix), held) && held) RemoveSlot(slot);
@@ -227,6 +244,7 @@ std::vector<GenomeRecovery::Waiting> GenomeRecovery::TakeWaiting() {
       if (lock->TryLock(lockPath, held)) continue;
     }
     if (!held) continue;  // its editor is still running
+    native::RemoveRecordedTemporary(directory_ / (slot + TemporarySuffix));
     const fs::path copyPath = directory_ / (slot + CopySuffix);
     const ReadResult read = ReadWholeFile(copyPath, MaxCopyBytes);
     std::optional<RecoveryCopy> copy;

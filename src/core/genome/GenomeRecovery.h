@@ -44,9 +44,11 @@ struct RecoveryCopy {
 };
 
 // The folder of recovery copies, readable by the user alone. Every running
-// editor has a slot of its own in it: its copy ("NAME.copy") and a lock
-// ("NAME.lock") that it holds while it runs. A copy whose lock nobody holds
-// belongs to a run that did not end cleanly and waits to be offered.
+// editor has a slot of its own in it: its copy ("NAME.copy"), a lock
+// ("NAME.lock") that it holds while it runs, and the record of the
+// temporary file it is writing anywhere ("NAME.temporary"). A copy whose
+// lock nobody holds belongs to a run that did not end cleanly and waits to
+// be offered; the temporary file such a run left is removed.
 class GenomeRecovery {
  public:
   explicit GenomeRecovery(std::filesystem::path directory);
@@ -75,7 +77,7 @@ class GenomeRecovery {
   };
   // The copies of runs that ended without a clean quit, oldest first. Each
   // is held by this run (no other editor offers it meanwhile) until it is
-  // forgotten or left.
+  // forgotten or left. The temporary files those runs left go now.
   std::vector<Waiting> TakeWaiting();
   // A waiting copy was recovered or discarded: it goes.
   void Forget(const Waiting& waiting);
@@ -89,9 +91,12 @@ class GenomeRecovery {
 
   static constexpr const char* CopySuffix = ".copy";
   static constexpr const char* LockSuffix = ".lock";
+  static constexpr const char* TemporarySuffix = ".temporary";
 
  private:
   void RemoveSlot(const std::string& slot) const;
+  // This run's temporary files are recorded in its slot no more.
+  void StopRecording() const;
   void TakeInLegacyCopy() const;
 
   std::filesystem::path directory_;

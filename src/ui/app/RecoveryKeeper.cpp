@@ -161,7 +161,16 @@ std::optional<RecoveryCopy> RecoveryKeeper::CopyToKeep() const {
 
 void RecoveryKeeper::Saving(const std::string& path) {
   savingTo_ = path;
-  RefreshCrashImage();
+  // The copy on the disk holds what the save writes before it writes
+  // anything: a save killed outright (no signal handler runs) leaves a new
+  // genome file beside an old caption file, and the copy is what brings
+  // the pair back together. A save that did not happen leaves the copy
+  // without the mark, as it was.
+  if (const std::optional<RecoveryCopy> copy = CopyToKeep()) {
+    Write(*copy);
+  } else {
+    SetCrashImage(nullptr);
+  }
 }
 
 void RecoveryKeeper::RefreshCrashImage() {

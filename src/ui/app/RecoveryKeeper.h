@@ -45,7 +45,8 @@ class RecoveryKeeper : public QObject {
   // Editor windows were opened or the last one closed: while any is open the
   // copy is kept up to date also for what is typed into it.
   void EditorWindowsOpen(bool open);
-  // A save to `path` begins (empty: it is over). A copy made meanwhile
+  // A save to `path` begins (empty: it is over). The copy is written as
+  // the save begins and, if still needed, as it ends; a copy made meanwhile
   // knows that a newer genome file may be this save's own.
   void Saving(const std::string& path);
   // The program ends cleanly: the copy goes.
