@@ -185,6 +185,7 @@ class RecoveryTest : public QObject {
   // --- Fatal signals ---
   void aFatalSignalWritesTheCrashImageAsTheCopy();
   void aSignalInTheMiddleOfAnUpdateWritesThePreviousImageWhole();
+  void aStackOverflowWritesTheCrashImageToo();
   void aCrashDuringASaveKeepsTheCopyAndLeavesNoTemporaryFile();
   void aSaveKilledOutrightLosesNothingAndItsTemporaryFileGoesAtTheNextStart();
 
@@ -400,6 +401,32 @@ void RecoveryTest::aSignalInTheMiddleOfAnUpdateWritesThePreviousImageWhole() {
            }),
            SIGTERM);
   QVERIFY(ShellWorld::ReadFile(directory / "slot.copy") == before);
+}
+
+namespace {
+// Recurses until the stack is gone; the frames cannot be folded away.
+int Deeper(int depth, volatile char* previous) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  frame[511] = previous != nullptr ? previous[0] : 0;
+  return depth <= 0 ? frame[0] : Deeper(depth - 1, frame) + frame[511];
+}
+}  // namespace
+
+void RecoveryTest::aStackOverflowWritesTheCrashImageToo() {
+  QTemporaryDir dir;
+  const fs::path directory = fs::path(dir.path().toStdString());
+  fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace);
+  const std::vector<std::uint8_t> image(20001, 0x5A);
+  const int signal = CrashInChild([&] {
+    if (!CrashCopy::Install(directory, "slot.copy")) _exit(1);
+    CrashCopy::Update(image.size(), [&](std::uint8_t* out) { std::memcpy(out, image.data(), image.size()); });
+    const rlimit stack{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_STACK, &stack);
+    _exit(Deeper(1 << 30, nullptr));
+  });
+  QCOMPARE(signal, SIGSEGV);
+  QVERIFY(ShellWorld::ReadFile(directory / "slot.copy") == image);
 }
 
 namespace {

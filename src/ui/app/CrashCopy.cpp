@@ -1,5 +1,6 @@
 #include "app/CrashCopy.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -69,12 +70,22 @@ bool CrashCopy::Install(const std::filesystem::path& directory, const std::strin
   directoryFd = fd;
   std::memcpy(targetName, name.c_str(), name.size() + 1);
   std::memcpy(temporaryName, temporary.c_str(), temporary.size() + 1);
+  // A stack of its own for the handler: a stack overflow leaves none to
+  // run it on. (For the thread installing it, the one that runs the editor.)
+  static std::vector<char> handlerStack;
+  if (handlerStack.empty()) {
+    handlerStack.resize(std::max<std::size_t>(static_cast<std::size_t>(SIGSTKSZ), 256 * 1024));
+    stack_t stack {};
+    stack.ss_sp = handlerStack.data();
+    stack.ss_size = handlerStack.size();
+    (void)::sigaltstack(&stack, nullptr);
+  }
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
   // A termination request arriving while the copy is written waits for it.
   for (const int blocked : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&action.sa_mask, blocked);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
   for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     ::sigaction(signal, &action, nullptr);
   }
