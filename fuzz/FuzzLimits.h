@@ -27,6 +27,9 @@ inline constexpr std::size_t NameListMaxLen = std::size_t{1} << 18;
 inline constexpr std::size_t GenomeMaxLen = 20001;
 // Gene notes: the longest text a caption file holds (a 16-bit length).
 inline constexpr std::size_t RichTextMaxLen = 65535;
+// A recovery copy: the longest origin (4096 bytes), a whole genome image
+// and a caption file of some size.
+inline constexpr std::size_t RecoveryMaxLen = std::size_t{1} << 17;
 
 // The name-list target's input: the first byte is the number of entries per
 // column, except that 255 adds the byte after it, so that lists as long as

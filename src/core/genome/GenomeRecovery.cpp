@@ -28,12 +28,6 @@ constexpr std::size_t MaxOriginBytes = 4096;
 constexpr std::size_t MaxCaptionBytes = 4 + 501 * (10 + 2 * CaptionFile::MaxTextLength);
 constexpr std::uintmax_t MaxCopyBytes = sizeof Mark + 20 + MaxOriginBytes + Genome::ImageSize + MaxCaptionBytes;
 
-std::uint32_t Checksum(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-  return hash;
-}
-
 std::uint8_t* Put32(std::uint8_t* out, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) *out++ = static_cast<std::uint8_t>(value >> (8 * i));
   return out;
@@ -73,6 +67,12 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 }  // namespace
+
+std::uint32_t RecoveryCopy::Checksum(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
+}
 
 Bytes RecoveryCopy::CaptionBytes(const CaptionTable& captions) {
   if (!CaptionFile::CheckFits(captions)) return CaptionFile::Serialise(captions);

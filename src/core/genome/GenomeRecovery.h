@@ -41,6 +41,8 @@ struct RecoveryCopy {
   Bytes Encode() const;
   // The copy, or nothing when the bytes are not a whole copy.
   static std::optional<RecoveryCopy> Decode(const std::uint8_t* data, std::size_t size);
+  // The checksum a copy's bytes end with, of the bytes before it.
+  static std::uint32_t Checksum(const std::uint8_t* data, std::size_t size);
 };
 
 // The folder of recovery copies, readable by the user alone. Every running
