@@ -178,6 +178,7 @@ class RecoveryTest : public QObject {
   // --- The copy and what it holds ---
   void aChangedGenomeIsCopiedAndOfferedBackAfterACrash();
   void captionsAndNotesAreThoseOfTheMomentTheCopyIsMade();
+  void everyChangeIsOnTheDiskASecondLater();
   void crashImageFollowsTheUnsavedGenome();
   void valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack();
   void valuesGivenUpWithTheirWindowLeaveNoCopy();
@@ -277,6 +278,27 @@ void RecoveryTest::captionsAndNotesAreThoseOfTheMomentTheCopyIsMade() {
   QCOMPARE(CaptionOf(world, 1), std::string("Second rename"));
   QCOMPARE(CaptionOf(world, 3), std::string("Third rename"));
   QCOMPARE(NotesOf(world, 2), std::string("{\\rtf1 notes at the crash}"));
+}
+
+void RecoveryTest::everyChangeIsOnTheDiskASecondLater() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  RecoveryKeeper& keeper = form.Recovery();
+  QCOMPARE(keeper.SettleTimer().interval(), 1000);
+  const fs::path path = LoadCopyOfSample(world, "mine.gen");
+  QVERIFY(!path.empty());
+  ChangeSomething(world, "First", 0);
+  ChangeSomething(world, "Second", 1);
+  QVERIFY(world.context().document.SetNotes(Slot(world, 2), "{\\rtf1 notes}"));
+  // What a process killed outright leaves (no handler writes the crash
+  // image) holds every change once the changes have settled.
+  QVERIFY(keeper.SettleTimer().isActive());
+  QSignalSpy settled(&keeper.SettleTimer(), &QTimer::timeout);
+  QVERIFY(settled.wait(5000));
+  Restart(world, {Answer::Yes});  // "Recover"
+  QCOMPARE(CaptionOf(world, 0), std::string("First"));
+  QCOMPARE(CaptionOf(world, 1), std::string("Second"));
+  QCOMPARE(NotesOf(world, 2), std::string("{\\rtf1 notes}"));
 }
 
 void RecoveryTest::crashImageFollowsTheUnsavedGenome() {

@@ -62,6 +62,10 @@ RecoveryKeeper::RecoveryKeeper(AppContext& context, GenomeCommands& commands, st
   connect(&context_.document, &GenomeDocument::modifiedChanged, this, &RecoveryKeeper::ModifiedChanged);
   // Every change, captions and notes included, is in the crash image at once.
   connect(&context_.document.undoStack(), &QUndoStack::indexChanged, this, &RecoveryKeeper::RefreshCrashImage);
+  settle_.setSingleShot(true);
+  settle_.setInterval(SettleMs);
+  connect(&settle_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
+  connect(&context_.document.undoStack(), &QUndoStack::indexChanged, this, [this] { settle_.start(); });
 }
 
 // Nobody keeps the crash image up to date any more. The slot is left as it
@@ -239,6 +243,7 @@ bool RecoveryKeeper::OfferRecovery() {
 
 void RecoveryKeeper::CleanQuit() {
   timer_.stop();
+  settle_.stop();
   CrashCopy::Clear();
   // Copies of other runs not offered yet stay for the next start.
   recovery_.Close();

@@ -17,7 +17,8 @@ class Genome;
 class GenomeCommands;
 
 // Keeps a recovery copy of the genome while it has unsaved changes: written
-// at the first change and then every two minutes, and on a fatal signal as
+// at the first change, a second after every change and every two minutes,
+// and on a fatal signal as
 // the genome, its captions and notes were at that moment. Values typed into
 // open editor windows and not yet stored count as changes: the copy holds
 // them too. Every running editor keeps its own copy. The next start offers
@@ -28,6 +29,9 @@ class RecoveryKeeper : public QObject {
 
  public:
   static constexpr int IntervalMs = 2 * 60 * 1000;
+  // A change is in the copy on the disk this long after the last of a run
+  // of changes: a process killed outright (no handler runs) loses no more.
+  static constexpr int SettleMs = 1000;
 
   RecoveryKeeper(AppContext& context, GenomeCommands& commands, std::filesystem::path directory,
                  QObject* parent = nullptr);
@@ -59,6 +63,7 @@ class RecoveryKeeper : public QObject {
 
   const GenomeRecovery& Recovery() const { return recovery_; }
   QTimer& Timer() { return timer_; }
+  QTimer& SettleTimer() { return settle_; }
 
   // Where copies are kept: $TESSALY_RECOVERY_DIR, else "recovery" in the
   // user's data directory.
@@ -91,6 +96,7 @@ class RecoveryKeeper : public QObject {
   GenomeCommands& commands_;
   GenomeRecovery recovery_;
   QTimer timer_;
+  QTimer settle_;
   bool warned_ = false;
   bool crashCopyWanted_ = false;
   bool crashCopyInstalled_ = false;
