@@ -25,12 +25,8 @@ class clsPose : public GeneOf<clsPose> {
 
   std::string PoseString = std::string(PoseLength, 'X');
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

@@ -66,12 +66,8 @@ class clsBrainLobe : public GeneOf<clsBrainLobe> {
   const SVRule& SusRule(int d) const { return d == 0 ? SusRule1 : SusRule2; }
   const SVRule& ReinforceRule(int d) const { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly
