@@ -77,7 +77,7 @@ void MemberTable::Read(Gene& gene, Genome& genome) const {
       case MemberShape::Byte:
       case MemberShape::Array: {
         std::uint8_t* bytes = member.access->Bytes(gene) + field.element;
-        if (ReadsWhole(field)) {
+        if (ReadsWhole(field) && field.width > 1) {
           genome.ReadBytes(bytes, static_cast<std::size_t>(field.width));
           break;
         }
@@ -109,9 +109,15 @@ void MemberTable::Write(const Gene& gene, GenomeWriter& writer) const {
     const PayloadMember& member = *field.member;
     switch (member.shape) {
       case MemberShape::Byte:
-      case MemberShape::Array:
-        writer.AppendBytes(member.access->Bytes(source) + field.element, static_cast<std::size_t>(field.width));
+      case MemberShape::Array: {
+        const std::uint8_t* bytes = member.access->Bytes(source) + field.element;
+        if (field.width == 1) {
+          writer.AppendByte(*bytes);
+        } else {
+          writer.AppendBytes(bytes, static_cast<std::size_t>(field.width));
+        }
         break;
+      }
       case MemberShape::Rule:
         writer.AppendByteRun(*member.access->Rule(source));
         break;
