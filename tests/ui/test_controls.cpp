@@ -1,12 +1,13 @@
 // The shared controls of the gene editor windows: chemical picker, locus
-// picker, byte slider with its readout, rule button, clamped number box and
-// check boxes over bits.
+// picker, byte slider with its readout, rule button, clamped number box,
+// check boxes over bits, a byte made of parts and a fixed-length text box.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -18,12 +19,15 @@
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genes/brain/BrainVocabulary.h"
 #include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteParts.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
+#include "genome/controls/FixedTextBox.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
 #include "names/ChemicalNameList.h"
@@ -77,6 +81,7 @@ class ControlsTest : public QObject {
 
   // ByteRowList
   void rowListNamesAndKeepsAValueWithoutRow();
+  void rowListWithAFirstRowForAValue();
 
   // LocusPicker
   void locusRestoreLowersTissueAndLocus_data();
@@ -112,6 +117,12 @@ class ControlsTest : public QObject {
   void bitBoxesCoverTheirBitsOnly();
   void bitBoxesFollowTheKeyboard();
   void bitBoxesRefuseBadBits();
+
+  // byte parts and fixed-length texts
+  void bytePartsShowAndGiveBackTheirBitsOnly_data();
+  void bytePartsShowAndGiveBackTheirBitsOnly();
+  void fixedTextIsPaddedOrCut_data();
+  void fixedTextIsPaddedOrCut();
 };
 
 // ---------------------------------------------------------------- chemicals
@@ -332,6 +343,32 @@ void ControlsTest::rowListNamesAndKeepsAValueWithoutRow() {
   list.SetRow(3, QStringLiteral("(decision 3)"));
   list.setCurrentIndex(-1);
   QCOMPARE(list.Row(), 0);
+}
+
+void ControlsTest::rowListWithAFirstRowForAValue() {
+  // The stimulus window's sensory neurones: row 0 "<none>" is 255, row r
+  // neurone r - 1.
+  ByteRowList list;
+  for (const char* name : BrainVocabulary::SensoryNames) list.addItem(QString::fromLatin1(name));
+  list.SetFirstRowValue(255);
+  list.SetUnlistedFormat(QStringLiteral("(neurone %1)"));
+  const int rows = list.count();
+  struct Case {
+    int value;
+    int row;
+  };
+  for (const Case c : {Case{255, 0}, Case{0, 1}, Case{5, 6}, Case{rows - 2, rows - 1}}) {
+    list.SetStoredValue(c.value);
+    QCOMPARE(list.currentIndex(), c.row);
+    QCOMPARE(list.StoredValue(), c.value);
+  }
+  // A neurone past the rows is named and kept until a row is chosen.
+  list.SetStoredValue(rows - 1);
+  QCOMPARE(list.currentIndex(), -1);
+  QCOMPARE(list.placeholderText(), QStringLiteral("(neurone %1)").arg(rows - 1));
+  QCOMPARE(list.StoredValue(), rows - 1);
+  list.setCurrentIndex(0);
+  QCOMPARE(list.StoredValue(), 255);
 }
 
 // -------------------------------------------------------------------- locus
@@ -892,6 +929,76 @@ void ControlsTest::ansiTextsCompareAsTheirCharacters() {
       QVERIFY2((got < 0) == (expected < 0) && (got > 0) == (expected > 0), (a + " / " + b).c_str());
     }
   }
+}
+
+// ------------------------------------------------- byte parts, fixed texts
+
+void ControlsTest::bytePartsShowAndGiveBackTheirBitsOnly_data() {
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<bool>("clearSource");
+  QTest::addColumn<bool>("digital");
+  QTest::addColumn<bool>("invert");
+  QTest::addColumn<int>("taken");
+  // The emitter's Flags: check boxes over bits 0 and 2, analogue or digital
+  // option buttons over bit 1; bits 3-7 have no control.
+  QTest::newRow("0") << 0 << false << false << false << 0;
+  QTest::newRow("6: digital, inverted") << 6 << false << true << true << 6;
+  QTest::newRow("1: clear source") << 1 << true << false << false << 1;
+  QTest::newRow("0xF8: nothing shown, all lost") << 0xF8 << false << false << false << 0;
+  QTest::newRow("0xFF") << 0xFF << true << true << true << 7;
+}
+
+void ControlsTest::bytePartsShowAndGiveBackTheirBitsOnly() {
+  QFETCH(int, stored);
+  QFETCH(bool, clearSource);
+  QFETCH(bool, digital);
+  QFETCH(bool, invert);
+  QFETCH(int, taken);
+  QWidget window;
+  BitCheckBoxes boxes;
+  QCheckBox* clear = boxes.Add(0, QStringLiteral("Clear"), &window);
+  QCheckBox* inverted = boxes.Add(2, QStringLiteral("Invert"), &window);
+  OptionButtons type(&window);
+  type.Add(QStringLiteral("Analogue"), &window);
+  QRadioButton* digitalButton = type.Add(QStringLiteral("Digital"), &window);
+  ByteParts flags;
+  flags.Add(boxes, 0, 0x05);
+  flags.Add(type, 1, 1);
+
+  flags.SetStoredValue(stored);
+  QCOMPARE(clear->isChecked(), clearSource);
+  QCOMPARE(digitalButton->isChecked(), digital);
+  QCOMPARE(inverted->isChecked(), invert);
+  QCOMPARE(flags.StoredValue(), taken);
+
+  // Each control gives back its own bit.
+  digitalButton->click();
+  QCOMPARE(flags.StoredValue(), taken | 2);
+  inverted->click();
+  QCOMPARE(flags.StoredValue(), (taken | 2) ^ 4);
+}
+
+void ControlsTest::fixedTextIsPaddedOrCut_data() {
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArray>("taken");
+  QTest::newRow("as stored") << QByteArray("ABCDEFGHIJKLMNO") << QString() << QByteArray("ABCDEFGHIJKLMNO");
+  QTest::newRow("three letters typed") << QByteArray("XXXXXXXXXXXXXXX") << QStringLiteral("ABC") << QByteArray("ABCXXXXXXXXXXXX");
+  QTest::newRow("emptied") << QByteArray("ABCDEFGHIJKLMNO") << QStringLiteral("") << QByteArray("XXXXXXXXXXXXXXX");
+  QTest::newRow("too long") << QByteArray("X") << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QByteArray("ABCDEFGHIJKLMNO");
+  QTest::newRow("lower case kept") << QByteArray("X") << QStringLiteral("a") << QByteArray("aXXXXXXXXXXXXXX");
+  QTest::newRow("a byte without a character") << QByteArray("\x81QRSTUVWXYZABCD") << QString() << QByteArray("\x81QRSTUVWXYZABCD");
+}
+
+void ControlsTest::fixedTextIsPaddedOrCut() {
+  QFETCH(QByteArray, stored);
+  QFETCH(QString, typed);
+  QFETCH(QByteArray, taken);
+  FixedTextBox box(15, 'X');
+  QCOMPARE(box.text(), QStringLiteral("XXXXXXXXXXXXXXX"));
+  box.SetStoredText(stored.toStdString());
+  if (!typed.isNull()) box.setText(typed);
+  QCOMPARE(QByteArray::fromStdString(box.StoredText()), taken);
 }
 
 QTEST_MAIN(ControlsTest)

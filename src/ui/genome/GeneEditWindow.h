@@ -221,6 +221,11 @@ class GeneEditorFor : public GeneEditWindow {
     AddBinding([&control, access](const Gene& g) { control.SetStoredValue(access(Typed(g))); },
                [&control, access](Gene& g) { access(Typed(g)) = static_cast<std::uint8_t>(control.StoredValue()); });
   }
+  // A text member shown by a text control.
+  void Bind(StoredTextControl& control, std::string Kind::*member) {
+    AddBinding([&control, member](const Gene& g) { control.SetStoredText(Typed(g).*member); },
+               [&control, member](Gene& g) { Typed(g).*member = control.StoredText(); });
+  }
   // A member whose control needs its own steps both ways.
   void Bind(std::function<void(const Kind&)> show, std::function<void(Kind&)> take) {
     AddBinding([show](const Gene& g) { show(Typed(g)); }, [take](Gene& g) { take(Typed(g)); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tessaly {
 
 // The one value interface of the shared controls: a control shows the value
@@ -14,6 +16,15 @@ class StoredValueControl {
   virtual void SetStoredValue(int value) = 0;
   // The value to store into the member.
   virtual int StoredValue() const = 0;
+};
+
+// The same for a text member (raw Windows-1252 bytes).
+class StoredTextControl {
+ public:
+  virtual ~StoredTextControl() = default;
+
+  virtual void SetStoredText(const std::string& text) = 0;
+  virtual std::string StoredText() const = 0;
 };
 
 }  // namespace tessaly
