@@ -4,10 +4,6 @@
 
 namespace tessaly {
 
-std::string clsPose::PaddedPoseString(const std::string& text) {
-  return (text + std::string(PoseLength, 'X')).substr(0, PoseLength);
-}
-
 const MemberTable& clsPose::Table() {
   // Each character folds into the alphabet of codes 32 to 90.
   static const MemberTable table(PayloadSize, {

@@ -19,9 +19,6 @@ class clsPose : public GeneOf<clsPose> {
   static constexpr int PayloadSize = 16;
 
   std::uint8_t pose = 0;
-  // The text of `text` as a pose string: padded with "X" or cut to the
-  // fixed length. The pose window stores what the user typed this way.
-  static std::string PaddedPoseString(const std::string& text);
 
   std::string PoseString = std::string(PoseLength, 'X');
 
