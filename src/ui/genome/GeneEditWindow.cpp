@@ -168,6 +168,10 @@ void GeneEditWindow::SetControls(const Gene& gene) {
   for (const Binding& binding : bindings_) binding.show(gene);
   ShowDerivedTexts();
   MarkControlsTaken();
+  if (!openingStored_) {
+    openingStored_ = true;
+    StoreOpeningValues();
+  }
 }
 
 void GeneEditWindow::GetControls(Gene& target) const {

@@ -118,6 +118,10 @@ class GeneEditWindow : public QWidget {
   // After the controls were filled or refreshed: texts derived from the gene
   // or from the genome around it.
   virtual void ShowDerivedTexts() {}
+  // Once, after the controls were first filled: a value the window brought
+  // into range as it opened (a locus address beyond its lists) is stored
+  // here with StoreNow, as one step of its own.
+  virtual void StoreOpeningValues() {}
 
   // Where a kind's window puts its own controls, between the header frame
   // and the buttons.
@@ -189,6 +193,7 @@ class GeneEditWindow : public QWidget {
   std::unique_ptr<Gene> probe_;
   std::vector<std::vector<std::uint8_t>> filled_;
   bool headerEnabled_ = true;
+  bool openingStored_ = false;
   bool closed_ = false;
   bool laidOut_ = false;
 };
