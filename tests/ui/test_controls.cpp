@@ -30,6 +30,8 @@
 #include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
+#include "genome/controls/SwitchedValue.h"
+#include "genome/controls/WrappedRowList.h"
 #include "names/ChemicalNameList.h"
 #include "names/NameListModel.h"
 #include "names/PoseNameList.h"
@@ -82,6 +84,7 @@ class ControlsTest : public QObject {
   // ByteRowList
   void rowListNamesAndKeepsAValueWithoutRow();
   void rowListWithAFirstRowForAValue();
+  void wrappedListTakesTheValueModuloItsRows();
 
   // LocusPicker
   void locusRestoreLowersTissueAndLocus_data();
@@ -123,6 +126,7 @@ class ControlsTest : public QObject {
   void bytePartsShowAndGiveBackTheirBitsOnly();
   void fixedTextIsPaddedOrCut_data();
   void fixedTextIsPaddedOrCut();
+  void switchedValueIsZeroWhileItsBoxIsClear();
 };
 
 // ---------------------------------------------------------------- chemicals
@@ -369,6 +373,19 @@ void ControlsTest::rowListWithAFirstRowForAValue() {
   QCOMPARE(list.StoredValue(), rows - 1);
   list.setCurrentIndex(0);
   QCOMPARE(list.StoredValue(), 255);
+}
+
+void ControlsTest::wrappedListTakesTheValueModuloItsRows() {
+  WrappedRowList list;
+  QCOMPARE(list.StoredValue(), 0);
+  list.SetStoredValue(3);  // no rows yet
+  QCOMPARE(list.currentIndex(), -1);
+  for (const char* spread : {"--- Flat", "/\\ Normal", "|\\ Saw", "/| waS"}) list.addItem(QString::fromLatin1(spread));
+  for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{6, 2}, std::pair{255, 3}}) {
+    list.SetStoredValue(stored);
+    QCOMPARE(list.currentIndex(), row);
+    QCOMPARE(list.StoredValue(), row);
+  }
 }
 
 // -------------------------------------------------------------------- locus
@@ -999,6 +1016,25 @@ void ControlsTest::fixedTextIsPaddedOrCut() {
   box.SetStoredText(stored.toStdString());
   if (!typed.isNull()) box.setText(typed);
   QCOMPARE(QByteArray::fromStdString(box.StoredText()), taken);
+}
+
+void ControlsTest::switchedValueIsZeroWhileItsBoxIsClear() {
+  // A lobe's gain rate: 0 is off, shown with the box clear and the slider at 1.
+  QWidget window;
+  auto* box = new QCheckBox(QStringLiteral("Gain every"), &window);
+  auto* slider = new ByteSlider(1, 255, 16, &window);
+  SwitchedValue rate(*box, *slider, 1);
+  for (const auto& [stored, ticked, position] : {std::tuple{0, false, 1}, std::tuple{1, true, 1}, std::tuple{200, true, 200}}) {
+    rate.SetStoredValue(stored);
+    QCOMPARE(box->isChecked(), ticked);
+    QCOMPARE(slider->StoredValue(), position);
+    QCOMPARE(rate.StoredValue(), stored);
+  }
+  box->click();
+  QCOMPARE(rate.StoredValue(), 0);
+  box->click();
+  slider->setValue(40);
+  QCOMPARE(rate.StoredValue(), 40);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -226,6 +226,23 @@ class GeneEditorFor : public GeneEditWindow {
     AddBinding([&control, access](const Gene& g) { control.SetStoredValue(access(Typed(g))); },
                [&control, access](Gene& g) { access(Typed(g)) = static_cast<std::uint8_t>(control.StoredValue()); });
   }
+  // Two members whose controls go together (a list and the list it fills,
+  // two interlocked sliders): shown in this order, and taken, kept or
+  // refreshed as one.
+  template <class First, class Second>
+  void BindTogether(StoredValueControl& first, First firstMember, StoredValueControl& second, Second secondMember) {
+    const auto a = Access(firstMember);
+    const auto b = Access(secondMember);
+    AddBinding(
+        [&first, &second, a, b](const Gene& g) {
+          first.SetStoredValue(a(Typed(g)));
+          second.SetStoredValue(b(Typed(g)));
+        },
+        [&first, &second, a, b](Gene& g) {
+          a(Typed(g)) = static_cast<std::uint8_t>(first.StoredValue());
+          b(Typed(g)) = static_cast<std::uint8_t>(second.StoredValue());
+        });
+  }
   // A text member shown by a text control.
   void Bind(StoredTextControl& control, std::string Kind::*member) {
     AddBinding([&control, member](const Gene& g) { control.SetStoredText(Typed(g).*member); },
