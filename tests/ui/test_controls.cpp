@@ -27,6 +27,7 @@
 #include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/FixedTextBox.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/MonikerBox.h"
 #include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
@@ -127,6 +128,7 @@ class ControlsTest : public QObject {
   void fixedTextIsPaddedOrCut_data();
   void fixedTextIsPaddedOrCut();
   void switchedValueIsZeroWhileItsBoxIsClear();
+  void monikerIsKeptUnlessEdited();
 };
 
 // ---------------------------------------------------------------- chemicals
@@ -1035,6 +1037,22 @@ void ControlsTest::switchedValueIsZeroWhileItsBoxIsClear() {
   box->click();
   slider->setValue(40);
   QCOMPARE(rate.StoredValue(), 40);
+}
+
+void ControlsTest::monikerIsKeptUnlessEdited() {
+  MonikerBox box;
+  const std::string moniker("\0\xFF\x7F" "A", 4);
+  box.SetStoredText(moniker);
+  QCOMPARE(box.text(), QString(QChar(0x2400)) + QChar(0x00FF) + QChar(0x2421) + QLatin1Char('A'));
+  QCOMPARE(box.StoredText(), moniker);
+  // A moniker of another length is kept as it is while shown.
+  box.SetStoredText("AB");
+  QCOMPARE(box.StoredText(), std::string("AB"));
+  // Edited: four bytes, the symbols back to their bytes, padded with blanks.
+  box.setText(QString(QChar(0x2401)) + QStringLiteral("Z"));
+  QCOMPARE(box.StoredText(), std::string("\x01Z  ", 4));
+  box.setText(QStringLiteral("TOOLONG"));
+  QCOMPARE(box.StoredText(), std::string("TOOL"));
 }
 
 QTEST_MAIN(ControlsTest)
