@@ -10,6 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteParts.h"
+#include "genome/controls/ByteRowList.h"
 #include "genome/controls/StoredValueControl.h"
 
 class QCheckBox;
@@ -58,7 +61,7 @@ class GeneEditWindow : public QWidget {
   const Gene* Owner = nullptr;
 
   QGroupBox* headerFrame = nullptr;
-  QComboBox* lstSwitchOn = nullptr;
+  ByteRowList* lstSwitchOn = nullptr;
   QCheckBox* chkDuplicable = nullptr;
   QCheckBox* chkMutable = nullptr;
   QCheckBox* chkRemovable = nullptr;
@@ -169,6 +172,13 @@ class GeneEditWindow : public QWidget {
     Show show;
     Take take;
   };
+  // The sex option buttons as the two sex bits of Mutability (values 0..3).
+  struct SexOptions : StoredValueControl {
+    std::array<QRadioButton*, 3>& buttons;
+    explicit SexOptions(std::array<QRadioButton*, 3>& options) : buttons(options) {}
+    void SetStoredValue(int value) override;
+    int StoredValue() const override;
+  };
   // What taking binding `index` alone writes into a fixed copy of the gene:
   // it changes exactly when the user changes the binding's control.
   std::vector<std::uint8_t> TakenBytes(std::size_t index) const;
@@ -192,6 +202,11 @@ class GeneEditWindow : public QWidget {
   // each binding wrote there when its control was last filled or taken.
   std::unique_ptr<Gene> probe_;
   std::vector<std::vector<std::uint8_t>> filled_;
+  // Mutability: the three check boxes over bits 0-2, the sex options over
+  // bits 3 and 4.
+  BitCheckBoxes mutabilityBits_;
+  SexOptions sex_{optSex};
+  ByteParts mutability_;
   bool headerEnabled_ = true;
   bool openingStored_ = false;
   bool closed_ = false;
