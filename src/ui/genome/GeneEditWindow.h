@@ -258,6 +258,12 @@ class GeneEditorFor : public GeneEditWindow {
           b(Typed(g)) = static_cast<std::uint8_t>(second.StoredValue());
         });
   }
+  // An array member shown by one control.
+  template <std::size_t N>
+  void Bind(StoredBytesControl& control, std::array<std::uint8_t, N> Kind::*member) {
+    AddBinding([&control, member](const Gene& g) { control.SetStoredBytes((Typed(g).*member).data(), N); },
+               [&control, member](Gene& g) { control.StoredBytes((Typed(g).*member).data(), N); });
+  }
   // A text member shown by a text control.
   void Bind(StoredTextControl& control, std::string Kind::*member) {
     AddBinding([&control, member](const Gene& g) { control.SetStoredText(Typed(g).*member); },
