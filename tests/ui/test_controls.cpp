@@ -22,6 +22,7 @@
 #include "genome/controls/ByteParts.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/CappedRowList.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
@@ -86,6 +87,7 @@ class ControlsTest : public QObject {
   void rowListNamesAndKeepsAValueWithoutRow();
   void rowListWithAFirstRowForAValue();
   void wrappedListTakesTheValueModuloItsRows();
+  void cappedListShowsAValuePastItsRowsAtTheLast();
 
   // LocusPicker
   void locusRestoreLowersTissueAndLocus_data();
@@ -384,6 +386,16 @@ void ControlsTest::wrappedListTakesTheValueModuloItsRows() {
   QCOMPARE(list.currentIndex(), -1);
   for (const char* spread : {"--- Flat", "/\\ Normal", "|\\ Saw", "/| waS"}) list.addItem(QString::fromLatin1(spread));
   for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{6, 2}, std::pair{255, 3}}) {
+    list.SetStoredValue(stored);
+    QCOMPARE(list.currentIndex(), row);
+    QCOMPARE(list.StoredValue(), row);
+  }
+}
+
+void ControlsTest::cappedListShowsAValuePastItsRowsAtTheLast() {
+  CappedRowList list;
+  for (const char* token : {"<end>", "0", "1", "<ERROR>"}) list.addItem(QString::fromLatin1(token));
+  for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 3}, std::pair{200, 3}}) {
     list.SetStoredValue(stored);
     QCOMPARE(list.currentIndex(), row);
     QCOMPARE(list.StoredValue(), row);
