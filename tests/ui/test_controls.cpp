@@ -22,18 +22,17 @@
 #include "genome/controls/ByteParts.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
-#include "genome/controls/CappedRowList.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/FixedTextBox.h"
+#include "genome/controls/FoldedRowList.h"
 #include "genome/controls/LocusPicker.h"
 #include "genome/controls/MonikerBox.h"
 #include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
 #include "genome/controls/SwitchedValue.h"
-#include "genome/controls/WrappedRowList.h"
 #include "names/ChemicalNameList.h"
 #include "names/NameListModel.h"
 #include "names/PoseNameList.h"
@@ -380,7 +379,7 @@ void ControlsTest::rowListWithAFirstRowForAValue() {
 }
 
 void ControlsTest::wrappedListTakesTheValueModuloItsRows() {
-  WrappedRowList list;
+  FoldedRowList list(FoldedRowList::Fold::Modulo);
   QCOMPARE(list.StoredValue(), 0);
   list.SetStoredValue(3);  // no rows yet
   QCOMPARE(list.currentIndex(), -1);
@@ -393,7 +392,7 @@ void ControlsTest::wrappedListTakesTheValueModuloItsRows() {
 }
 
 void ControlsTest::cappedListShowsAValuePastItsRowsAtTheLast() {
-  CappedRowList list;
+  FoldedRowList list(FoldedRowList::Fold::ToLastRow);
   for (const char* token : {"<end>", "0", "1", "<ERROR>"}) list.addItem(QString::fromLatin1(token));
   for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 3}, std::pair{200, 3}}) {
     list.SetStoredValue(stored);

@@ -24,7 +24,7 @@
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
 #include "genome/controls/SwitchedValue.h"
-#include "genome/controls/WrappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 
 namespace tessaly {
 
@@ -218,7 +218,7 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
 
   auto* sourceFrame = new QGroupBox(QStringLiteral("Source Lobe"), page);
   auto* sourceLayout = new QVBoxLayout(sourceFrame);
-  lstSource[i] = new WrappedRowList(sourceFrame);
+  lstSource[i] = new FoldedRowList(FoldedRowList::Fold::Modulo, sourceFrame);
   lstSource[i]->setObjectName(Indexed("lstSource", d));
   for (int lobe = 0; lobe < SourceLobeCount; ++lobe) {
     lstSource[i]->addItem(FromAnsi(BrainVocabulary::LobeName(lobe)));
@@ -238,7 +238,7 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
     text->setMaxLength(4);
     text->SetValue(0);
   }
-  lstSpread[i] = new WrappedRowList(propertiesFrame);
+  lstSpread[i] = new FoldedRowList(FoldedRowList::Fold::Modulo, propertiesFrame);
   lstSpread[i]->setObjectName(Indexed("lstSpread", d));
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::Monospace);

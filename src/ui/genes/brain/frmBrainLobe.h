@@ -11,7 +11,7 @@
 #include "genome/controls/BitCheckBoxes.h"
 #include "genome/controls/OptionButtons.h"
 #include "genome/controls/SwitchedValue.h"
-#include "genome/controls/WrappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 
 class QCheckBox;
 class QLabel;
@@ -64,10 +64,10 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   RuleButton* btnStateRule = nullptr;
 
   // "D0 growth" / "D1 growth"
-  PerDendrite<WrappedRowList> lstSource{};
+  PerDendrite<FoldedRowList> lstSource{};
   PerDendrite<ClampedByteBox> txtMin{};
   PerDendrite<ClampedByteBox> txtMax{};
-  PerDendrite<WrappedRowList> lstSpread{};
+  PerDendrite<FoldedRowList> lstSpread{};
   PerDendrite<ByteSlider> scrFanWidth{};
   PerDendrite<ByteSlider> scrInitialLTWMin{};
   PerDendrite<ByteSlider> scrInitialLTWMax{};

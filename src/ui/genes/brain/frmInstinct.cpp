@@ -17,7 +17,7 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
-#include "genome/controls/WrappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 
 namespace tessaly {
 
@@ -44,7 +44,7 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   conditions->setVerticalSpacing(3);
   for (int k = 0; k < ConditionCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    lstLobe[index] = Named(new WrappedRowList(conditionsFrame), QStringLiteral("lstLobe%1").arg(k));
+    lstLobe[index] = Named(new FoldedRowList(FoldedRowList::Fold::Modulo, conditionsFrame), QStringLiteral("lstLobe%1").arg(k));
     SetListWidth(*lstLobe[index], ListCharacters);
     FillList(*lstLobe[index], iv::LobeEntries());
     // Any choice of lobe, the user's or the gene's, refills its neurones.

@@ -5,7 +5,7 @@
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/InstinctNeuroneList.h"
 #include "genome/GeneEditWindow.h"
-#include "genome/controls/WrappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 
 class QGroupBox;
 class QLabel;
@@ -31,7 +31,7 @@ class frmInstinct : public GeneEditorFor<clsInstinct> {
   static constexpr const char* HelpPage = "brain.html";
 
   QGroupBox* conditionsFrame = nullptr;
-  std::array<WrappedRowList*, ConditionCount> lstLobe{};
+  std::array<FoldedRowList*, ConditionCount> lstLobe{};
   std::array<InstinctNeuroneList*, ConditionCount> lstNeu{};
   QLabel* warningLabel = nullptr;
 

@@ -7,7 +7,7 @@
 
 #include "app/Twips.h"
 #include "genes/brain/SVRuleText.h"
-#include "genome/controls/CappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -24,7 +24,7 @@ frmSVRule::frmSVRule(QWidget* parent)
   lists->setContentsMargins(6, 4, 6, 6);
   lists->setSpacing(2);
   for (std::size_t i = 0; i < lstSR.size(); ++i) {
-    lstSR[i] = new CappedRowList(frame);
+    lstSR[i] = new FoldedRowList(FoldedRowList::Fold::ToLastRow, frame);
     lstSR[i]->setObjectName(QStringLiteral("lstSR%1").arg(i));
     lstSR[i]->setAccessibleName(QStringLiteral("Token %1").arg(i + 1));
     for (int token = 0; token <= SVRuleTokenCount; ++token) {

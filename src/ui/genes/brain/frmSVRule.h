@@ -4,7 +4,7 @@
 #include <array>
 
 #include "genome/SVRule.h"
-#include "genome/controls/CappedRowList.h"
+#include "genome/controls/FoldedRowList.h"
 
 class QGroupBox;
 class QPushButton;
@@ -25,7 +25,7 @@ class frmSVRule : public QDialog {
   static constexpr int HeightTwips = 1395;
 
   QGroupBox* frame = nullptr;
-  std::array<CappedRowList*, 8> lstSR{};
+  std::array<FoldedRowList*, 8> lstSR{};
   QPushButton* btnCancel = nullptr;
   QPushButton* btnOk = nullptr;
 
