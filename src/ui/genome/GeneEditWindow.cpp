@@ -24,6 +24,7 @@
 #include "genome/GenomeWriter.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/OptionButtons.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -93,6 +94,7 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
     header->addWidget(optSex[static_cast<std::size_t>(i)]);
   }
   optSex[0]->setChecked(true);
+  KeepTabStopOnChecked(*sexGroup);
   header->addStretch(1);
   mainLayout_->addWidget(headerFrame);
 
