@@ -1112,6 +1112,8 @@ void ControlsTest::monikerIsKeptUnlessEdited() {
   QCOMPARE(box.StoredText(), std::string("\x01Z  ", 4));
   box.setText(QStringLiteral("TOOLONG"));
   QCOMPARE(box.StoredText(), std::string("TOOL"));
+}
+
 // ------------------------------------------------------------ option buttons
 
 void ControlsTest::optionTabStopFollowsTheCheckedButton() {
