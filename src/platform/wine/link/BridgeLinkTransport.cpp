@@ -1,5 +1,6 @@
 #include "link/BridgeLinkTransport.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,17 @@ LinkResult NoServer(std::string hint) {
   return {LinkResult::Status::NoServer, NoConversation, "No DDE server answered", {}, std::move(hint)};
 }
 
+// Names the file tried, or every place the bridge was looked for.
+std::string BridgeMissing(const BridgeSettings& settings) {
+  if (!settings.bridge.empty()) return "The link bridge " + PathText(settings.bridge) + " was not found.";
+  std::string places;
+  for (const fs::path& place : settings.bridgeSearched) {
+    places += (places.empty() ? "" : " or ") + PathText(place);
+  }
+  return std::string("The link bridge ") + BridgeName + " was not found" +
+         (places.empty() ? std::string(".") : " (looked for " + places + ").");
+}
+
 fs::path RunningProgramDirectory() {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -50,7 +62,8 @@ BridgeSettings BridgeSettings::ForPrefix(const std::string& prefix) {
     settings.bridge = chosen;
   } else {
     const fs::path here = RunningProgramDirectory();
-    for (const fs::path& candidate : {here / BridgeName, here.parent_path() / "lib" / "tessaly" / BridgeName}) {
+    settings.bridgeSearched = {here / BridgeName, (here.parent_path() / "lib" / "tessaly" / BridgeName).lexically_normal()};
+    for (const fs::path& candidate : settings.bridgeSearched) {
       if (IsFile(candidate)) {
         settings.bridge = candidate;
         break;
@@ -61,10 +74,38 @@ BridgeSettings BridgeSettings::ForPrefix(const std::string& prefix) {
 }
 
 BridgeLinkTransport::BridgeLinkTransport(std::function<BridgeSettings()> settings)
-    : settingsOf_(std::move(settings)) {}
+    : settingsOf_(std::move(settings)) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+    cancelRead_ = ends[0];
+    cancelWrite_ = ends[1];
+  }
+}
+
+BridgeLinkTransport::~BridgeLinkTransport() {
+  process_.reset();
+  if (cancelRead_ >= 0) ::close(cancelRead_);
+  if (cancelWrite_ >= 0) ::close(cancelWrite_);
+}
+
+void BridgeLinkTransport::Cancel() {
+  cancelled_ = true;
+  if (cancelWrite_ >= 0) {
+    const char wake = 1;
+    (void)!::write(cancelWrite_, &wake, 1);
+  }
+}
+
+void BridgeLinkTransport::Resume() {
+  cancelled_ = false;
+  char drained[64];
+  while (cancelRead_ >= 0 && ::read(cancelRead_, drained, sizeof drained) > 0) {
+  }
+}
 
 LinkResult BridgeLinkTransport::Initiate(const std::string& service, const std::string& topic) {
   Terminate();
+  if (IsCancelled()) return LinkResult::Cancellation();
   settings_ = settingsOf_();
   const std::string prefix = PathText(settings_.prefix);
   if (settings_.wine.empty()) return NoServer("Wine is not installed (no \"wine\" program on the PATH).");
@@ -75,11 +116,10 @@ LinkResult BridgeLinkTransport::Initiate(const std::string& service, const std::
   if (settings_.serverRunning && !settings_.serverRunning(settings_.prefix)) {
     return NoServer("Wine is not running in " + prefix + ", so Kindlewood is not running there either.");
   }
-  if (!IsFile(settings_.bridge)) {
-    return NoServer(std::string("The link bridge ") + BridgeName + " was not found.");
-  }
+  if (!IsFile(settings_.bridge)) return NoServer(BridgeMissing(settings_));
 
   process_ = std::make_unique<BridgeProcess>();
+  process_->SetInterrupt(cancelRead_);
   reader_ = {};
   const std::vector<std::string> args = {"wine", PathText(settings_.bridge), "--timeout",
                                          std::to_string(settings_.ddeTimeout.count())};
@@ -131,6 +171,7 @@ void BridgeLinkTransport::Terminate() {
 }
 
 LinkResult BridgeLinkTransport::Exchange(const BridgeProtocol::Request& request) {
+  if (IsCancelled()) return Broken(IoError{ECANCELED, "Cancelled"});
   if (!process_) return {LinkResult::Status::Failed, NoConversation, "No conversation is open", {}, {}};
   const auto deadline = BridgeProcess::Clock::now() + settings_.ddeTimeout + settings_.answerMargin;
   if (const IoError error = process_->Write(BridgeProtocol::EncodeRequest(request), deadline)) return Broken(error);
@@ -161,6 +202,7 @@ LinkResult BridgeLinkTransport::Broken(const IoError& error) {
   // The bridge is out of step or gone: it is killed, never asked again.
   if (process_) process_->Kill();
   process_.reset();
+  if (error.number == ECANCELED || IsCancelled()) return LinkResult::Cancellation();
   return {LinkResult::Status::Failed, error.number, error.description, {}, {}};
 }
 
