@@ -20,5 +20,8 @@ inline constexpr const char* MacroError = "Error during macro operation";
 // A command the user stopped; a stored macro's result is "Fault: Cancelled".
 inline constexpr const char* Cancelled = "Cancelled";
 inline constexpr const char* FaultCancelled = "Fault: Cancelled";
+// Asked when the program is to close while a command talks to Kindlewood.
+inline constexpr const char* QuitWhileTalking =
+    "Tessaly is still talking to Kindlewood. Stop the command and quit?";
 
 }  // namespace tessaly::LinkText
