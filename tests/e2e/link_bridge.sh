@@ -160,11 +160,16 @@ bounded_cli() {
   started=$(date +%s%N)
   run_cli "$@"
   elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+  echo "$1 against a Kindlewood that never answers: $elapsed_ms ms"
   (( elapsed_ms < 15000 )) || fail "$1 took $elapsed_ms ms against a Kindlewood that never answers"
 }
 bounded_cli macro "dde: getb cnam"
 expect_status 2
 grep -q "^Fault: " "$work/err" || fail "no fault text: $(cat "$work/err")"
+# The hung simulator answers no new conversation either: a fresh one.
+kill "$sim_pid" 2>/dev/null || true
+wait "$sim_pid" 2>/dev/null || true
+start_sim --no-answer
 bounded_cli remove-selected
 expect_status 2
 grep -q "Error injecting macro" "$work/err" || fail "no execute failure: $(cat "$work/err")"

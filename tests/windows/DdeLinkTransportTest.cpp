@@ -155,11 +155,6 @@ TEST_F(DdeLinkTest, AServerThatNeverAnswersHoldsTheConversationOnlyForItsTimeOut
   }
   transport->Terminate();
   EXPECT_LT(std::chrono::steady_clock::now() - start, timeout + std::chrono::milliseconds(1500));
-  // A new conversation still works, with an instance of its own.
-  sim.reset();
-  StartSim();
-  Connect();
-  EXPECT_TRUE(transport->Execute("inst,endm").ok());
 }
 
 TEST_F(DdeLinkTest, TerminateEndsTheConversationAndANewOneCanStart) {
