@@ -316,6 +316,36 @@ TEST_F(BridgeTransportTest, ChildrenStartWithDefaultSignalsAndNoSigpipeIsLeftIgn
   EXPECT_TRUE(NoChildren());
 }
 
+TEST_F(BridgeTransportTest, ABridgeWithoutAWindowSaysThatADisplayIsMissing) {
+  Mode("no-window");
+  const char* saved = std::getenv("DISPLAY");
+  const std::string savedDisplay = saved != nullptr ? saved : "";
+  struct Case {
+    const char* display;  // nullptr: not set
+    const char* cause;
+  };
+  const Case cases[] = {{nullptr, "DISPLAY is not set, and Wine in "},
+                        {":97", "Wine could not open the display :97, and Wine in "}};
+  for (const Case& c : cases) {
+    if (c.display != nullptr) {
+      ::setenv("DISPLAY", c.display, 1);
+    } else {
+      ::unsetenv("DISPLAY");
+    }
+    BridgeLinkTransport transport = Transport();
+    const LinkResult result = transport.Initiate("Vivarium", "TESSALY.EXE");
+    EXPECT_EQ(result.status, LinkResult::Status::Failed);
+    EXPECT_EQ(result.hint.rfind(std::string(c.cause) + PathText(prefix) + " needs one", 0), 0u) << result.hint;
+    EXPECT_NE(result.hint.find("\"Graphics\" = \"null\""), std::string::npos) << result.hint;
+    EXPECT_TRUE(NoChildren());
+  }
+  if (saved != nullptr) {
+    ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+}
+
 TEST_F(BridgeTransportTest, AnOperationWithoutAConversationFails) {
   BridgeLinkTransport transport = Transport();
   EXPECT_EQ(transport.Poke("Macro", "x").status, LinkResult::Status::Failed);

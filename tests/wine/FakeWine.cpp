@@ -11,6 +11,7 @@
 //   undecodable   answers with a whole frame that is no answer
 //   stop-reading  answers the initiate, then never reads again nor ends
 //   close-input   closes its input, says hello and never ends
+//   no-window     answers the initiate as a bridge that could make no window
 // It records its arguments and WINEPREFIX in FAKE_BRIDGE_LOG, when set, and
 // the signals it starts with ignored and blocked in FAKE_BRIDGE_SIGNALS.
 #include <signal.h>
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         Hang();
       }
       LinkResult answer;
+      if (mode == "no-window") answer = {LinkResult::Status::Failed, CannotMakeWindow, "no window", {}, {}};
       if (request->operation == Operation::Poke || request->operation == Operation::Execute) {
         const std::string& text = request->operation == Operation::Poke ? request->second : request->first;
         if (text == "refuse") {

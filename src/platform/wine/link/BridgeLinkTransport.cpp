@@ -40,6 +40,18 @@ std::string BridgeMissing(const BridgeSettings& settings) {
          (places.empty() ? std::string(".") : " (looked for " + places + ").");
 }
 
+// Why the bridge could not make a window: Wine's display driver in the
+// prefix needs a display, and this program has none (or cannot open it).
+std::string NoDisplay(const std::string& prefix) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string cause = display == nullptr || *display == '\0'
+                                ? std::string("DISPLAY is not set")
+                                : "Wine could not open the display " + std::string(display);
+  return cause + ", and Wine in " + prefix +
+         " needs one for the link bridge's DDE window. Start Tessaly where DISPLAY is set, or give the prefix "
+         "Wine's null display driver (HKEY_CURRENT_USER\\Software\\Wine\\Drivers, \"Graphics\" = \"null\").";
+}
+
 fs::path RunningProgramDirectory() {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -146,6 +158,7 @@ LinkResult BridgeLinkTransport::Initiate(const std::string& service, const std::
   }
   reader_.Feed(hello.data() + BridgeProtocol::HelloSize, hello.size() - BridgeProtocol::HelloSize);
   LinkResult result = Exchange({Operation::Initiate, service, topic});
+  if (result.errorNumber == BridgeProtocol::CannotMakeWindow) result.hint = NoDisplay(prefix);
   if (!result.ok()) Terminate();
   return result;
 }
