@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -343,6 +344,37 @@ TEST_F(BridgeTransportTest, ABridgeWithoutAWindowSaysThatADisplayIsMissing) {
     ::setenv("DISPLAY", savedDisplay.c_str(), 1);
   } else {
     ::unsetenv("DISPLAY");
+  }
+}
+
+// The start of a Windows program's file: the DOS stub's pointer to the PE
+// header, and the header's machine.
+std::string ProgramFor(std::uint16_t machine) {
+  std::string bytes(0x80, '\0');
+  bytes[0] = 'M';
+  bytes[1] = 'Z';
+  bytes[0x3C] = 0x40;
+  bytes.replace(0x40, 4, std::string("PE\0\0", 4));
+  bytes[0x44] = static_cast<char>(machine & 0xFF);
+  bytes[0x45] = static_cast<char>(machine >> 8);
+  return bytes;
+}
+
+TEST_F(BridgeTransportTest, A32BitBridgeThatWineCannotStartSaysWine32IsNeeded) {
+  Mode("exit-at-once");
+  struct Case {
+    std::uint16_t machine;
+    bool wine32Named;
+  };
+  for (const Case c : {Case{0x014C, true}, Case{0x8664, false}}) {
+    std::ofstream(bridge, std::ios::binary | std::ios::trunc) << ProgramFor(c.machine);
+    BridgeLinkTransport transport = Transport();
+    const LinkResult result = transport.Initiate("Vivarium", "TESSALY.EXE");
+    EXPECT_EQ(result.status, LinkResult::Status::Failed);
+    EXPECT_EQ(result.description, "The link bridge ended");
+    EXPECT_EQ(result.hint.find("needs 32-bit Wine (the \"wine32\" package)") != std::string::npos, c.wine32Named)
+        << c.machine << ": " << result.hint;
+    EXPECT_TRUE(NoChildren());
   }
 }
 

@@ -12,6 +12,8 @@
 //   stop-reading  answers the initiate, then never reads again nor ends
 //   close-input   closes its input, says hello and never ends
 //   no-window     answers the initiate as a bridge that could make no window
+//   exit-at-once  ends before it says anything (as Wine does with a program
+//                 it cannot run)
 // It records its arguments and WINEPREFIX in FAKE_BRIDGE_LOG, when set, and
 // the signals it starts with ignored and blocked in FAKE_BRIDGE_SIGNALS.
 #include <signal.h>
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     }
   }
   if (mode == "no-hello") Hang();
+  if (mode == "exit-at-once") return 1;
   if (mode == "close-input") {
     ::close(STDIN_FILENO);
     Put(Hello());

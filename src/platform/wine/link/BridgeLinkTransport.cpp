@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -50,6 +53,20 @@ std::string NoDisplay(const std::string& prefix) {
   return cause + ", and Wine in " + prefix +
          " needs one for the link bridge's DDE window. Start Tessaly where DISPLAY is set, or give the prefix "
          "Wine's null display driver (HKEY_CURRENT_USER\\Software\\Wine\\Drivers, \"Graphics\" = \"null\").";
+}
+
+// Whether the file is a Windows program for 32-bit x86 (its PE header's
+// machine is i386).
+bool Is32BitProgram(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char dos[0x40] = {};
+  if (!in.read(dos, sizeof dos) || dos[0] != 'M' || dos[1] != 'Z') return false;
+  std::uint32_t at = 0;
+  for (int i = 0; i < 4; ++i) at |= static_cast<std::uint32_t>(static_cast<unsigned char>(dos[0x3C + i])) << (8 * i);
+  char header[6] = {};
+  if (!in.seekg(at) || !in.read(header, sizeof header)) return false;
+  return std::memcmp(header, "PE\0\0", 4) == 0 && static_cast<unsigned char>(header[4]) == 0x4C &&
+         static_cast<unsigned char>(header[5]) == 0x01;
 }
 
 fs::path RunningProgramDirectory() {
@@ -150,7 +167,13 @@ LinkResult BridgeLinkTransport::Initiate(const std::string& service, const std::
   while (hello.size() < BridgeProtocol::HelloSize) {
     if (const IoError error = process_->ReadSome(hello, deadline)) {
       if (hello.size() >= BridgeProtocol::HelloSize) break;
-      return Broken(error);
+      LinkResult failed = Broken(error);
+      // Wine cannot start a 32-bit program without its 32-bit half.
+      if (hello.empty() && error.number == EPIPE && Is32BitProgram(settings_.bridge)) {
+        failed.hint = "The link bridge " + PathText(settings_.bridge) +
+                      " is a 32-bit program, which needs 32-bit Wine (the \"wine32\" package).";
+      }
+      return failed;
     }
   }
   if (const std::string wrong = BridgeProtocol::CheckHello(hello); !wrong.empty()) {
