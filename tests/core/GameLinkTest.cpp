@@ -25,6 +25,7 @@
 #include "support/ScratchFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/ScriptedTransport.h"
+#include "support/TransportContract.h"
 
 namespace tessaly {
 namespace {
@@ -407,6 +408,19 @@ TEST_F(StoredMacroTest, NothingSelectedOrAnUnknownName) {
   EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{"Nothing selected", "Error locating item 'Gone' for update"}));
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Exclamation);
   EXPECT_TRUE(transport.calls.empty());
+}
+
+// --- The transport's promises, as the real transports keep them ---
+
+TEST(ScriptedTransportContract, KeepsTheConversationContract) {
+  ScriptedTransport transport;
+  testing::ExpectTheConversationContract(transport, "TESSALY.EXE");
+}
+
+TEST(ScriptedTransportContract, KeepsTheNoServerContract) {
+  ScriptedTransport transport;
+  transport.Script("initiate", ScriptedTransport::NoServer());
+  testing::ExpectTheNoServerContract(transport, "TESSALY.EXE");
 }
 
 // --- A command the user cancelled ---

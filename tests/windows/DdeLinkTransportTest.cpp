@@ -13,6 +13,7 @@
 #include <ddeml.h>
 #include "link/DdeLinkTransport.h"
 #include "settings/WindowsInstallRegistry.h"
+#include "support/TransportContract.h"
 
 namespace tessaly::windowstest {
 namespace {
@@ -52,6 +53,12 @@ class DdeLinkTest : public ::testing::Test {
   std::unique_ptr<SimProcess> sim;
   std::unique_ptr<DdeLinkTransport> transport = std::make_unique<DdeLinkTransport>();
 };
+
+TEST_F(DdeLinkTest, KeepsTheTransportContract) {
+  testing::ExpectTheNoServerContract(*transport, Topic);
+  StartSim();
+  testing::ExpectTheConversationContract(*transport, Topic);
+}
 
 TEST_F(DdeLinkTest, InitiateWithoutAServerIsNoServer) {
   const LinkResult r = transport->Initiate("Vivarium", Topic);

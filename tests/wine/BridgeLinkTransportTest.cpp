@@ -22,6 +22,7 @@
 #include "app/FileIO.h"
 #include "link/BridgeLinkTransport.h"
 #include "support/ScratchFiles.h"
+#include "support/TransportContract.h"
 
 namespace tessaly {
 namespace {
@@ -88,6 +89,15 @@ TEST_F(BridgeTransportTest, AWorkingBridgeCarriesEveryOperation) {
   transport.Terminate();
   EXPECT_TRUE(NoChildren());
   EXPECT_EQ(ReadText(log), PathText(bridge) + " --timeout 300 WINEPREFIX=" + PathText(prefix) + "\n");
+}
+
+TEST_F(BridgeTransportTest, KeepsTheTransportContract) {
+  BridgeLinkTransport transport = Transport();
+  testing::ExpectTheConversationContract(transport, "TESSALY.EXE");
+  EXPECT_TRUE(NoChildren());
+  settings.serverRunning = [](const fs::path&) { return false; };
+  BridgeLinkTransport withoutServer = Transport();
+  testing::ExpectTheNoServerContract(withoutServer, "TESSALY.EXE");
 }
 
 TEST_F(BridgeTransportTest, EachConversationHasAFreshBridge) {
