@@ -58,19 +58,8 @@ void LinkCommandRunner::WaitUntilEnded() {
 void LinkCommandRunner::ShowProgress() {
   if (!Running()) return;
   if (dialog_ == nullptr) {
-    dialog_ = new QDialog(window_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog_->setObjectName(QStringLiteral("LinkProgress"));
-    dialog_->setWindowTitle(QStringLiteral("Tessaly"));
-    dialog_->setWindowModality(Qt::ApplicationModal);
-    auto* label = new QLabel(QStringLiteral("Talking to Kindlewood\u2026"), dialog_);
-    cancel_ = new QPushButton(QStringLiteral("C&ancel"), dialog_);
-    cancel_->setObjectName(QStringLiteral("LinkCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel_);
-    auto* layout = new QVBoxLayout(dialog_);
-    layout->addWidget(label);
-    layout->addLayout(buttons);
+    dialog_ = MakeProgressDialog(window_);
+    cancel_ = dialog_->findChild<QPushButton*>(QStringLiteral("LinkCancel"));
     connect(cancel_, &QPushButton::clicked, this, &LinkCommandRunner::Cancel);
     // Escape, or closing the dialog, cancels too.
     connect(dialog_, &QDialog::rejected, this, &LinkCommandRunner::Cancel);
@@ -78,6 +67,24 @@ void LinkCommandRunner::ShowProgress() {
   cancel_->setEnabled(true);
   cancel_->setDefault(true);
   dialog_->show();
+}
+
+QDialog* LinkCommandRunner::MakeProgressDialog(QWidget* parent) {
+  auto* dialog = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog->setObjectName(QStringLiteral("LinkProgress"));
+  dialog->setWindowTitle(QStringLiteral("Tessaly"));
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->setMinimumWidth(280);
+  auto* label = new QLabel(QStringLiteral("Talking to Kindlewood\u2026"), dialog);
+  auto* cancel = new QPushButton(QStringLiteral("C&ancel"), dialog);
+  cancel->setObjectName(QStringLiteral("LinkCancel"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(label);
+  layout->addLayout(buttons);
+  return dialog;
 }
 
 void LinkCommandRunner::AroundBox(bool showing) {

@@ -47,6 +47,9 @@ class LinkCommandRunner : public QObject {
   void WaitUntilEnded();
 
   QDialog* ProgressDialog() const { return dialog_; }
+  // The dialog itself, hidden: "Talking to Kindlewood…" and the button
+  // "C&ancel" (object name "LinkCancel").
+  static QDialog* MakeProgressDialog(QWidget* parent);
 
  signals:
   void Ended();
