@@ -93,6 +93,7 @@ bool EggLaying::WriteTemporaryGenome(const Genome& genome, const EggRequest& req
   }
 
   // The same bytes "Save Genome As" writes, through the same safe write.
+  if (beforeSerialise) beforeSerialise();
   const GenomeImageResult image = genome.SerialiseGenome();
   if (!image.fits) {
     prompts_.ShowError(GenomeText::TooLargeToSave(image.bytesNeeded));
