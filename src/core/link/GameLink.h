@@ -62,11 +62,12 @@ class GameLink {
   static std::string FaultText(const LinkResult& failure);
 
  private:
+  // Notes a cancellation and hands the result on.
+  LinkResult Noted(LinkResult result);
+
   LinkTransport& transport_;
   UserPrompts& prompts_;
   std::string topic_;
-  LinkResult Noted(LinkResult result);
-
   std::string lastMacroResult_;
   bool open_ = false;
   bool cancelled_ = false;

@@ -1,10 +1,10 @@
 #include "app/Ansi.h"
 
-#include "app/Cp1252.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "app/Cp1252.h"
 
 namespace tessaly {
 
