@@ -264,6 +264,16 @@ struct ContractWorld : SampleWorld {
     if (window == nullptr) qFatal("no window opened");
     return *window;
   }
+  // Settles the values no control shows as they are (see
+  // closeWithoutEditsKeepsEveryByte) with one "&Close", and gives the number
+  // of controls the user can move in the gene's window.
+  std::size_t SettleAndCountControls(const Gene& gene) {
+    Open(gene).btnOk->click();
+    const std::size_t count = MovableControls(Open(gene)).size();
+    protocol().WindowOf(gene)->btnCancel->click();
+    QCoreApplication::sendPostedEvents();
+    return count;
+  }
 };
 
 }  // namespace
@@ -426,11 +436,8 @@ void EditorContractTest::everyControlIsWrittenBack() {
   ContractWorld w;
   const Gene* gene = w.FirstOfKind(type, subtype);
   QVERIFY(gene != nullptr);
-  // Settle the values no control shows as they are (see above).
-  w.Open(*gene).btnOk->click();
+  const std::size_t count = w.SettleAndCountControls(*gene);
   const Bytes settled = GeneBytes(*gene);
-  const std::size_t count = MovableControls(w.Open(*gene)).size();
-  w.protocol().WindowOf(*gene)->btnCancel->click();
   QVERIFY(count > 0);
 
   for (std::size_t i = 0; i < count; ++i) {
@@ -536,12 +543,9 @@ void EditorContractTest::eachControlChangesExactlyTheMembersItShows() {
   const Gene* gene = w.FirstOfKind(type, subtype);
   QVERIFY(gene != nullptr);
   const std::string window = GeneTypeRegistry::Find(type, subtype)->windowName;
-  // Settle the values no control shows as they are (see above).
-  w.Open(*gene).btnOk->click();
+  const std::size_t count = w.SettleAndCountControls(*gene);
   const MemberBytes settled = VisitedMembers(*gene);
-  const std::size_t count = MovableControls(w.Open(*gene)).size();
-  w.protocol().WindowOf(*gene)->btnCancel->click();
-  QCoreApplication::sendPostedEvents();
+  QVERIFY(count > 0);
 
   for (std::size_t i = 0; i < count; ++i) {
     GeneEditWindow& open = w.Open(*gene);
