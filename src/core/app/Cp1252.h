@@ -13,6 +13,8 @@ namespace tessaly {
 char32_t CharFromCp1252(unsigned char byte);
 // The byte of a character, if Windows-1252 has it.
 std::optional<unsigned char> Cp1252FromChar(char32_t code);
+// The byte that stands for a character Windows-1252 lacks (SUB).
+inline constexpr unsigned char Cp1252Substitute = 0x1A;
 
 // Windows-1252 text as UTF-8.
 std::string Utf8FromCp1252(const std::string& text);
