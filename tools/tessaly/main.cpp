@@ -9,9 +9,13 @@
 #include "app/RecoveryKeeper.h"
 #include "app/TessalyForm.h"
 #include "settings/AppDirectoryLocator.h"
-#include "settings/LinuxInstallRegistry.h"
 #include "settings/QtSettingsStore.h"
+#ifdef _WIN32
+#include "settings/WindowsInstallRegistry.h"
+#else
+#include "settings/LinuxInstallRegistry.h"
 #include "settings/WinePrefixSetting.h"
+#endif
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
@@ -26,9 +30,13 @@ int main(int argc, char** argv) {
 
   tessaly::QtUserPrompts prompts;
   auto settings = std::make_unique<tessaly::QtSettingsStore>();
+#ifdef _WIN32
+  auto installs = std::make_unique<tessaly::WindowsInstallRegistry>();
+#else
   // Kindlewood may run in a Wine prefix; the one of the preferences counts at every lookup.
   auto installs = std::make_unique<tessaly::LinuxInstallRegistry>(
       [store = settings.get()] { return tessaly::WinePrefixSetting::Effective(*store); });
+#endif
   tessaly::AppContext context(prompts, std::move(settings), std::move(installs),
                               tessaly::LocateAppDirectory(QApplication::applicationDirPath()));
   tessaly::TessalyForm form(context);
