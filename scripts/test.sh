@@ -4,10 +4,12 @@
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
 #   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
 #                      (which it does not build)
-#   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport,
-#                      kindlewood-sim and the link bridge for Windows; their
-#                      tests run under Wine; then tessaly-cli of build-ci
-#                      through the bridge to kindlewood-sim
+#   4. build-win-ci/   MinGW-w64 against the Qt of scripts/setup-qt-mingw.sh
+#                      (built once into a cache): core, tessaly-cli, the DDE
+#                      transport, kindlewood-sim, the link bridge and the
+#                      editor for Windows; their tests and the window tests
+#                      run under Wine; then tessaly-cli of build-ci through
+#                      the bridge to kindlewood-sim
 #   5. build-win32-ci/ the link bridge for 32-bit Windows (i686 MinGW-w64)
 # Exits non-zero on the first failure.
 set -euo pipefail
@@ -83,11 +85,18 @@ cmake --build build-asan-ci -j"$jobs"
 # so this build has neither the test nor the editor it starts.
 dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -j"$jobs" -E '^e2e_'
 
+step "Qt for MinGW-w64 (built once into ~/.cache/tessaly; the first run takes a while)"
+qt_mingw=$(TESSALY_JOBS=$jobs ./scripts/setup-qt-mingw.sh | tail -n 1)
+
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${lean_debug[@]}" "${launcher[@]}"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_QT_MINGW="$qt_mingw" \
+  "${lean_debug[@]}" "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
-./scripts/wine-tests.sh build-win-ci
+# The window tests keep to themselves and run side by side; the others talk
+# to kindlewood-sim one at a time.
+./scripts/wine-tests.sh build-win-ci -E '^test_'
+./scripts/wine-tests.sh build-win-ci -R '^test_' -j"$jobs"
 
 step "the link bridge for 32-bit Windows (build-win32-ci)"
 cmake -S . -B build-win32-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-i686.cmake \
