@@ -23,6 +23,7 @@ VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "FileDescription" "Tessaly genome editor setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "Tessaly's authors; Qt under the LGPL 3"
 
 !define MUI_ICON "${STAGE}\tessaly.ico"
 !define MUI_UNICON "${STAGE}\tessaly.ico"

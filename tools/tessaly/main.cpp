@@ -11,13 +11,34 @@
 #include "settings/AppDirectoryLocator.h"
 #include "settings/QtSettingsStore.h"
 #ifdef _WIN32
+#include <windows.h>
+
 #include "settings/WindowsInstallRegistry.h"
 #else
 #include "settings/LinuxInstallRegistry.h"
 #include "settings/WinePrefixSetting.h"
 #endif
 
+#ifdef _WIN32
+namespace {
+
+// Under Wine, Qt's GDI font engine leaves the text of line edits undrawn;
+// its FreeType engine draws it. A platform given by the user wins.
+void PreferFreeTypeUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const bool wine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  if (wine && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+  }
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  PreferFreeTypeUnderWine();
+#endif
 #ifdef SIGXFSZ
   // A save that outgrows the process's file size limit is a failed save to
   // report (the old file stays), not a reason to end the program.
