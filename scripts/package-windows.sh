@@ -70,11 +70,11 @@ TEXT
   done
   find . -type f | sort | while read -r file; do
     dir=$(dirname "${file#./}")
-    [[ $dir == . ]] && dir=""
-    printf 'SetOutPath "$INSTDIR\\%s"\nFile "%s\\%s"\n' "$dir" "$stage" "${file#./}"
+    if [[ $dir == . ]]; then printf 'SetOutPath "$INSTDIR"\n'; else printf 'SetOutPath "$INSTDIR\\%s"\n' "$dir"; fi
+    printf 'File "%s\\%s"\n' "$stage" "${file#./}"
   done
   printf 'SetOutPath "$INSTDIR"\n'
-) | sed 's|\\$||; s|/|\\|g' > "$out/files.nsh"
+) | sed 's|/|\\|g' > "$out/files.nsh"
 (
   cd "$stage"
   find . -type f | sort | while read -r file; do printf 'Delete "$INSTDIR\\%s"\n' "${file#./}"; done

@@ -11,6 +11,8 @@
 #                      run under Wine; then tessaly-cli of build-ci through
 #                      the bridge to kindlewood-sim
 #   5. build-win32-ci/ the link bridge for 32-bit Windows (i686 MinGW-w64)
+#   6. build-win-ci/package/ the zip and the installer of the Windows editor;
+#                      the installed editor's end-to-end test under Wine
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,8 +55,9 @@ cmake --build build-ci -j"$jobs"
 
 step "tests (build-ci)"
 # Tests that share state (the end-to-end test's X display) run alone; the
-# bridge's end-to-end test runs after the Windows step.
-dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs" -LE bridge
+# bridge's and the Windows editor's end-to-end tests run after the Windows
+# step.
+dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs" -LE 'bridge|windows'
 
 step "fuzz targets replay their corpora (build-fuzz-ci)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -105,5 +108,9 @@ cmake --build build-win32-ci -j"$jobs" --target tessaly-link-bridge
 
 step "the Linux link through the bridge under Wine (build-ci with build-win-ci)"
 ctest --test-dir build-ci --output-on-failure --timeout 600 -L bridge
+
+step "the Windows package, installed, used and uninstalled under Wine (build-win-ci/package)"
+TESSALY_JOBS=$jobs ./scripts/package-windows.sh build-win-ci
+ctest --test-dir build-ci --output-on-failure --timeout 600 -L windows
 
 step "all checks passed"

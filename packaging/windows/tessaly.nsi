@@ -3,7 +3,8 @@
 ; by Tessaly. The uninstaller removes what was installed and nothing else.
 ; package-windows.sh gives VERSION, STAGE (the program folder to install),
 ; OUTFILE and the lists of files and folders (files.nsh, uninstall.nsh).
-Unicode true
+; Tessaly is a 64-bit program; so is its installer.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
