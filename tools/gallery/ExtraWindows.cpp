@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "Gallery.h"
+#include "analysis/frmBrainMap.h"
 #include "analysis/frmChromosomeMap.h"
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
@@ -87,6 +88,17 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                    plot->trigger();
                  }
                  return g.form().ChromosomeMap();
+               }),
+      // The brain map of the gallery's genome, opened from the menu, with the
+      // last lobe selected to show where its dendrites come from.
+      Modeless("brain-map",
+               [](Gallery& g) -> QWidget* {
+                 if (QAction* plot = g.form().findChild<QAction*>(QStringLiteral("gappaPlotBrainMap"))) {
+                   plot->trigger();
+                 }
+                 frmBrainMap* map = g.form().BrainMap();
+                 if (map != nullptr) map->SelectLobe(map->LobeCount() - 1);
+                 return map;
                }),
       Temporary("busy",
                 [](Gallery& g) -> QWidget* {

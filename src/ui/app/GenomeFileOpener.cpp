@@ -15,6 +15,7 @@
 #include "PlatformText.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
+#include "app/RecoveryKeeper.h"
 #include "app/UserPrompts.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeFileCheck.h"
@@ -97,6 +98,20 @@ void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
   if (arguments.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(arguments.mid(1))));
   Open(QFileInfo(arguments.front()).absoluteFilePath());
+}
+
+void GenomeFileOpener::PutOffArguments(const QStringList& arguments) {
+  if (arguments.isEmpty()) return;
+  const std::string path = PathTextFromQString(QFileInfo(arguments.front()).absoluteFilePath());
+  if (path == commands_.DocumentPath()) return;
+  const std::string problem = GenomeFileCheck::ProblemWith(path);
+  if (!problem.empty()) {
+    context_.prompts.ShowError(problem);
+    return;
+  }
+  recent_->Add(path);
+  FillRecentMenu();
+  context_.prompts.ShowInfo(RecoveryText::NotOpened(path));
 }
 
 bool GenomeFileOpener::Open(const QString& path) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/GenotypePage.h"
+#include "analysis/frmBrainMap.h"
 #include "analysis/frmChromosomeMap.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -62,6 +63,17 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   tabs_->addTab(chemicals_, QStringLiteral("Biochemistry"));
   tabs_->addTab(poses_, QStringLiteral("Poses"));
   tabs_->addTab(export_, QStringLiteral("Export"));
+  // F1 on a page opens its help (the Cover page: the contents); with the
+  // focus on no control, or on the tabs, that of the page shown.
+  const std::pair<QWidget*, const char*> helpPages[] = {{genotype_, "pages.html"},
+                                                        {geneList_, "editing.html"},
+                                                        {chemicals_, "pages.html"},
+                                                        {poses_, "pages.html"},
+                                                        {export_, ExportPage::HelpPage}};
+  for (const auto& [page, topic] : helpPages) page->setProperty(HelpController::TopicProperty, QString::fromLatin1(topic));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    setProperty(HelpController::TopicProperty, tabs_->currentWidget()->property(HelpController::TopicProperty));
+  });
   tabs_->setCurrentIndex(CoverIndex);
   setCentralWidget(tabs_);
   setStatusBar(status_);
@@ -71,12 +83,18 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
   genes_ = std::make_unique<GeneCommands>(
       context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
-  document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+  // The windows that belong to the genome being abandoned.
+  document_->closeDocumentWindows = [this] {
+    genes_->CloseNewGeneDialog();
+    if (chromosomeMap_ != nullptr) chromosomeMap_->close();
+    if (brainMap_ != nullptr) brainMap_->close();
+  };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
   recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
+  document_->savingTo = [this](const std::string& path) { recovery_->Saving(path); };
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;
@@ -221,6 +239,7 @@ void TessalyForm::BuildMenus() {
       [this] { Chemicals()->InstallChemicalList(); });
   advanced->addSeparator();
   add(advanced, "gappaPlotChromosomeMap", "Plot Chromosome Map", none, [this] { PlotChromosomeMap(); });
+  add(advanced, "gappaPlotBrainMap", "Plot Brain Map", none, [this] { PlotBrainMap(); });
   add(advanced, "gappaAdvancedOptions", "Advanced Options", none, [this] { frmOptions::ShowOptions(context_, this); });
 
   QMenu* window = menuBar()->addMenu(QStringLiteral("Window"));
@@ -321,6 +340,23 @@ void TessalyForm::PlotChromosomeMap() {
   chromosomeMap_->Load();
 }
 
+frmBrainMap* TessalyForm::BrainMap() const { return brainMap_; }
+
+void TessalyForm::PlotBrainMap() {
+  if (context_.document.genome().GeneCount == 0) {
+    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForBrainMap);
+    return;
+  }
+  // The map follows the genome by itself: an open one is only brought to the front.
+  if (brainMap_ != nullptr) {
+    brainMap_->raise();
+    brainMap_->activateWindow();
+    return;
+  }
+  brainMap_ = new frmBrainMap(context_, *protocol_, this);
+  brainMap_->Load();
+}
+
 bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {
   if (!changed) return true;
   const int answer = context_.prompts.AskUser(question, MessageCode::Ask);
@@ -360,7 +396,11 @@ bool TessalyForm::RunCloseSequence() {
 }
 
 void TessalyForm::OpenAtStart(const QStringList& files) {
-  recovery_->OfferRecovery();
+  // Recovered changes are never given up for a file named at start.
+  if (recovery_->OfferRecovery()) {
+    opener_->PutOffArguments(files);
+    return;
+  }
   opener_->OpenArguments(files);
 }
 

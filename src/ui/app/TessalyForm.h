@@ -20,6 +20,7 @@ class CoverPage;
 class DeferredPage;
 class EditorProtocol;
 class ExportPage;
+class frmBrainMap;
 class frmChromosomeMap;
 class GeneCommands;
 class GenomeFileOpener;
@@ -60,6 +61,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   ExportPage* Export() const { return export_; }
   // The open "Chromosome Map" window, or nullptr.
   frmChromosomeMap* ChromosomeMap() const;
+  // The open "Brain Map" window, or nullptr.
+  frmBrainMap* BrainMap() const;
   EditorProtocol& Protocol() { return *protocol_; }
   GenomeCommands& Document() { return *document_; }
   GeneCommands& Genes() { return *genes_; }
@@ -96,6 +99,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   void StorePlacement();
   void MakeSpeciesCaptionFile();
   void PlotChromosomeMap();
+  void PlotBrainMap();
 
   AppContext& context_;
   MainStatusBar* status_;
@@ -112,6 +116,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   GenomeFileOpener* opener_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   QPointer<frmChromosomeMap> chromosomeMap_;
+  QPointer<frmBrainMap> brainMap_;
 };
 
 namespace ShellText {
@@ -120,6 +125,7 @@ inline constexpr const char* ChemicalListChanged = "The Chemical list has change
 inline constexpr const char* PoseListChanged = "The Pose list has changed. Save changes?";
 inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
 inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
+inline constexpr const char* NotEnoughGenesForBrainMap = "Not enough genes to plot brain map";
 }  // namespace ShellText
 
 }  // namespace tessaly
