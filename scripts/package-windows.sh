@@ -29,7 +29,9 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
 # The program, Qt as DLLs beside it (so that a user can put another build of
 # the same Qt in their place) and the plugins it loads.
 x86_64-w64-mingw32-strip -o "$stage/tessaly.exe" "$build/bin/tessaly.exe"
-for dll in Qt6Core Qt6Gui Qt6Widgets; do
+for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Svg; do
+  # QtSvg only where the cache has it.
+  [[ $dll == Qt6Svg && ! -f "$qt/bin/$dll.dll" ]] && continue
   x86_64-w64-mingw32-strip -o "$stage/$dll.dll" "$qt/bin/$dll.dll"
 done
 x86_64-w64-mingw32-strip -o "$stage/platforms/qwindows.dll" "$qt/plugins/platforms/qwindows.dll"

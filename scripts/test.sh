@@ -93,7 +93,7 @@ qt_mingw=$(TESSALY_JOBS=$jobs ./scripts/setup-qt-mingw.sh | tail -n 1)
 
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_QT_MINGW="$qt_mingw" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_QT_MINGW="$qt_mingw" -DTESSALY_BUILD_UI=ON \
   "${lean_debug[@]}" "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
 # The window tests keep to themselves and run side by side; the others talk
