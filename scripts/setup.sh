@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
   g++-mingw-w64-x86-64 g++-mingw-w64-i686-posix wine wine64 googletest nsis zip fonts-dejavu-core
-  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
 
 missing=()
