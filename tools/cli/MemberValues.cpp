@@ -2,50 +2,50 @@
 
 #include "JsonWriter.h"
 #include "genome/Gene.h"
+#include "genome/MemberTable.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly::cli {
 
 namespace {
 
+// Gathers the visited fields into the values of their members.
 class Collector : public MemberVisitor {
  public:
-  std::vector<MemberValue> values;
+  explicit Collector(std::vector<MemberValue>& values) : values_(values) {}
 
-  void Byte(const char* name, std::uint8_t& value) override {
-    values.push_back({name, MemberValue::Kind::Byte, {value}, false, {}});
+  void Bytes(const PayloadField& field, std::uint8_t* bytes) override {
+    MemberValue& value = values_[static_cast<std::size_t>(field.memberIndex)];
+    for (int i = 0; i < field.width; ++i) value.numbers[static_cast<std::size_t>(field.element + i)] = bytes[i];
   }
-  void ByteArray(const char* name, std::uint8_t* bytes, std::size_t count) override {
-    values.push_back({name, MemberValue::Kind::Bytes, std::vector<int>(bytes, bytes + count), false, {}});
-  }
-  void Rule(const char* name, SVRule& rule) override {
-    MemberValue value{name, MemberValue::Kind::Rule, {}, !rule, {}};
+  void Rule(const PayloadField& field, SVRule& rule) override {
+    MemberValue& value = values_[static_cast<std::size_t>(field.memberIndex)];
+    value.unset = !rule;
     if (rule) value.numbers.assign(rule->begin(), rule->end());
-    values.push_back(std::move(value));
   }
-  void Text(const char* name, std::string& text) override {
-    values.push_back({name, MemberValue::Kind::Text, {}, false, text});
+  void Text(const PayloadField& field, std::string& text) override {
+    values_[static_cast<std::size_t>(field.memberIndex)].text = text;
   }
+
+ private:
+  std::vector<MemberValue>& values_;
 };
 
-// A rule takes eight bytes in the file, set or not.
-constexpr std::size_t RuleBytes = 8;
+MemberValue::Kind KindOf(MemberShape shape) {
+  switch (shape) {
+    case MemberShape::Byte:
+      return MemberValue::Kind::Byte;
+    case MemberShape::Array:
+      return MemberValue::Kind::Bytes;
+    case MemberShape::Rule:
+      return MemberValue::Kind::Rule;
+    case MemberShape::Text:
+      return MemberValue::Kind::Text;
+  }
+  return MemberValue::Kind::Byte;
+}
 
 }  // namespace
-
-std::size_t MemberValue::FileSize() const {
-  switch (kind) {
-    case Kind::Byte:
-      return 1;
-    case Kind::Bytes:
-      return numbers.size();
-    case Kind::Rule:
-      return RuleBytes;
-    case Kind::Text:
-      return text.size();
-  }
-  return 0;
-}
 
 void MemberValue::WriteJson(JsonWriter& json) const {
   if (kind == Kind::Text) {
@@ -84,9 +84,17 @@ std::vector<MemberValue> HeaderValues(const Gene& gene) {
 }
 
 std::vector<MemberValue> PayloadValues(Gene& gene) {
-  Collector collector;
+  // In the order of the kind's members, each whole.
+  std::vector<MemberValue> values;
+  for (const PayloadMember& member : gene.Members().Members()) {
+    MemberValue value{member.name, KindOf(member.shape), {}, false, {}};
+    if (member.shape == MemberShape::Byte) value.numbers.resize(1);
+    if (member.shape == MemberShape::Array) value.numbers.resize(static_cast<std::size_t>(member.count));
+    values.push_back(std::move(value));
+  }
+  Collector collector(values);
   gene.VisitMembers(collector);
-  return std::move(collector.values);
+  return values;
 }
 
 }  // namespace tessaly::cli

@@ -11,6 +11,7 @@
 #include "ExtraWindows.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QString>
 
 #include "Gallery.h"
@@ -24,6 +25,7 @@
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
 #include "genome/NewGeneForm.h"
+#include "link/LinkCommandRunner.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
 #include "settings/HelpWindow.h"
@@ -100,6 +102,12 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                  if (map != nullptr) map->SelectLobe(map->LobeCount() - 1);
                  return map;
                }),
+      Temporary("link-progress",
+                [](Gallery& g) -> QWidget* {
+                  QDialog* progress = LinkCommandRunner::MakeProgressDialog(&g.form());
+                  progress->show();
+                  return progress;
+                }),
       Temporary("busy",
                 [](Gallery& g) -> QWidget* {
                  auto* busy = new ProcessingForm(&g.form());

@@ -32,6 +32,7 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "link/ExportPage.h"
+#include "link/LinkTexts.h"
 #include "names/ChemicalPage.h"
 #include "names/PosePage.h"
 #include "settings/AboutForm.h"
@@ -369,7 +370,15 @@ bool TessalyForm::OfferToSave(bool changed, const char* question, const std::fun
 
 bool TessalyForm::RunCloseSequence() {
   if (!context_.StartupComplete) return true;
-  if (context_.prompts.AskUser(ShellText::QuitQuestion, MessageCode::Ask) != Answer::Yes) return false;
+  LinkCommandRunner& link = export_->LinkCommands();
+  if (link.Running()) {
+    // In place of the usual question: quitting stops the conversation.
+    if (context_.prompts.AskUser(LinkText::QuitWhileTalking, MessageCode::Ask) != Answer::Yes) return false;
+    link.Cancel();
+    link.WaitUntilEnded();
+  } else if (context_.prompts.AskUser(ShellText::QuitQuestion, MessageCode::Ask) != Answer::Yes) {
+    return false;
+  }
   const auto& dir = context_.AppDirectory;
   UserPrompts& prompts = context_.prompts;
   if (!OfferToSave(context_.chemicals.ChemicalListChanged, ShellText::ChemicalListChanged,
