@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -229,7 +228,7 @@ void LoadFullGenome(benchmark::State& state) {
     prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
     prompts.answers.push_back(6);  // abandon the genome loaded last time
     if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+    benchmark::DoNotOptimize(form.GeneList()->RowCount());
   }
   state.counters["genes"] = context->document.genome().GeneCount;
   context->StartupComplete = false;
@@ -249,7 +248,7 @@ void RefreshFullGeneList(benchmark::State& state) {
     form.GeneList()->RefreshGeneList();
     QCoreApplication::processEvents();
   }
-  state.counters["rows"] = form.GeneList()->GeneListListView()->topLevelItemCount();
+  state.counters["rows"] = form.GeneList()->RowCount();
   context->StartupComplete = false;
 }
 
@@ -389,14 +388,14 @@ void LoadLargestCaptionFile(benchmark::State& state) {
     prompts.answers.push_back(6);  // abandon the genome loaded last time
     if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
     QCoreApplication::processEvents();  // the list draws its rows
-    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+    benchmark::DoNotOptimize(form.GeneList()->RowCount());
   };
   SetMemoryCounters(state, PeakBytesOf(load), fs::file_size(LargestCaptionFile()));
   for (auto _ : state) load();
   // Every caption arrived, whole.
-  QTreeWidget* list = form.GeneList()->GeneListListView();
+  const GeneListPage* list = form.GeneList();
   if (context->document.captions().Count() != CaptionTable::Capacity ||
-      list->topLevelItem(list->topLevelItemCount() - 1)->text(4).size() != CaptionFile::MaxTextLength) {
+      list->RowText(list->RowCount() - 1, 4).size() != CaptionFile::MaxTextLength) {
     state.SkipWithError("the captions did not load");
   }
   state.counters["captions"] = context->document.captions().Count();

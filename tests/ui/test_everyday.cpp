@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -65,7 +66,8 @@ QString Q(const std::string& s) { return FromAnsi(s); }
 
 const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
 
-QTreeWidget* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
+QTreeView* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
+GeneListPage* Page(ShellWorld& world) { return world.form().GeneList(); }
 
 // A copy of the sample genome in the world's genome directory.
 fs::path CopyOfSample(ShellWorld& world, const char* name) {
@@ -84,7 +86,7 @@ fs::path LoadCopyOfSample(ShellWorld& world, const char* name) {
 
 // Renames the gene in the first row, so that the genome has unsaved changes.
 void ChangeSomething(ShellWorld& world, const std::string& caption = "Changed caption") {
-  List(world)->setCurrentItem(List(world)->topLevelItem(0));
+  Page(world)->SelectRow(0);
   world.prompts.inputs.push_back(caption);
   world.form().Genes().Rename();
   QVERIFY(world.context().document.IsModified());
@@ -374,8 +376,8 @@ void EverydayTest::geneListKeysRunTheCommands() {
   TessalyForm& form = world.Start();
   world.ChooseOpen(Sample);
   QVERIFY(form.Document().LoadGenomeFile());
-  QTreeWidget* list = List(world);
-  list->setCurrentItem(list->topLevelItem(1));
+  QTreeView* list = List(world);
+  Page(world)->SelectRow(1);
   const Gene* gene = world.context().document.genome().Slot(1);
 
   QTest::keyClick(list, Qt::Key_Return);
@@ -404,27 +406,28 @@ void EverydayTest::newGeneIsSelectedAndDeleteSelectsTheNextRow() {
   QVERIFY(form.Document().LoadGenomeFile());
   form.show();
   form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
-  QTreeWidget* list = List(world);
-  QTRY_VERIFY(list->isVisible());
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
+  QTRY_VERIFY(view->isVisible());
   const int count = world.context().document.genome().GeneCount;
 
   world.prompts.inputs.push_back("A new lobe");
   QVERIFY(form.Genes().CreateFromDialog(0, false));
   QCOMPARE(form.GeneList()->SelectedGeneIndex(), count);
-  QVERIFY(list->visualItemRect(list->currentItem()).intersects(list->viewport()->rect()));
+  QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
   form.Protocol().CloseAllGeneWindows();
 
   // Deleting row 3 selects the row that takes its place; the last row's
   // delete selects the new last row.
-  list->setCurrentItem(list->topLevelItem(3));
+  list->SelectRow(3);
   world.prompts.answers = {Answer::Yes};
-  QTest::keyClick(list, Qt::Key_Delete);
-  QCOMPARE(list->indexOfTopLevelItem(list->currentItem()), 3);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), 3);
   QCOMPARE(form.GeneList()->SelectedGeneIndex(), 3);
-  list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+  list->SelectRow(list->RowCount() - 1);
   world.prompts.answers = {Answer::Yes};
-  QTest::keyClick(list, Qt::Key_Delete);
-  QCOMPARE(list->indexOfTopLevelItem(list->currentItem()), list->topLevelItemCount() - 1);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), list->RowCount() - 1);
 }
 
 void EverydayTest::optionsDialogAnswersEscAndEnter() {
@@ -519,13 +522,14 @@ void EverydayTest::typeColumnShowsItsLongestText() {
   TessalyForm& form = world.Start();
   world.ChooseOpen(Sample);
   QVERIFY(form.Document().LoadGenomeFile());
-  QTreeWidget* list = List(world);
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
   const int column = GeneListPage::TypeColumn;
   int widest = 0;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(column)));
+  for (int i = 0; i < list->RowCount(); ++i) {
+    widest = std::max(widest, view->fontMetrics().horizontalAdvance(list->RowText(i, column)));
   }
-  QVERIFY(list->columnWidth(column) >= widest);
+  QVERIFY(view->columnWidth(column) >= widest);
 }
 
 void EverydayTest::sizeAndPositionAreRemembered() {
@@ -663,7 +667,7 @@ void EverydayTest::crashImageFollowsTheUnsavedGenome() {
   QVERIFY(!path.empty());
   QVERIFY(CrashCopy::Pending().empty());
   ChangeSomething(world);
-  List(world)->setCurrentItem(List(world)->topLevelItem(5));
+  Page(world)->SelectRow(5);
   world.prompts.answers = {Answer::Yes};
   form.Genes().Delete();
   const std::vector<std::uint8_t> pending = CrashCopy::Pending();

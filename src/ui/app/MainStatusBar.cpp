@@ -36,7 +36,8 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     : QStatusBar(parent),
       panel1_(MakePanel("StatusPanel1", StatusTexts::NoGenomeLoaded, this)),
       panel2_(MakePanel("StatusPanel2", StatusTexts::NoSliderData, this)),
-      panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)) {
+      panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)),
+      genesShown_(MakePanel("GenesShownPanel", "", this)) {
   setObjectName(QStringLiteral("StatusBar"));
   setSizeGripEnabled(true);
   addWidget(panel1_, 3);
@@ -44,6 +45,8 @@ MainStatusBar::MainStatusBar(QWidget* parent)
   addWidget(panel3_, 2);
   panel2_->setMinimumWidth(LongestReadoutWidth(*panel2_));
   panel3_->setMinimumWidth(panel3_->sizeHint().width());
+  addPermanentWidget(genesShown_);
+  genesShown_->hide();
 }
 
 void MainStatusBar::SetFileStatus(const std::string& text) {
@@ -66,6 +69,13 @@ void MainStatusBar::ShowPanel1() {
 }
 
 void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }
+
+void MainStatusBar::SetGenesShown(const QString& text) {
+  genesShown_->setText(text);
+  genesShown_->setVisible(!text.isEmpty());
+}
+
+QString MainStatusBar::GenesShownText() const { return genesShown_->text(); }
 
 QString MainStatusBar::Panel1Text() const { return panel1_->text(); }
 QString MainStatusBar::Panel1ToolTip() const { return panel1_->toolTip(); }

@@ -136,6 +136,8 @@ void TessalyForm::BuildDeferredPages() {
     // A rewritten row means a gene's header or caption may have changed.
     connect(list, &GeneListPage::rowRefreshed, this, [this] { context_.SummaryStale = true; });
     connect(list, &GeneListPage::listRebuilt, this, &TessalyForm::CountGeneticSummary);
+    connect(list, &GeneListPage::shownCountChanged, status_,
+            [this](int shown, int total) { status_->SetGenesShown(GeneListText::ShownCount(shown, total)); });
     if (context_.document.genome().GeneCount > 0) list->RefreshGeneList();
   });
   genotype_->built = fitted([this](QWidget* contents) {
@@ -165,6 +167,11 @@ void TessalyForm::CountGeneticSummary() {
 }
 
 GeneListPage* TessalyForm::GeneList() const { return geneList_->ContentsAs<GeneListPage>(); }
+
+GeneListPage& TessalyForm::ShowGeneList() {
+  tabs_->setCurrentIndex(GeneEditorIndex);
+  return *GeneList();
+}
 GenotypePage* TessalyForm::Genotype() const { return genotype_->ContentsAs<GenotypePage>(); }
 ChemicalPage* TessalyForm::Chemicals() const { return chemicals_->ContentsAs<ChemicalPage>(); }
 PosePage* TessalyForm::Poses() const { return poses_->ContentsAs<PosePage>(); }
@@ -204,6 +211,10 @@ void TessalyForm::BuildMenus() {
   redo->setObjectName(QStringLiteral("gappeRedo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(redo);
+  edit->addSeparator();
+  // No Ctrl+A: it closes all gene windows.
+  add(edit, "gappeSelectAll", "Select All", none, [this] { ShowGeneList().SelectAll(); });
+  add(edit, "gappeFindGene", "&Find Gene", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ShowGeneList().FocusFilter(); });
 
   QMenu* advanced = menuBar()->addMenu(QStringLiteral("Advanced"));
   advanced->setObjectName(QStringLiteral("gappAdvanced"));

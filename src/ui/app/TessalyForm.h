@@ -54,6 +54,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   CoverPage* Cover() const { return cover_; }
   // These pages are built when first shown; asking for one builds it.
   GeneListPage* GeneList() const;
+  // Brings the "Gene Editor" page to the front.
+  GeneListPage& ShowGeneList();
   GenotypePage* Genotype() const;
   ChemicalPage* Chemicals() const;
   PosePage* Poses() const;

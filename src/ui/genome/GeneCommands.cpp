@@ -1,7 +1,9 @@
 #include "genome/GeneCommands.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/Formatting.h"
@@ -26,17 +28,37 @@ GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, std::f
       dialogParent_(dialogParent) {}
 
 void GeneCommands::Edit() {
-  const Gene* gene = context_.document.genome().Slot(geneList_().SelectedGeneIndex());
+  const GeneListPage& list = geneList_();
+  const Genome& genome = context_.document.genome();
+  const Gene* gene = genome.Slot(list.SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
   }
+  std::vector<int> indexes = list.SelectedGeneIndexes();
+  if (indexes.size() <= 1) {
+    protocol_.OpenView(*gene);
+    return;
+  }
+  if (indexes.size() > GeneCommandText::WindowsOpenedUnasked) {
+    const int answer = context_.prompts.AskUser(GeneCommandText::OpenManyWindows(indexes.size()), MessageCode::Ask);
+    if (answer == Answer::Cancel) return;
+    if (answer != Answer::Yes) indexes.resize(GeneCommandText::WindowsOpenedUnasked);
+  }
+  for (int slot : indexes) protocol_.OpenView(*genome.Slot(slot));
+  // The current gene's window ends on top.
   protocol_.OpenView(*gene);
 }
 
 void GeneCommands::Delete() {
-  const int index = geneList_().SelectedGeneIndex();
+  const GeneListPage& list = geneList_();
   GenomeDocument& document = context_.document;
+  const std::vector<int> selected = list.SelectedGeneIndexes();
+  if (selected.size() > 1) {
+    DeleteMany(selected);
+    return;
+  }
+  const int index = list.SelectedGeneIndex();
   const Gene* gene = document.genome().Slot(index);
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
@@ -53,6 +75,32 @@ void GeneCommands::Delete() {
   // Its editor window, if open, stays open and still refers to it; the
   // history keeps the gene, so undoing the delete puts it back.
   document.RemoveGene(index);
+}
+
+void GeneCommands::DeleteMany(const std::vector<int>& selected) {
+  GenomeDocument& document = context_.document;
+  std::vector<int> indexes;
+  bool genus = false;
+  for (int slot : selected) {
+    if (IsKind<clsSpecies>(*document.genome().Slot(slot))) {
+      genus = true;
+    } else {
+      indexes.push_back(slot);
+    }
+  }
+  // The genus gene stays; the others go if the user agrees.
+  if (genus) context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+  if (indexes.empty()) return;
+  std::string question;
+  if (indexes.size() == 1) {
+    const Gene& gene = *document.genome().Slot(indexes.front());
+    question = "Permanently delete gene '" +
+               document.captions().GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID) + "'?";
+  } else {
+    question = GeneCommandText::DeleteManyQuestion(indexes.size());
+  }
+  if (context_.prompts.AskUser(question, MessageCode::Ask) != Answer::Yes) return;
+  document.RemoveGenes(indexes);
 }
 
 void GeneCommands::Rename() {
@@ -127,6 +175,15 @@ void GeneCommands::CloseNewGeneDialog() {
   NewGeneForm* form = newGeneForm_;
   newGeneForm_ = nullptr;
   form->close();
+}
+
+std::string GeneCommandText::OpenManyWindows(std::size_t count) {
+  return "Open " + std::to_string(count) + " gene windows? No opens the first " +
+         std::to_string(WindowsOpenedUnasked) + ".";
+}
+
+std::string GeneCommandText::DeleteManyQuestion(std::size_t count) {
+  return "Permanently delete " + std::to_string(count) + " genes?";
 }
 
 std::string GeneCommandText::RenameTableFull() {

@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -23,7 +25,9 @@ class GeneCommands {
   GeneCommands(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
                GenomeCommands& genomeCommands, QWidget* dialogParent);
 
+  // Opens the window of each selected gene (asking before more than ten).
   void Edit();
+  // Deletes the selected genes, all as one step; never the genus gene.
   void Delete();
   void Rename();
   void New();
@@ -35,6 +39,8 @@ class GeneCommands {
   void CloseNewGeneDialog();
 
  private:
+  void DeleteMany(const std::vector<int>& selected);
+
   AppContext& context_;
   EditorProtocol& protocol_;
   std::function<GeneListPage&()> geneList_;
@@ -48,6 +54,10 @@ inline constexpr const char* NoGeneSelected = "No gene selected";
 inline constexpr const char* CannotDeleteGenus = "You cannot delete the species/sex gene";
 inline constexpr const char* CannotCreateGenus = "Cannot create second Genus gene";
 inline constexpr const char* NoValidGenome = "No valid genome initialised. Do you want me to do this for you?";
+// "Edit" on more genes than this asks first.
+inline constexpr std::size_t WindowsOpenedUnasked = 10;
+std::string OpenManyWindows(std::size_t count);
+std::string DeleteManyQuestion(std::size_t count);
 // Rename of a gene whose key has no caption entry while the table is full.
 std::string RenameTableFull();
 }  // namespace GeneCommandText
