@@ -2,9 +2,9 @@
 
 #include "GeneArguments.h"
 #include "GeneLabels.h"
-#include "GenomeDiff.h"
+#include "analysis/GenomeDiff.h"
 #include "GenomeFileLoader.h"
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "genome/Genome.h"
 

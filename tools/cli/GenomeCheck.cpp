@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "MemberValues.h"
+#include "genome/MemberValues.h"
 #include "genome/CaptionTable.h"
 #include "genome/Gene.h"
 

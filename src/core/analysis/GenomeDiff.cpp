@@ -1,4 +1,4 @@
-#include "GenomeDiff.h"
+#include "analysis/GenomeDiff.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 #include "genome/Gene.h"
 #include "genome/Genome.h"
 
-namespace tessaly::cli {
+namespace tessaly {
 
 namespace {
 
@@ -74,4 +74,4 @@ GenomeDiff GenomeDiff::Compare(Genome& a, Genome& b) {
   return diff;
 }
 
-}  // namespace tessaly::cli
+}  // namespace tessaly
