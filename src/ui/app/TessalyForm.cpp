@@ -75,6 +75,10 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
+  opener_->pasteGenesFrom = [this](const std::string& path) {
+    ShowGeneList();
+    genes_->PasteFromFile(path);
+  };
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
   recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
 
@@ -211,6 +215,19 @@ void TessalyForm::BuildMenus() {
   redo->setObjectName(QStringLiteral("gappeRedo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(redo);
+  edit->addSeparator();
+  // The gene clipboard works on the "Gene Editor" page only: elsewhere the
+  // keys would change genes the user cannot see.
+  QList<QAction*> geneActions{
+      add(edit, "gappeCut", "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { genes_->Cut(); }),
+      add(edit, "gappeCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { genes_->Copy(); }),
+      add(edit, "gappePaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { genes_->Paste(); }),
+      add(edit, "gappeDuplicate", "D&uplicate", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { genes_->Duplicate(); })};
+  const auto enableGeneActions = [geneActions](int page) {
+    for (QAction* action : geneActions) action->setEnabled(page == GeneEditorIndex);
+  };
+  enableGeneActions(tabs_->currentIndex());
+  connect(tabs_, &QTabWidget::currentChanged, this, enableGeneActions);
   edit->addSeparator();
   // No Ctrl+A: it closes all gene windows.
   add(edit, "gappeSelectAll", "Select All", none, [this] { ShowGeneList().SelectAll(); });

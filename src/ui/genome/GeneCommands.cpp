@@ -11,7 +11,10 @@
 #include "genome/CaptionTable.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
+#include "genome/GeneClipboard.h"
 #include "genome/GeneListPage.h"
+#include "genome/GenomeFile.h"
+#include "genome/CaptionStore.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/NewGeneForm.h"
@@ -165,6 +168,91 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
   // the genome.
   protocol_.CommitOpenWindows();
   if (closeAfter) CloseNewGeneDialog();
+  return true;
+}
+
+std::vector<int> GeneCommands::SelectionOrWarn() {
+  std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  if (selected.empty()) context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+  return selected;
+}
+
+void GeneCommands::Copy() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  const GenomeDocument& document = context_.document;
+  // What the windows show is what is copied.
+  protocol_.CommitOpenWindows();
+  GeneClipboard::Put(GeneTransfer::Copy(document.genome(), document.captions(), selected));
+}
+
+void GeneCommands::Cut() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  Copy();
+  GenomeDocument& document = context_.document;
+  std::vector<int> removed;
+  for (int slot : selected) {
+    if (IsKind<clsSpecies>(*document.genome().Slot(slot))) {
+      context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+    } else {
+      removed.push_back(slot);
+    }
+  }
+  // Undoable, and on the clipboard: nothing to ask.
+  if (!removed.empty()) document.RemoveGenes(removed, QStringLiteral("Cut %1 Genes"));
+}
+
+void GeneCommands::Paste() {
+  GeneTransfer::Decoded taken = GeneClipboard::Take();
+  if (!taken.ok) {
+    context_.prompts.ShowWarning(taken.error);
+    return;
+  }
+  const std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  PasteGenes(std::move(taken.genes), selected.empty() ? -1 : selected.back(), "Paste");
+}
+
+void GeneCommands::Duplicate() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  protocol_.CommitOpenWindows();
+  const GenomeDocument& document = context_.document;
+  PasteGenes(GeneTransfer::Copy(document.genome(), document.captions(), selected), selected.back(), "Duplicate");
+}
+
+void GeneCommands::PasteFromFile(const std::string& path) {
+  auto genome = std::make_unique<Genome>();
+  const GenomeFile::LoadResult loaded = GenomeFile::Load(path, *genome);
+  context_.prompts.Show(loaded.messages);
+  if (loaded.status == GenomeFile::LoadStatus::NotLoaded) return;
+  CaptionTable captions;
+  CaptionStore store(captions, *genome, context_.prompts);
+  store.appDirectory = context_.AppDirectory;
+  store.LoadGenomeCaptions(path);
+  std::vector<int> every(static_cast<std::size_t>(genome->GeneCount));
+  for (int i = 0; i < genome->GeneCount; ++i) every[static_cast<std::size_t>(i)] = i;
+  const std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  PasteGenes(GeneTransfer::Copy(*genome, captions, every), selected.empty() ? -1 : selected.back(), "Paste");
+}
+
+bool GeneCommands::PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, const char* verb) {
+  GenomeDocument& document = context_.document;
+  GeneTransfer::PastePlan plan = GeneTransfer::PlanPaste(document.genome(), document.captions(), std::move(genes));
+  if (plan.genusLeftOut) context_.prompts.ShowWarning(GeneCommandText::CannotCreateGenus);
+  if (!plan.ok) {
+    context_.prompts.ShowError(plan.error);
+    return false;
+  }
+  if (plan.genes.empty()) return false;
+  const int count = static_cast<int>(plan.genes.size());
+  const int first = afterSlot < 0 ? document.genome().GeneCount : afterSlot + 1;
+  const QString text = count == 1 ? QStringLiteral("%1 Gene").arg(QLatin1String(verb))
+                                  : QStringLiteral("%1 %2 Genes").arg(QLatin1String(verb)).arg(count);
+  if (!document.InsertGenes(first, std::move(plan.genes), text)) return false;
+  std::vector<int> pasted;
+  for (int i = 0; i < count; ++i) pasted.push_back(first + i);
+  geneList_().SelectSlots(pasted);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "genome/GeneTransfer.h"
+
 class QWidget;
 
 namespace tessaly {
@@ -31,6 +33,21 @@ class GeneCommands {
   void Delete();
   void Rename();
   void New();
+  // The gene clipboard: the selected genes with their captions and notes.
+  void Copy();
+  // Copies the selected genes, then deletes them as one step (never the
+  // genus gene).
+  void Cut();
+  // Puts the clipboard's genes after the selection (at the end when none is
+  // selected) as one step.
+  void Paste();
+  // Pastes copies of the selected genes after them, leaving the clipboard.
+  void Duplicate();
+  // Pastes every gene of a genome file, with its captions.
+  void PasteFromFile(const std::string& path);
+  // Pastes the genes after the slot (-1: at the end) under the rules of
+  // GeneTransfer::PlanPaste; true when they went in.
+  bool PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, const char* verb);
   // Both create buttons of the dialog; true when a gene was made.
   bool CreateFromDialog(int entry, bool closeAfter);
 
@@ -40,6 +57,8 @@ class GeneCommands {
 
  private:
   void DeleteMany(const std::vector<int>& selected);
+  // The selected slots, or none after "No gene selected".
+  std::vector<int> SelectionOrWarn();
 
   AppContext& context_;
   EditorProtocol& protocol_;

@@ -119,7 +119,7 @@ bool GenomeDocument::RemoveGene(int slot) {
   return true;
 }
 
-bool GenomeDocument::RemoveGenes(std::vector<int> indexes) {
+bool GenomeDocument::RemoveGenes(std::vector<int> indexes, const QString& text) {
   std::sort(indexes.begin(), indexes.end());
   indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
   if (indexes.empty()) return false;
@@ -127,9 +127,26 @@ bool GenomeDocument::RemoveGenes(std::vector<int> indexes) {
     if (genome_.Slot(slot) == nullptr) return false;
   }
   if (indexes.size() == 1) return RemoveGene(indexes.front());
-  auto* batch = new GeneBatchCommand(*this, QStringLiteral("Delete %1 Genes").arg(indexes.size()));
+  auto* batch = new GeneBatchCommand(
+      *this, text.isEmpty() ? QStringLiteral("Delete %1 Genes").arg(indexes.size()) : text.arg(indexes.size()));
   // From the last slot down, so no gene moves before its own delete.
   for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) new RemoveGeneCommand(*this, *it, batch);
+  undoStack_.push(batch);
+  return true;
+}
+
+bool GenomeDocument::InsertGenes(int slot, GeneTransfer::CopiedGenes genes, const QString& text) {
+  if (genes.empty() || slot < 0 || slot > genome_.GeneCount ||
+      static_cast<int>(genes.size()) > Genome::SlotCount - genome_.GeneCount) {
+    return false;
+  }
+  auto* batch = new GeneBatchCommand(*this, text);
+  for (GeneTransfer::CopiedGene& copy : genes) {
+    std::optional<CaptionChange> caption;
+    const Gene& gene = *copy.gene;
+    if (copy.hasCaption) caption.emplace(gene.GeneType, gene.GeneSubType, gene.ID, copy.caption, copy.notes);
+    new AppendGeneCommand(*this, std::move(copy.gene), std::move(caption), slot++, batch);
+  }
   undoStack_.push(batch);
   return true;
 }

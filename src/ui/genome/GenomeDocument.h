@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "genome/CaptionTable.h"
+#include "genome/GeneTransfer.h"
 #include "genome/Genome.h"
 
 namespace tessaly {
@@ -74,7 +75,12 @@ class GenomeDocument : public QObject {
   bool RemoveGene(int slot);
   // Deletes the genes in the slots as one step (as RemoveGene does each).
   // False, and no step, when a slot is empty or none is given.
-  bool RemoveGenes(std::vector<int> indexes);
+  bool RemoveGenes(std::vector<int> indexes, const QString& text = {});
+  // Puts the genes into the slots from `slot` on (later genes move up), each
+  // with its caption and notes when it has them, as one step. The caller
+  // has checked slots, IDs and caption room (GeneTransfer::PlanPaste).
+  // False, and no step, when there is no gene or no room.
+  bool InsertGenes(int slot, GeneTransfer::CopiedGenes genes, const QString& text);
   // Gives the gene the header and payload values of `values` (a gene of the
   // same kind). False, and no step, when nothing would change.
   bool SetGeneValues(const Gene& gene, const Gene& values);
