@@ -109,7 +109,8 @@ void GeneSelectionTest::filterMatchesNumberCaptionAndType() {
   // Typed into the field, as the user does.
   w.list().FilterField()->setText(filter);
   QCOMPARE(w.Numbers(), numbers);
-  QCOMPARE(w.Shown(), QStringLiteral("%1 of 6 genes shown").arg(numbers.size()));
+  // The count shows while a filter is set.
+  QCOMPARE(w.Shown(), filter.isEmpty() ? QString() : QStringLiteral("%1 of 6 genes shown").arg(numbers.size()));
 }
 
 void GeneSelectionTest::filterFoldsCaseOfWindows1252Letters() {
@@ -172,6 +173,7 @@ void GeneSelectionTest::filterKeysLeaveTheWindowKeysAlone() {
   QTest::keyClick(field, Qt::Key_Escape);
   QCOMPARE(field->text(), QString());
   QCOMPARE(w.list().RowCount(), 6);
+  QCOMPARE(w.Shown(), QString());
 }
 
 void GeneSelectionTest::selectAllAndDeleteIsOneUndoableStep() {

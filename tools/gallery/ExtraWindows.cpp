@@ -22,7 +22,10 @@
 #include "genes/brain/frmSVRule.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
+#include "genome/GeneListPage.h"
 #include "genome/NewGeneForm.h"
+#include "names/ChemicalPage.h"
+#include "names/NameListView.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
 #include "settings/HelpWindow.h"
@@ -51,6 +54,14 @@ ExtraWindow Modal(const char* name, std::function<void(Gallery&)> open) {
           }};
 }
 
+// The main window on a page in a state of its own.
+ExtraWindow MainPage(const char* name, std::function<int(Gallery&)> prepare, std::function<void(Gallery&)> restore) {
+  return {name, [prepare = std::move(prepare), restore = std::move(restore)](Gallery& gallery, const char* picture) {
+            gallery.ShootMainPage(
+                QString::fromLatin1(picture), [&] { return prepare(gallery); }, [&] { restore(gallery); });
+          }};
+}
+
 }  // namespace
 
 const std::vector<ExtraWindow>& ExtraWindows() {
@@ -74,6 +85,26 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                  g.form().Genes().New();
                  return g.form().findChild<NewGeneForm*>();
                }),
+      // The gene list filtered, with several genes selected.
+      MainPage(
+          "gene-filter",
+          [](Gallery& g) {
+            GeneListPage& list = *g.form().GeneList();
+            list.SetFilterText(QStringLiteral("lobe"));
+            list.SelectSlots({1, 2, 4});
+            return int(TessalyForm::GeneEditorIndex);
+          },
+          [](Gallery& g) { g.form().GeneList()->SetFilterText(QString()); }),
+      // "Used by" for a chemical the sample's genes name.
+      MainPage(
+          "chemical-used-by",
+          [](Gallery& g) {
+            ChemicalPage& page = *g.form().Chemicals();
+            NameListView* view = page.ChemicalListView();
+            view->setCurrentItem(view->topLevelItem(g.BusiestChemical()));
+            return int(TessalyForm::BiochemistryIndex);
+          },
+          [](Gallery&) {}),
       Modeless("about", [](Gallery& g) -> QWidget* { return AboutForm::ShowAbout(&g.form()); }),
       Modeless("help",
                [](Gallery&) -> QWidget* {

@@ -72,6 +72,7 @@ void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAn
 
 void MainStatusBar::SetGenesShown(const QString& text) {
   genesShown_->setText(text);
+  genesShown_->setMinimumWidth(genesShown_->sizeHint().width());
   genesShown_->setVisible(!text.isEmpty());
 }
 

@@ -22,7 +22,8 @@ class MainStatusBar : public QStatusBar {
   // Panel 1 starts with "* " while the genome has unsaved changes.
   void SetModified(bool modified);
   void SetPanel2(const std::string& text);
-  // The gene list's count of shown genes, at the bar's right end.
+  // The gene list's count of shown genes, at the bar's right end while the
+  // text is not empty.
   void SetGenesShown(const QString& text);
 
   QString Panel1Text() const;

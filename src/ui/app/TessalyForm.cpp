@@ -32,6 +32,7 @@
 #include "genome/GenomeDocument.h"
 #include "link/ExportPage.h"
 #include "names/ChemicalPage.h"
+#include "names/ChemicalUsePanel.h"
 #include "names/PosePage.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
@@ -140,16 +141,21 @@ void TessalyForm::BuildDeferredPages() {
     // A rewritten row means a gene's header or caption may have changed.
     connect(list, &GeneListPage::rowRefreshed, this, [this] { context_.SummaryStale = true; });
     connect(list, &GeneListPage::listRebuilt, this, &TessalyForm::CountGeneticSummary);
-    connect(list, &GeneListPage::shownCountChanged, status_,
-            [this](int shown, int total) { status_->SetGenesShown(GeneListText::ShownCount(shown, total)); });
+    // The count shows while a filter hides genes, or may hide them.
+    connect(list, &GeneListPage::shownCountChanged, status_, [this, list](int shown, int total) {
+      status_->SetGenesShown(list->FilterText().isEmpty() ? QString() : GeneListText::ShownCount(shown, total));
+    });
     if (context_.document.genome().GeneCount > 0) list->RefreshGeneList();
   });
   genotype_->built = fitted([this](QWidget* contents) {
     auto* page = static_cast<GenotypePage*>(contents);
     if (context_.SummaryStale) page->RecomputeGeneticSummary();
   });
-  chemicals_->built = fitted([](QWidget* contents) {
+  chemicals_->built = fitted([this](QWidget* contents) {
     auto* page = static_cast<ChemicalPage*>(contents);
+    connect(page->UsedBy(), &ChemicalUsePanel::openGeneRequested, this, [this](int slot) {
+      if (const Gene* gene = context_.document.genome().Slot(slot)) protocol_->OpenView(*gene);
+    });
     page->FillChemicalListView();
     page->ShowChemicalCount();
   });

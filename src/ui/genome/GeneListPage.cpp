@@ -308,6 +308,8 @@ void GeneListPage::SetFilterText(const QString& text) {
   AnnounceShownCount();
 }
 
+QString GeneListPage::FilterText() const { return proxy_->FilterText(); }
+
 void GeneListPage::AnnounceShownCount() { emit shownCountChanged(proxy_->rowCount(), genes_.rowCount()); }
 
 bool GeneListPage::eventFilter(QObject* watched, QEvent* event) {

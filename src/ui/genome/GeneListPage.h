@@ -62,6 +62,7 @@ class GeneListPage : public QWidget {
   // Puts the keyboard in the filter field with its text selected.
   void FocusFilter();
   void SetFilterText(const QString& text);
+  QString FilterText() const;
 
   QTreeView* GeneListListView() const { return list_; }
   QLineEdit* FilterField() const { return filter_; }
