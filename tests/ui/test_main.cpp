@@ -281,7 +281,8 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
   const QList<QPair<QString, QStringList>> expected{
       {QStringLiteral("&File"),
        {QStringLiteral("New Genome"), QStringLiteral("Load Genome\tCtrl+O"), QStringLiteral("Save Genome"),
-        QStringLiteral("Save Genome As\tCtrl+S"), QStringLiteral("-"), QStringLiteral("Recent Genomes"),
+        QStringLiteral("Save Genome As\tCtrl+S"), QStringLiteral("Compare with\u2026"), QStringLiteral("-"),
+        QStringLiteral("Recent Genomes"),
         QStringLiteral("-"), QStringLiteral("Quit\tCtrl+X")}},
       {QStringLiteral("Edit"),
        {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"), QStringLiteral("-"),

@@ -50,8 +50,7 @@ std::string DiffCommand::Text(const GenomeDiff& diff) {
     if (gene.moved) text += ", in slot " + SlotText(gene.b.slot) + " of B";
     std::string members;
     for (const auto& member : gene.members) {
-      members += (members.empty() ? ": " : ", ") + member.a.name + " " + member.a.ShortText() + " -> " +
-                 member.b.ShortText();
+      members += (members.empty() ? ": " : ", ") + member.Text();
     }
     text += members + "\n";
   }

@@ -22,7 +22,11 @@
 #include "genes/brain/frmSVRule.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
+#include "genes/biochemistry/clsReceptor.h"
+#include "genome/CompareWindow.h"
 #include "genome/GeneListPage.h"
+#include "genome/GeneTypeRegistry.h"
+#include "genome/Genome.h"
 #include "genome/NewGeneForm.h"
 #include "names/ChemicalPage.h"
 #include "names/NameListView.h"
@@ -105,6 +109,27 @@ const std::vector<ExtraWindow>& ExtraWindows() {
             return int(TessalyForm::BiochemistryIndex);
           },
           [](Gallery&) {}),
+      // The open genome beside a changed copy of itself.
+      Modeless("compare",
+               [](Gallery& g) -> QWidget* {
+                 const Genome& genome = g.context().document.genome();
+                 auto other = std::make_unique<Genome>();
+                 for (int i = 0; i < genome.GeneCount; ++i) other->AddGene(genome.Slot(i)->Clone());
+                 if (other->GeneCount > 5) other->TakeGene(5);
+                 for (int i = 0; i < other->GeneCount; ++i) {
+                   if (auto* receptor = dynamic_cast<clsReceptor*>(other->Slot(i))) {
+                     receptor->Chem = static_cast<std::uint8_t>(receptor->Chem + 1);
+                     receptor->Gain = 10;
+                     break;
+                   }
+                 }
+                 other->AddGene(GeneTypeRegistry::MakeGene(2, 0))->ID = 200;
+                 auto* window = new CompareWindow(g.context(), g.form().Genes(), std::move(other),
+                                                  g.context().document.captions(), QStringLiteral("other.gen"),
+                                                  &g.form());
+                 window->show();
+                 return window;
+               }),
       Modeless("about", [](Gallery& g) -> QWidget* { return AboutForm::ShowAbout(&g.form()); }),
       Modeless("help",
                [](Gallery&) -> QWidget* {

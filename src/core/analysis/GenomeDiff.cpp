@@ -44,6 +44,8 @@ std::vector<GenomeDiff::ChangedMember> ChangedMembers(Gene& a, Gene& b) {
 
 }  // namespace
 
+std::string GenomeDiff::ChangedMember::Text() const { return a.name + " " + a.ShortText() + " -> " + b.ShortText(); }
+
 GenomeDiff GenomeDiff::Compare(Genome& a, Genome& b) {
   GenomeDiff diff;
   const std::map<Key, std::vector<int>> slotsA = SlotsByKey(a);

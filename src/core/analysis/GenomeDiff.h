@@ -23,6 +23,8 @@ struct GenomeDiff {
   struct ChangedMember {
     MemberValue a;
     MemberValue b;
+    // "Chem 3 -> 5": the member's name, its value in A and in B.
+    std::string Text() const;
   };
   struct ChangedGene {
     GeneRef a;

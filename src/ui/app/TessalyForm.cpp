@@ -24,6 +24,7 @@
 #include "app/UserPrompts.h"
 #include "app/VersionText.h"
 #include "genome/CaptionStore.h"
+#include "genome/CompareWindow.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"
 #include "genome/GeneCommands.h"
@@ -204,6 +205,8 @@ void TessalyForm::BuildMenus() {
   add(file, "gappfSaveGenome", "Save Genome", none, [this] { SaveGenomeCommand(true); });
   add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S),
       [this] { SaveGenomeCommand(false); });
+  add(file, "gappfCompareWith", "Compare with", none, [this] { CompareWithGenome(); })
+      ->setText(QStringLiteral("Compare with\u2026"));
   file->addSeparator();
   file->addMenu(opener_->RecentMenu());
   file->addSeparator();
@@ -339,6 +342,20 @@ void TessalyForm::MakeSpeciesCaptionFile() {
 }
 
 frmChromosomeMap* TessalyForm::ChromosomeMap() const { return chromosomeMap_; }
+
+CompareWindow* TessalyForm::Comparison() const { return compareWindow_; }
+
+void TessalyForm::CompareWithGenome() {
+  FileDialogRequest request;
+  request.initialDirectory = document_->InitialDirectory();
+  request.defaultExtension = DocumentText::GenomeExtension;
+  request.filter = DocumentText::GenomeFilter;
+  request.title = ShellText::CompareTitle;
+  request.flags = DocumentText::OpenFlags;
+  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
+  if (choice.fileName.empty() || choice.fileTitle.empty()) return;
+  compareWindow_ = CompareWindow::Open(context_, *genes_, choice.fileName, this);
+}
 
 void TessalyForm::PlotChromosomeMap() {
   if (context_.document.genome().GeneCount == 0) {

@@ -16,6 +16,7 @@ namespace tessaly {
 
 class AppContext;
 class ChemicalPage;
+class CompareWindow;
 class CoverPage;
 class DeferredPage;
 class EditorProtocol;
@@ -62,6 +63,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   ExportPage* Export() const { return export_; }
   // The open "Chromosome Map" window, or nullptr.
   frmChromosomeMap* ChromosomeMap() const;
+  // The comparison window opened last, while it is open.
+  CompareWindow* Comparison() const;
   EditorProtocol& Protocol() { return *protocol_; }
   GenomeCommands& Document() { return *document_; }
   GeneCommands& Genes() { return *genes_; }
@@ -98,6 +101,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   void StorePlacement();
   void MakeSpeciesCaptionFile();
   void PlotChromosomeMap();
+  // "Compare with…": another genome file beside the open genome.
+  void CompareWithGenome();
 
   AppContext& context_;
   MainStatusBar* status_;
@@ -114,6 +119,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   GenomeFileOpener* opener_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   QPointer<frmChromosomeMap> chromosomeMap_;
+  QPointer<CompareWindow> compareWindow_;
 };
 
 namespace ShellText {
@@ -122,6 +128,7 @@ inline constexpr const char* ChemicalListChanged = "The Chemical list has change
 inline constexpr const char* PoseListChanged = "The Pose list has changed. Save changes?";
 inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
 inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
+inline constexpr const char* CompareTitle = "Compare with Genome File";
 }  // namespace ShellText
 
 }  // namespace tessaly
