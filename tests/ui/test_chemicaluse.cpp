@@ -1,6 +1,7 @@
 // "Used by" on the "Biochemistry" page: the genes naming the selected
 // chemical, following every edit, and opening a gene's window.
 
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -18,6 +19,7 @@
 #include "names/ChemicalPage.h"
 #include "names/ChemicalUsePanel.h"
 #include "names/NameListView.h"
+#include "settings/HelpWindow.h"
 #include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
 
@@ -89,6 +91,7 @@ class ChemicalUseTest : public QObject {
   void listsTheGenesOfTheSelectedChemical();
   void followsEveryEditAtOnce();
   void doubleClickOpensTheGenesWindow();
+  void f1OpensItsHelp();
 };
 
 void ChemicalUseTest::listsTheGenesOfTheSelectedChemical() {
@@ -142,6 +145,15 @@ void ChemicalUseTest::doubleClickOpensTheGenesWindow() {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   QVERIFY(w.form->Protocol().IsOpen(*w.document().genome().Slot(2)));
   QCOMPARE(w.form->Protocol().OpenWindowCount(), 1);
+}
+
+void ChemicalUseTest::f1OpensItsHelp() {
+  UseWorld w;
+  QTest::keyClick(w.usedBy(), Qt::Key_F1);
+  HelpWindow* help = HelpWindow::Instance();
+  QVERIFY(help != nullptr);
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), QStringLiteral("genelist.html"));
+  help->close();
 }
 
 QTEST_MAIN(ChemicalUseTest)

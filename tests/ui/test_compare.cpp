@@ -3,6 +3,7 @@
 // undoable step.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -18,6 +19,7 @@
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeFile.h"
+#include "settings/HelpWindow.h"
 #include "support/DocumentSnapshot.h"
 #include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
@@ -99,6 +101,7 @@ class CompareTest : public QObject {
   void differencesOnlyHidesTheSameGenes();
   void copyToThisGenomeIsOneUndoableStep();
   void anUnreadableFileOpensNothing();
+  void f1OpensItsHelp();
 };
 
 void CompareTest::showsWhatTheDiffFinds() {
@@ -194,6 +197,17 @@ void CompareTest::anUnreadableFileOpensNothing() {
   QVERIFY(w.Open() == nullptr);
   QCOMPARE(w.world.prompts.Texts().size(), std::size_t{1});
   QVERIFY(w.world.prompts.Texts()[0].find("missing.gen") != std::string::npos);
+}
+
+void CompareTest::f1OpensItsHelp() {
+  CompareWorld w;
+  CompareWindow* window = w.Open();
+  QTest::keyClick(window->ComparisonView(), Qt::Key_F1);
+  HelpWindow* help = HelpWindow::Instance();
+  QVERIFY(help != nullptr);
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), QStringLiteral("genelist.html"));
+  help->close();
+  window->close();
 }
 
 QTEST_MAIN(CompareTest)

@@ -2,6 +2,7 @@
 // count, several rows selected at once, and the commands on a selection
 // (one undoable delete, windows opened for up to ten genes).
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
@@ -20,6 +21,7 @@
 #include "genome/GeneListPage.h"
 #include "genome/GeneListProxy.h"
 #include "genome/GeneTypeRegistry.h"
+#include "settings/HelpWindow.h"
 #include "support/DocumentSnapshot.h"
 #include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
@@ -88,6 +90,7 @@ class GeneSelectionTest : public QObject {
   void deletingASelectionKeepsTheGenus();
   void editOpensUpToTenWindowsThenAsks_data();
   void editOpensUpToTenWindowsThenAsks();
+  void f1OpensTheFindAndSelectHelp();
 };
 
 void GeneSelectionTest::filterMatchesNumberCaptionAndType_data() {
@@ -266,6 +269,15 @@ void GeneSelectionTest::editOpensUpToTenWindowsThenAsks() {
   }
   if (opened > 0) QVERIFY(w.form->Protocol().IsOpen(*w.document().genome().Slot(1)));
   w.form->Protocol().CloseAllGeneWindows();
+}
+
+void GeneSelectionTest::f1OpensTheFindAndSelectHelp() {
+  SelectionWorld w;
+  QTest::keyClick(w.list().FilterField(), Qt::Key_F1);
+  HelpWindow* help = HelpWindow::Instance();
+  QVERIFY(help != nullptr);
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), QStringLiteral("genelist.html"));
+  help->close();
 }
 
 QTEST_MAIN(GeneSelectionTest)
