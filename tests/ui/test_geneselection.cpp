@@ -3,6 +3,7 @@
 // (one undoable delete, windows opened for up to ten genes).
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
@@ -71,7 +72,7 @@ struct SelectionWorld {
     for (int i = 0; i < list().RowCount(); ++i) texts << list().RowText(i, 0);
     return texts;
   }
-  QString Shown() { return form->StatusPanels()->GenesShownText(); }
+  QString Shown() { return list().ShownCountLabel()->isVisible() ? list().ShownCountLabel()->text() : QString(); }
   int OpenWindows() { return form->Protocol().OpenWindowCount(); }
 };
 

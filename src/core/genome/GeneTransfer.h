@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/FileIO.h"
+#include "genome/Gene.h"
 
 namespace tessaly {
 
 class CaptionTable;
-class Gene;
 class Genome;
 
 // Genes taken out of one genome to be put into another (or the same): each

@@ -36,8 +36,7 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     : QStatusBar(parent),
       panel1_(MakePanel("StatusPanel1", StatusTexts::NoGenomeLoaded, this)),
       panel2_(MakePanel("StatusPanel2", StatusTexts::NoSliderData, this)),
-      panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)),
-      genesShown_(MakePanel("GenesShownPanel", "", this)) {
+      panel3_(MakePanel("StatusPanel3", StatusTexts::PressF1, this)) {
   setObjectName(QStringLiteral("StatusBar"));
   setSizeGripEnabled(true);
   addWidget(panel1_, 3);
@@ -45,8 +44,6 @@ MainStatusBar::MainStatusBar(QWidget* parent)
   addWidget(panel3_, 2);
   panel2_->setMinimumWidth(LongestReadoutWidth(*panel2_));
   panel3_->setMinimumWidth(panel3_->sizeHint().width());
-  addPermanentWidget(genesShown_);
-  genesShown_->hide();
 }
 
 void MainStatusBar::SetFileStatus(const std::string& text) {
@@ -69,14 +66,6 @@ void MainStatusBar::ShowPanel1() {
 }
 
 void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }
-
-void MainStatusBar::SetGenesShown(const QString& text) {
-  genesShown_->setText(text);
-  genesShown_->setMinimumWidth(genesShown_->sizeHint().width());
-  genesShown_->setVisible(!text.isEmpty());
-}
-
-QString MainStatusBar::GenesShownText() const { return genesShown_->text(); }
 
 QString MainStatusBar::Panel1Text() const { return panel1_->text(); }
 QString MainStatusBar::Panel1ToolTip() const { return panel1_->toolTip(); }

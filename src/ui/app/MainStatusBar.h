@@ -22,15 +22,11 @@ class MainStatusBar : public QStatusBar {
   // Panel 1 starts with "* " while the genome has unsaved changes.
   void SetModified(bool modified);
   void SetPanel2(const std::string& text);
-  // The gene list's count of shown genes, at the bar's right end while the
-  // text is not empty.
-  void SetGenesShown(const QString& text);
 
   QString Panel1Text() const;
   QString Panel1ToolTip() const;
   QString Panel2Text() const;
   QString Panel3Text() const;
-  QString GenesShownText() const;
 
  private:
   void ShowPanel1();
@@ -40,7 +36,6 @@ class MainStatusBar : public QStatusBar {
   QLabel* panel1_;
   QLabel* panel2_;
   QLabel* panel3_;
-  QLabel* genesShown_;
 };
 
 }  // namespace tessaly

@@ -142,10 +142,6 @@ void TessalyForm::BuildDeferredPages() {
     // A rewritten row means a gene's header or caption may have changed.
     connect(list, &GeneListPage::rowRefreshed, this, [this] { context_.SummaryStale = true; });
     connect(list, &GeneListPage::listRebuilt, this, &TessalyForm::CountGeneticSummary);
-    // The count shows while a filter hides genes, or may hide them.
-    connect(list, &GeneListPage::shownCountChanged, status_, [this, list](int shown, int total) {
-      status_->SetGenesShown(list->FilterText().isEmpty() ? QString() : GeneListText::ShownCount(shown, total));
-    });
     if (context_.document.genome().GeneCount > 0) list->RefreshGeneList();
   });
   genotype_->built = fitted([this](QWidget* contents) {

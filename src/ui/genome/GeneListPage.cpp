@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -72,6 +73,7 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
       genes_(context.document.GeneList()),
       proxy_(new GeneListProxy(genes_, this)),
       filter_(new QLineEdit(this)),
+      shownCount_(new QLabel(this)),
       list_(new QTreeView(this)),
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("GeneEditorPage"));
@@ -81,6 +83,8 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, &GeneListPage::SetFilterText);
+  shownCount_->setObjectName(QStringLiteral("GenesShownLabel"));
+  shownCount_->hide();
 
   list_->setObjectName(QStringLiteral("GeneListListView"));
   // The row a delete leaves selected is found from where the current row
@@ -152,7 +156,12 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {edit, remove, rename, create}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(filter_);
+  // The count stands beside the field: the status bar's three panels have
+  // no room to spare at the window's size.
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(filter_, 1);
+  filterRow->addWidget(shownCount_);
+  layout->addLayout(filterRow);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
   setTabOrder(filter_, list_);
@@ -310,7 +319,13 @@ void GeneListPage::SetFilterText(const QString& text) {
 
 QString GeneListPage::FilterText() const { return proxy_->FilterText(); }
 
-void GeneListPage::AnnounceShownCount() { emit shownCountChanged(proxy_->rowCount(), genes_.rowCount()); }
+void GeneListPage::AnnounceShownCount() {
+  const int shown = proxy_->rowCount();
+  const int total = genes_.rowCount();
+  // The count shows while a filter hides genes, or may hide them.
+  shownCount_->setText(proxy_->FilterText().isEmpty() ? QString() : GeneListText::ShownCount(shown, total));
+  shownCount_->setVisible(!shownCount_->text().isEmpty());
+}
 
 bool GeneListPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == filter_) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -66,6 +67,8 @@ class GeneListPage : public QWidget {
 
   QTreeView* GeneListListView() const { return list_; }
   QLineEdit* FilterField() const { return filter_; }
+  // "N of M genes shown" beside the field, while a filter is set.
+  QLabel* ShownCountLabel() const { return shownCount_; }
   QMenu* GenePopUpMenu() const { return popup_; }
 
  signals:
@@ -75,8 +78,6 @@ class GeneListPage : public QWidget {
   void newRequested();
   void listRebuilt();
   void rowRefreshed();
-  // The rows shown and the genes there are, after any change to either.
-  void shownCountChanged(int shown, int total);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +96,7 @@ class GeneListPage : public QWidget {
   GeneListModel& genes_;
   GeneListProxy* proxy_;
   QLineEdit* filter_;
+  QLabel* shownCount_;
   QTreeView* list_;
   QMenu* popup_;
   int sortColumn_ = 0;
