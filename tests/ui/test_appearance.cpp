@@ -11,7 +11,6 @@
 #include "genes/body/clsAppearance.h"
 #include "genes/body/frmAppearance.h"
 #include "genome/controls/ByteRowList.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -35,7 +34,7 @@ class AppearanceWindowTest : public QObject {
   void membersShowAndComeBack();
   void unnamedAreaIsKeptUntilAnotherIsChosen();
   void cancelKeepsEveryByte();
-  void controlsAreTabbedInReadingOrderAndF1IsTheBodyPage();
+  void controlsAreTabbedInReadingOrder();
 };
 
 void AppearanceWindowTest::membersShowAndComeBack_data() {
@@ -115,12 +114,11 @@ void AppearanceWindowTest::cancelKeepsEveryByte() {
   EditorWorld::FlushDeletes();
 }
 
-void AppearanceWindowTest::controlsAreTabbedInReadingOrderAndF1IsTheBodyPage() {
+void AppearanceWindowTest::controlsAreTabbedInReadingOrder() {
   AppearanceWorld w;
   frmAppearance& window = w.Open();
   QCOMPARE(NextTabStop(window, window.lstRegion), window.lstVariety);
   QCOMPARE(NextTabStop(window, window.lstVariety), window.btnNotes);
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("body.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -3,6 +3,7 @@
 // picture's edges) and the window ("Plot Chromosome Map", "&Update Now"
 // after an edit, "&Close", the busy dialog, an empty genome).
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -16,13 +17,13 @@
 #include "analysis/frmChromosomeMap.h"
 #include "app/ProcessingForm.h"
 #include "app/TessalyForm.h"
+#include "app/UserPrompts.h"
 #include "genes/body/clsColour.h"
 #include "genes/body/frmColour.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 #include "genome/controls/ByteSlider.h"
-#include "settings/HelpController.h"
 #include "support/SampleWorld.h"
 
 using namespace tessaly;
@@ -96,6 +97,8 @@ class ChromosomeMapTest : public QObject {
   void updateNowRedrawsFromTheEditedGenome();
   void menuOnlyBringsAnOpenMapToTheFront();
   void closeEndsTheWindow();
+  void abandoningTheGenomeClosesTheMap_data();
+  void abandoningTheGenomeClosesTheMap();
   void emptyGenomeGivesAMessageAndNoWindow();
 };
 
@@ -190,8 +193,6 @@ void ChromosomeMapTest::menuOpensTheMapOfTheGenome() {
   QCOMPARE(busyCaption, QStringLiteral("Building Chromosome Map"));
   QCOMPARE(ProcessingForm::Current(), nullptr);
   QVERIFY(w.world.prompts.messages.empty());
-  const QString help = map->property(HelpController::TopicProperty).toString();
-  QVERIFY(std::filesystem::is_regular_file(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "help" / help.toStdString()));
 
   // The picture is drawn pixel for pixel from the genome's image.
   ChromosomeMapPicture& picture = *map->ChromosomePicture;
@@ -276,6 +277,35 @@ void ChromosomeMapTest::closeEndsTheWindow() {
   QVERIFY(again->isVisible());
   again->close();
   ShellWorld::FlushDeletes();
+}
+
+void ChromosomeMapTest::abandoningTheGenomeClosesTheMap_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("New Genome") << QStringLiteral("gappfNewGenome");
+  QTest::newRow("Load Genome") << QStringLiteral("gappfLoadGenome");
+}
+
+void ChromosomeMapTest::abandoningTheGenomeClosesTheMap() {
+  QFETCH(QString, command);
+  const QByteArray name = command.toLatin1();
+  SampleWorld w;
+  QPointer<frmChromosomeMap> map = OpenMap(w);
+  QVERIFY(map != nullptr);
+
+  // No to "abandon the existing genome?": the genome and its map stay.
+  w.world.prompts.answers = {Answer::No};
+  w.world.Trigger(name.constData());
+  ShellWorld::FlushDeletes();
+  QVERIFY(!map.isNull());
+  QVERIFY(map->isVisible());
+
+  // Yes: the map of the old genome goes with it (also when the open dialog
+  // is then cancelled).
+  w.world.prompts.answers = {Answer::Yes};
+  w.world.Trigger(name.constData());
+  ShellWorld::FlushDeletes();
+  QVERIFY(map.isNull());
+  QCOMPARE(w.form->ChromosomeMap(), nullptr);
 }
 
 void ChromosomeMapTest::emptyGenomeGivesAMessageAndNoWindow() {

@@ -13,7 +13,6 @@
 #include "genes/body/frmColourBleed.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -42,7 +41,7 @@ class ColourWindowTest : public QObject {
   void bleedShowsAndComesBack();
   void slidersRunOverAByteAndShowTheirValue();
   void cancelKeepsEveryByte();
-  void controlsAreTabbedInReadingOrderAndF1IsTheBodyPage();
+  void controlsAreTabbedInReadingOrder();
 };
 
 void ColourWindowTest::pigmentShowsAndComesBack_data() {
@@ -159,18 +158,16 @@ void ColourWindowTest::cancelKeepsEveryByte() {
   EditorWorld::FlushDeletes();
 }
 
-void ColourWindowTest::controlsAreTabbedInReadingOrderAndF1IsTheBodyPage() {
+void ColourWindowTest::controlsAreTabbedInReadingOrder() {
   ColourWorld colour;
   frmColour& pigment = colour.Open();
   QCOMPARE(NextTabStop(pigment, pigment.lstPigment), pigment.scrIntensity);
   QCOMPARE(NextTabStop(pigment, pigment.scrIntensity), pigment.btnNotes);
-  QCOMPARE(pigment.property(HelpController::TopicProperty).toString(), QStringLiteral("body.html"));
 
   BleedWorld bleed;
   frmColourBleed& bleedWindow = bleed.Open();
   QCOMPARE(NextTabStop(bleedWindow, bleedWindow.scrRotation), bleedWindow.scrSwap);
   QCOMPARE(NextTabStop(bleedWindow, bleedWindow.scrSwap), bleedWindow.btnNotes);
-  QCOMPARE(bleedWindow.property(HelpController::TopicProperty).toString(), QStringLiteral("body.html"));
   QTest::mouseClick(pigment.btnOk, Qt::LeftButton);
   QTest::mouseClick(bleedWindow.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();

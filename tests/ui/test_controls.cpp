@@ -6,7 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -24,6 +28,7 @@
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
 #include "names/ChemicalNameList.h"
@@ -72,6 +77,7 @@ class ControlsTest : public QObject {
   void chemicalDropDownRefreshCanBeTurnedOff();
   void pickersShareOneModelThatSignalsRenames();
   void longNamesAreShownShortened();
+  void namesWiderThanTheBoxAreCutWithAnEllipsis();
   void posePickerRowIsThePoseNumber();
   void chemicalWithoutRowIsKeptUntilChosen();
 
@@ -112,6 +118,9 @@ class ControlsTest : public QObject {
   void bitBoxesCoverTheirBitsOnly();
   void bitBoxesFollowTheKeyboard();
   void bitBoxesRefuseBadBits();
+
+  // OptionButtons
+  void optionTabStopFollowsTheCheckedButton();
 };
 
 // ---------------------------------------------------------------- chemicals
@@ -252,6 +261,41 @@ void ControlsTest::longNamesAreShownShortened() {
   FillChemicalPicker(list, chemicals);
   QCOMPARE(list.item(3)->text(), shortened);
   QCOMPARE(chemicals.Names[3].size(), std::size_t(0xFFFF));
+}
+
+void ControlsTest::namesWiderThanTheBoxAreCutWithAnEllipsis() {
+  ChemicalNameList chemicals;
+  const std::string full = "Anti-oxidising hydroxy-carbon compound";
+  chemicals.Names[3] = full;
+  chemicals.Names[4] = "Short";
+  NameListModel names(chemicals.ShownNames());
+  ChemicalPicker picker(names);
+  picker.setFixedWidth(120);
+  picker.SetNumber(3);
+  picker.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&picker));
+
+  const QString shown = picker.ShownText();
+  QVERIFY(shown.endsWith(QChar(0x2026)));
+  QVERIFY(QString::fromStdString(full).startsWith(shown.chopped(1)));
+  // The long name looks as the cut text does when that is the name.
+  const QImage drawn = picker.grab().toImage();
+  chemicals.Names[3] = ToAnsi(shown);
+  names.Refresh();
+  QCOMPARE(picker.ShownText(), shown);
+  QCOMPARE(drawn, picker.grab().toImage());
+  chemicals.Names[3] = full;
+  names.Refresh();
+
+  // The tooltip shows the name whole; a name that fits has none.
+  const QPoint inside(10, picker.height() / 2);
+  QHelpEvent help(QEvent::ToolTip, inside, picker.mapToGlobal(inside));
+  QApplication::sendEvent(&picker, &help);
+  QTRY_COMPARE(QToolTip::text(), QString::fromStdString(full));
+  picker.SetNumber(4);
+  QCOMPARE(picker.ShownText(), QStringLiteral("Short"));
+  QApplication::sendEvent(&picker, &help);
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void ControlsTest::posePickerRowIsThePoseNumber() {
@@ -518,10 +562,17 @@ void ControlsTest::sliderReversedRangeKeys_data() {
   QTest::newRow("255..1 right at right end") << 255 << 1 << 1 << int(Qt::Key_Right) << 1;
   QTest::newRow("255..1 page left from right end") << 255 << 1 << 1 << int(Qt::Key_PageDown) << 17;
   QTest::newRow("255..1 page right from left end") << 255 << 1 << 255 << int(Qt::Key_PageUp) << 239;
+  // Home and End go to the left and right ends on screen.
+  QTest::newRow("31..0 home from right end") << 31 << 0 << 0 << int(Qt::Key_Home) << 31;
+  QTest::newRow("31..0 end from left end") << 31 << 0 << 31 << int(Qt::Key_End) << 0;
+  QTest::newRow("31..0 home at left end") << 31 << 0 << 31 << int(Qt::Key_Home) << 31;
+  QTest::newRow("255..1 end from middle") << 255 << 1 << 100 << int(Qt::Key_End) << 1;
   // Ordinary range.
   QTest::newRow("0..255 right") << 0 << 255 << 10 << int(Qt::Key_Right) << 11;
   QTest::newRow("0..255 left") << 0 << 255 << 10 << int(Qt::Key_Left) << 9;
   QTest::newRow("1..255 left at left end") << 1 << 255 << 1 << int(Qt::Key_Left) << 1;
+  QTest::newRow("0..255 home") << 0 << 255 << 10 << int(Qt::Key_Home) << 0;
+  QTest::newRow("0..255 end") << 0 << 255 << 10 << int(Qt::Key_End) << 255;
 }
 
 void ControlsTest::sliderReversedRangeKeys() {
@@ -892,6 +943,44 @@ void ControlsTest::ansiTextsCompareAsTheirCharacters() {
       QVERIFY2((got < 0) == (expected < 0) && (got > 0) == (expected > 0), (a + " / " + b).c_str());
     }
   }
+}
+
+// ------------------------------------------------------------ option buttons
+
+void ControlsTest::optionTabStopFollowsTheCheckedButton() {
+  QWidget window;
+  auto* before = new QPushButton(QStringLiteral("before"), &window);
+  auto* layout = new QHBoxLayout(&window);
+  layout->addWidget(before);
+  OptionButtons options(&window);
+  for (const char* caption : {"B", "M", "F"}) layout->addWidget(options.Add(QString::fromLatin1(caption), &window));
+  auto* after = new QPushButton(QStringLiteral("after"), &window);
+  layout->addWidget(after);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  // A stored value selects a button: Tab into the group lands on it, and
+  // Tab again leaves the group.
+  options.SetStoredValue(2);
+  before->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(2));
+  // The arrow keys move within the group and select as they go.
+  QTest::keyClick(options.Button(2), Qt::Key_Left);
+  QCOMPARE(QApplication::focusWidget(), options.Button(1));
+  QCOMPARE(options.StoredValue(), 1);
+  QTest::keyClick(options.Button(1), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), after);
+  // Back with Shift+Tab onto the button now selected.
+  QTest::keyClick(after, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(1));
+
+  // A value without a button: Tab stops at the first.
+  options.SetStoredValue(7);
+  before->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), options.Button(0));
 }
 
 QTEST_MAIN(ControlsTest)

@@ -7,16 +7,19 @@
 // move, or after touching every control, changes nothing since the window
 // opened (opening may bring a value no list can show into range, as one step
 // of its own, such as a locus address beyond its lists); the common header
-// goes through the window and back unchanged; and F1 opens the kind's help
-// page.
+// goes through the window and back unchanged; Tab reaches every control in
+// reading order and stops at the checked button of each option group; and
+// F1 opens the kind's help page.
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
 #include <filesystem>
@@ -36,6 +39,8 @@
 #include "genome/clsSpecies.h"
 #include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
+#include "support/TabOrder.h"
+#include "settings/HelpWindow.h"
 
 using namespace tessaly;
 using tessaly::testing::SampleWorld;
@@ -167,6 +172,8 @@ class EditorContractTest : public QObject {
   void aKindIsRegisteredOnce();
   void headerRoundTrips_data();
   void headerRoundTrips();
+  void tabReachesEveryControlInReadingOrder_data();
+  void tabReachesEveryControlInReadingOrder();
 
  private:
   static void AddRegisteredKinds();
@@ -353,7 +360,16 @@ void EditorContractTest::helpOpensTheKindsPage() {
   QVERIFY(gene != nullptr);
   GeneEditWindow& window = w.Open(*gene);
   QCOMPARE(window.HelpTopic(), page);
-  QVERIFY(fs::is_regular_file(fs::path(TESSALY_SOURCE_DATA_DIR) / "help" / page.toStdString()));
+  // F1 in the window shows that page, and it exists.
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.btnNotes->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window.btnNotes, Qt::Key_F1);
+  HelpWindow* help = HelpWindow::Instance();
+  QVERIFY(help != nullptr);
+  QVERIFY(QFileInfo(help->CurrentFile()).isFile());
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), page);
+  help->close();
   window.btnCancel->click();
   ShellWorld::FlushDeletes();
 }
@@ -393,6 +409,33 @@ void EditorContractTest::headerRoundTrips() {
       QCoreApplication::sendPostedEvents();
     }
   }
+  ShellWorld::FlushDeletes();
+}
+
+void EditorContractTest::tabReachesEveryControlInReadingOrder_data() { AddRegisteredKinds(); }
+
+void EditorContractTest::tabReachesEveryControlInReadingOrder() {
+  QFETCH(int, type);
+  QFETCH(int, subtype);
+  ContractWorld w;
+  const Gene* gene = w.FirstOfKind(type, subtype);
+  QVERIFY(gene != nullptr);
+  GeneEditWindow& window = w.Open(*gene);
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  // Every page of a window with pages; as opened, and with the last button
+  // of every option group checked.
+  QTabWidget* pages = window.findChild<QTabWidget*>();
+  const int pageCount = pages != nullptr ? pages->count() : 1;
+  for (const bool lastOptions : {false, true}) {
+    if (lastOptions) tessaly::testing::CheckLastOptions(window);
+    for (int page = 0; page < pageCount; ++page) {
+      if (pages != nullptr) pages->setCurrentIndex(page);
+      const QString fault = tessaly::testing::TabOrderFault(window);
+      QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("page %1%2: ").arg(page).arg(lastOptions ? ", last options" : "") + fault));
+    }
+  }
+  window.btnCancel->click();
   ShellWorld::FlushDeletes();
 }
 

@@ -217,9 +217,11 @@ void EmitterWindowTest::slidersShowTheirValue() {
 void EmitterWindowTest::controlsAreTabbedInReadingOrder() {
   EmitterWorld w;
   frmEmitter& window = w.Open();
-  const std::vector<QWidget*> order{window.lstOrgan, window.lstTissue,    window.lstLocus, window.optAnalogue, window.optDigital,
-                                    window.lstChem,  window.scrRate,      window.scrGain,  window.scrThreshold,
-                                    window.chkFlags, window.chkInvert,    window.btnNotes};
+  // Of the emitter type's option buttons, Tab stops at the checked one.
+  QVERIFY(window.optAnalogue->isChecked());
+  const std::vector<QWidget*> order{window.lstOrgan, window.lstTissue, window.lstLocus, window.optAnalogue,
+                                    window.lstChem,  window.scrRate,   window.scrGain,  window.scrThreshold,
+                                    window.chkFlags, window.chkInvert, window.btnNotes};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();

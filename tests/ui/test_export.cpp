@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -18,10 +22,15 @@
 #include "app/Ansi.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
+#include "genes/biochemistry/frmHalfLives.h"
+#include "genome/EditorProtocol.h"
+#include "genome/GenomeDocument.h"
+#include "genome/controls/ByteSlider.h"
 #include "link/EggLaying.h"
 #include "link/ExportPage.h"
 #include "names/NameListView.h"
 #include "support/ShellWorld.h"
+#include "support/TabOrder.h"
 
 using namespace tessaly;
 using tessaly::testing::ScriptedTransport;
@@ -40,6 +49,21 @@ void Click(QWidget& parent, const char* name) {
 }
 
 QString Q(const std::string& s) { return FromAnsi(s); }
+
+// The sample's first `genes` gene records, then "gend" and zero bytes.
+Bytes FirstGenesOfSample(int genes) {
+  Bytes bytes = ShellWorld::ReadFile(Sample);
+  const std::string marker = "gene";
+  auto at = bytes.begin();
+  for (int found = 0; found <= genes; ++found) {
+    at = std::search(found == 0 ? bytes.begin() : at + 1, bytes.end(), marker.begin(), marker.end());
+    if (at == bytes.end()) qFatal("the sample has too few genes");
+  }
+  Bytes cut(bytes.begin(), at);
+  cut.insert(cut.end(), {'g', 'e', 'n', 'd'});
+  cut.resize(bytes.size(), 0);
+  return cut;
+}
 
 void SelectRow(NameListView& view, int row) { view.setCurrentItem(view.topLevelItem(row)); }
 
@@ -71,12 +95,15 @@ class ExportPageTest : public QObject {
  private slots:
   void layEggWritesWhatASaveWritesAndSendsTheEggMacro();
   void aMissingSecondParentStopsBeforeTheLink();
+  void aRefusedEggTakesNoWindowValues_data();
+  void aRefusedEggTakesNoWindowValues();
   void removeSelectedTrel();
   void oneShotMacroShowsTheAnswer();
   void storedMacrosAreAddedRunAndRemoved();
   void withoutKindlewoodARunKeepsTheFault();
   void theWaitCursorIsUpWhileTalkingToKindlewood();
   void theMacroListHasItsColumnWidthsWhenShown();
+  void tabGoesThroughThePageInReadingOrder();
 };
 
 void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
@@ -86,6 +113,12 @@ void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
   world.Trigger("gappfLoadGenome");
   const int genes = world.context().document.genome().GeneCount;
   QVERIFY(genes >= 20);
+  // An open window's edit goes into the egg, as one step of the history.
+  const Gene& gene = *world.context().document.genome().Slot(10);
+  form.Protocol().OpenView(gene);
+  auto* window = dynamic_cast<frmHalfLives*>(form.Protocol().WindowOf(gene));
+  QVERIFY(window != nullptr);
+  QTest::keyClick(window->scrSet, window->scrSet->value() == 0 ? Qt::Key_Left : Qt::Key_Right);
   ExportPage& page = *form.Export();
   page.SexCombo()->setCurrentIndex(2);
   page.EggColourCombo()->setCurrentIndex(3);
@@ -93,6 +126,9 @@ void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
   Click(page, "ExportMeCommand");
 
   QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(world.context().document.undoStack().count(), 1);
+  QCOMPARE(world.context().document.undoStack().text(0), QStringLiteral("Edit Gene 010"));
+  QVERIFY(ShellWorld::ReadFile(world.genomeDirectory / "mirl.gen") != ShellWorld::ReadFile(Sample));
   EggRequest request;
   request.sex = 2;
   request.eggPicture = 3;
@@ -133,6 +169,66 @@ void ExportPageTest::aMissingSecondParentStopsBeforeTheLink() {
   Click(page, "ExportMeCommand");
   QCOMPARE(world.transport->calls.size(), std::size_t{3});
   QVERIFY(world.transport->calls[1].find("new: gene tokn mirl tokn ADAM obv0,") != std::string::npos);
+}
+
+void ExportPageTest::aRefusedEggTakesNoWindowValues_data() {
+  QTest::addColumn<int>("genes");
+  QTest::addColumn<bool>("virginBirth");
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<QString>("refusal");
+
+  QTest::newRow("too few genes") << 16 << true << true
+                                 << QStringLiteral("Not enough genes for viable life form, \r\n20 genes required");
+  QTest::newRow("missing parent") << 0 << false << true
+                                  << QStringLiteral("Splendra for parent with moniker [EVE_] \r\n"
+                                                    "does not exist. Cannot continue.");
+  QTest::newRow("Kindlewood not installed")
+      << 0 << true << false
+      << QStringLiteral("Error reading registry key -- ensure Kindlewood\r\nis installed on this system.");
+}
+
+void ExportPageTest::aRefusedEggTakesNoWindowValues() {
+  QFETCH(int, genes);
+  QFETCH(bool, virginBirth);
+  QFETCH(bool, installed);
+  QFETCH(QString, refusal);
+
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path genome = world.genomeDirectory / "genome.gen";
+  ShellWorld::WriteFile(genome, genes > 0 ? FirstGenesOfSample(genes) : ShellWorld::ReadFile(Sample));
+  world.ChooseOpen(genome);
+  world.Trigger("gappfLoadGenome");
+  GenomeDocument& document = world.context().document;
+  const int undoSteps = document.undoStack().count();
+
+  // Gene 10 (the half-lives) open, its slider moved, the window left open.
+  const Gene& gene = *document.genome().Slot(10);
+  form.Protocol().OpenView(gene);
+  auto* window = dynamic_cast<frmHalfLives*>(form.Protocol().WindowOf(gene));
+  QVERIFY(window != nullptr);
+  const int position = window->scrSet->value();
+  QTest::keyClick(window->scrSet, position == 0 ? Qt::Key_Left : Qt::Key_Right);
+  QVERIFY(window->scrSet->value() != position);
+
+  ExportPage& page = *form.Export();
+  if (!virginBirth) page.VirginBirthCheck()->click();
+  if (!installed) world.RemoveRegistry();
+  world.prompts.messages.clear();
+  Click(page, "ExportMeCommand");
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{ToAnsi(refusal)});
+  QVERIFY(world.transport->calls.empty());
+  QCOMPARE(document.undoStack().count(), undoSteps);
+  QVERIFY(form.Protocol().HasUncommittedValues());
+
+  // "C&ancel" throws the edit away: the next save writes the file as it was.
+  window->btnCancel->click();
+  QCOMPARE(document.undoStack().count(), undoSteps);
+  const fs::path saved = world.genomeDirectory / "saved.gen";
+  world.ChooseSave(saved);
+  world.Trigger("gappfSaveGenomeAs");
+  QVERIFY(ShellWorld::ReadFile(saved) == ShellWorld::ReadFile(genome));
+  ShellWorld::FlushDeletes();
 }
 
 void ExportPageTest::removeSelectedTrel() {
@@ -240,18 +336,57 @@ void ExportPageTest::theWaitCursorIsUpWhileTalkingToKindlewood() {
 void ExportPageTest::theMacroListHasItsColumnWidthsWhenShown() {
   ShellWorld world;
   TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  // A stored macro under the name Add offers, before the page is first shown.
+  const std::string macro = "dde: getb cnam,outs \"an answer long enough to be cut in its column\"";
+  world.prompts.inputs = {"<un-named auto-macro>", macro};
+  Click(page, "AddAutoScriptCommand");
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.SSTab1()->setCurrentWidget(form.Export());
-  const NameListView& view = *form.Export()->ScriptListView();
+  form.SSTab1()->setCurrentWidget(&page);
+  NameListView& view = *page.ScriptListView();
   QTRY_VERIFY(view.isVisible());
-  QCOMPARE(view.columnWidth(0), 120);
-  QCOMPARE(view.columnWidth(1), 200);
+
+  // "Item" fits its names, "Result" keeps room for its heading, "Macro
+  // Script" has the rest.
+  QCOMPARE(view.columnWidth(0), view.FittingWidth(0));
+  QVERIFY(!view.TextIsCut(view.model()->index(0, 0)));
+  QVERIFY(view.columnWidth(2) >= view.header()->sectionSizeHint(2));
+  QVERIFY(view.columnWidth(1) >= ExportPage::MinimumColumnWidth);
+  QVERIFY(view.columnWidth(0) + view.columnWidth(1) + view.columnWidth(2) <= view.viewport()->width() + 1);
+
+  // An answer wider than its column shows whole in the tooltip.
+  SelectRow(view, 0);
+  Click(page, "UpdateScriptCommand");
+  const QModelIndex result = view.model()->index(0, 2);
+  QCOMPARE(result.data().toString(), Q(macro));
+  QVERIFY(view.TextIsCut(result));
+  const QPoint at = view.visualRect(result).center();
+  QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view.viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), Q(macro));
+
   // Shown again, the widths the user gave stay.
-  form.Export()->ScriptListView()->setColumnWidth(0, 90);
+  view.setColumnWidth(0, 90);
   form.SSTab1()->setCurrentIndex(0);
-  form.SSTab1()->setCurrentWidget(form.Export());
+  form.SSTab1()->setCurrentWidget(&page);
   QCOMPARE(view.columnWidth(0), 90);
+}
+
+void ExportPageTest::tabGoesThroughThePageInReadingOrder() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.show();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ExportPage& page = *form.Export();
+  form.SSTab1()->setCurrentWidget(&page);
+  // With the moniker field disabled and enabled.
+  for (int round = 0; round < 2; ++round) {
+    const QString fault = tessaly::testing::TabOrderFault(page);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    page.VirginBirthCheck()->click();
+  }
 }
 
 QTEST_MAIN(ExportPageTest)

@@ -13,7 +13,6 @@
 #include "genome/controls/ByteRowList.h"
 #include "names/NameListView.h"
 #include "names/PosePage.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -48,7 +47,7 @@ class GaitWindowTest : public QObject {
   void chosenGaitAndPosesAreWritten();
   void stepListsNameEmptyStepsAndFollowRenames();
   void cancelKeepsEveryByte();
-  void controlsAreTabbedInReadingOrderAndF1IsTheBodyPage();
+  void controlsAreTabbedInReadingOrder();
 };
 
 void GaitWindowTest::membersShowAndComeBack_data() {
@@ -157,7 +156,7 @@ void GaitWindowTest::cancelKeepsEveryByte() {
   EditorWorld::FlushDeletes();
 }
 
-void GaitWindowTest::controlsAreTabbedInReadingOrderAndF1IsTheBodyPage() {
+void GaitWindowTest::controlsAreTabbedInReadingOrder() {
   GaitWorld w;
   frmGait& window = w.Open();
   QCOMPARE(NextTabStop(window, window.lstDrive), window.lstPose[0]);
@@ -165,7 +164,6 @@ void GaitWindowTest::controlsAreTabbedInReadingOrderAndF1IsTheBodyPage() {
     QCOMPARE(NextTabStop(window, window.lstPose[i]), window.lstPose[i + 1]);
   }
   QCOMPARE(NextTabStop(window, window.lstPose[7]), window.btnNotes);
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("body.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -51,6 +51,7 @@ class HalfLivesWindowTest : public QObject {
   void cancelKeepsAll256Values();
   void chemicalRenamedOnItsPageShowsAtOnce();
   void controlsAreTabbedInReadingOrder();
+  void theListHasTheRoomOfTheWindow();
 };
 
 void HalfLivesWindowTest::newGeneWritesTheDefaultPayload() {
@@ -195,6 +196,24 @@ void HalfLivesWindowTest::controlsAreTabbedInReadingOrder() {
   frmHalfLives& window = w.Open();
   QCOMPARE(NextTabStop(window, window.lstChem), static_cast<QWidget*>(window.scrSet));
   QCOMPARE(NextTabStop(window, window.scrSet), static_cast<QWidget*>(window.btnNotes));
+  QTest::mouseClick(window.btnOk, Qt::LeftButton);
+  EditorWorld::FlushDeletes();
+}
+
+void HalfLivesWindowTest::theListHasTheRoomOfTheWindow() {
+  HalfLivesWorld w;
+  frmHalfLives& window = w.Open();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // The window keeps its size; the list shows eight whole rows or more, and
+  // the slider keeps room for its 32 steps.
+  QCOMPARE(window.size(), window.minimumSize());
+  const int row = window.lstChem->sizeHintForRow(0);
+  QVERIFY(row > 0);
+  QVERIFY2(window.lstChem->viewport()->height() >= 8 * row,
+           qPrintable(QStringLiteral("%1 rows").arg(double(window.lstChem->viewport()->height()) / row)));
+  QVERIFY(window.scrSet->width() >= 4 * 32);
+  // The names are cut with "…" rather than clipped.
+  QCOMPARE(window.lstChem->textElideMode(), Qt::ElideRight);
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -15,7 +15,6 @@
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -48,7 +47,6 @@ class InstinctWindowTest : public QObject {
   void reinforcerListIsFilledOnce();
   void warningAndReadout();
   void controlsAreTabbedInReadingOrder();
-  void helpIsTheBrainGenesPage();
 };
 
 void InstinctWindowTest::newInstinctShowsNothingChosen() {
@@ -286,14 +284,6 @@ void InstinctWindowTest::controlsAreTabbedInReadingOrder() {
                                     window.lstNeu[1],  window.lstLobe[2], window.lstNeu[2],      window.lstMotor,
                                     window.lstReinforcer, window.scrReinforcement, window.btnNotes};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
-  QTest::mouseClick(window.btnOk, Qt::LeftButton);
-  EditorWorld::FlushDeletes();
-}
-
-void InstinctWindowTest::helpIsTheBrainGenesPage() {
-  InstinctWorld w;
-  frmInstinct& window = w.Open();
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("brain.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

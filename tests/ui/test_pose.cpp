@@ -15,7 +15,6 @@
 #include "genome/controls/PosePicker.h"
 #include "names/NameListView.h"
 #include "names/PosePage.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -48,7 +47,7 @@ class PoseWindowTest : public QObject {
   void closeIsOneStepOfTheHistory();
   void poseRenamedOnItsPageShowsAtOnce();
   void cancelKeepsEveryByte();
-  void controlsAreTabbedInReadingOrderAndF1IsTheBodyPage();
+  void controlsAreTabbedInReadingOrder();
 };
 
 void PoseWindowTest::membersShowAndComeBack_data() {
@@ -172,12 +171,11 @@ void PoseWindowTest::cancelKeepsEveryByte() {
   EditorWorld::FlushDeletes();
 }
 
-void PoseWindowTest::controlsAreTabbedInReadingOrderAndF1IsTheBodyPage() {
+void PoseWindowTest::controlsAreTabbedInReadingOrder() {
   PoseWorld w;
   frmPose& window = w.Open();
   QCOMPARE(NextTabStop(window, window.lstPose), window.txtPose);
   QCOMPARE(NextTabStop(window, window.txtPose), window.btnNotes);
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("body.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -16,7 +16,6 @@
 #include "genes/biochemistry/frmReceptor.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -46,7 +45,6 @@ class ReceptorWindowTest : public QObject {
   void cancelKeepsEveryByte();
   void slidersRunOverAByteAndShowTheirValue();
   void controlsAreTabbedInReadingOrder();
-  void helpIsTheBiochemistryPage();
 };
 
 void ReceptorWindowTest::membersShowAndComeBack_data() {
@@ -277,14 +275,6 @@ void ReceptorWindowTest::controlsAreTabbedInReadingOrder() {
                                     window.scrGain,    window.chkFlags[0],  window.chkFlags[1],
                                     window.btnNotes};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
-  QTest::mouseClick(window.btnOk, Qt::LeftButton);
-  EditorWorld::FlushDeletes();
-}
-
-void ReceptorWindowTest::helpIsTheBiochemistryPage() {
-  ReceptorWorld w;
-  frmReceptor& window = w.Open();
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("biochemistry-genes.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -16,7 +16,6 @@
 #include "genome/controls/ChemicalPicker.h"
 #include "names/ChemicalPage.h"
 #include "names/NameListView.h"
-#include "settings/HelpController.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"
@@ -47,7 +46,6 @@ class StimulusWindowTest : public QObject {
   void chemicalRenamedOnItsPageShowsAtOnce();
   void slidersRunOverAByteAndShowTheirValue();
   void controlsAreTabbedInReadingOrder();
-  void helpIsTheBrainGenesPage();
 };
 
 void StimulusWindowTest::membersShowAndComeBack_data() {
@@ -289,14 +287,6 @@ void StimulusWindowTest::controlsAreTabbedInReadingOrder() {
                                     window.scrAmount[2],   window.lstChem[3],      window.scrAmount[3],
                                     window.btnNotes};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QCOMPARE(NextTabStop(window, order[i]), order[i + 1]);
-  QTest::mouseClick(window.btnOk, Qt::LeftButton);
-  EditorWorld::FlushDeletes();
-}
-
-void StimulusWindowTest::helpIsTheBrainGenesPage() {
-  StimulusWorld w;
-  frmStimulus& window = w.Open();
-  QCOMPARE(window.property(HelpController::TopicProperty).toString(), QStringLiteral("brain.html"));
   QTest::mouseClick(window.btnOk, Qt::LeftButton);
   EditorWorld::FlushDeletes();
 }

@@ -86,6 +86,7 @@ bool EggLaying::LayEgg(const Genome& genome, const EggRequest& request) {
   }
 
   // The same bytes "Save Genome As" writes, through the same safe write.
+  if (beforeSerialise) beforeSerialise();
   const GenomeImageResult image = genome.SerialiseGenome();
   if (!image.fits) {
     prompts_.ShowError(GenomeText::TooLargeToSave(image.bytesNeeded));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tessaly {
@@ -30,6 +31,10 @@ class EggLaying {
 
   // Moves on before each egg: 64, 128, ... 320, then 0 again.
   int EggPosition = 0;
+
+  // Run once every check has passed, just before the genome is written: the
+  // editor takes its open windows' values here, so a refused egg takes none.
+  std::function<void()> beforeSerialise;
 
   // Returns true when Kindlewood took the macro.
   bool LayEgg(const Genome& genome, const EggRequest& request);

@@ -64,6 +64,17 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   tabs_->addTab(chemicals_, QStringLiteral("Biochemistry"));
   tabs_->addTab(poses_, QStringLiteral("Poses"));
   tabs_->addTab(export_, QStringLiteral("Export"));
+  // F1 on a page opens its help (the Cover page: the contents); with the
+  // focus on no control, or on the tabs, that of the page shown.
+  const std::pair<QWidget*, const char*> helpPages[] = {{genotype_, "pages.html"},
+                                                        {geneList_, "editing.html"},
+                                                        {chemicals_, "pages.html"},
+                                                        {poses_, "pages.html"},
+                                                        {export_, ExportPage::HelpPage}};
+  for (const auto& [page, topic] : helpPages) page->setProperty(HelpController::TopicProperty, QString::fromLatin1(topic));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    setProperty(HelpController::TopicProperty, tabs_->currentWidget()->property(HelpController::TopicProperty));
+  });
   tabs_->setCurrentIndex(CoverIndex);
   setCentralWidget(tabs_);
   setStatusBar(status_);
@@ -73,7 +84,11 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
   genes_ = std::make_unique<GeneCommands>(
       context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
-  document_->closeDocumentWindows = [this] { genes_->CloseNewGeneDialog(); };
+  // The windows that belong to the genome being abandoned.
+  document_->closeDocumentWindows = [this] {
+    genes_->CloseNewGeneDialog();
+    if (chromosomeMap_ != nullptr) chromosomeMap_->close();
+  };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);

@@ -23,6 +23,7 @@
 #include "genome/GeneVocabulary.h"
 #include "genome/GenomeWriter.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/OptionButtons.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -92,6 +93,7 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
     header->addWidget(optSex[static_cast<std::size_t>(i)]);
   }
   optSex[0]->setChecked(true);
+  KeepTabStopOnChecked(*sexGroup);
   header->addStretch(1);
   mainLayout_->addWidget(headerFrame);
 

@@ -77,8 +77,10 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
       list_(new QTreeView(this)),
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("GeneEditorPage"));
-  setProperty(HelpController::TopicProperty, QStringLiteral("genelist.html"));
   filter_->setObjectName(QStringLiteral("GeneFilterField"));
+  // F1 in the field tells how to find genes; elsewhere on the page, how to
+  // edit them (which leads on to finding and selecting).
+  filter_->setProperty(HelpController::TopicProperty, QStringLiteral("genelist.html"));
   filter_->setPlaceholderText(QStringLiteral("Filter by number, caption or type (Ctrl+F)"));
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);

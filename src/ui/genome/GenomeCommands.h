@@ -21,7 +21,8 @@ class GenomeCommands {
   GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status);
 
   // Closes the windows that belong to the open genome besides the gene
-  // editors (the new-gene dialog); run when the genome is abandoned.
+  // editors (the new-gene dialog, the chromosome map); run when the genome
+  // is abandoned.
   std::function<void()> closeDocumentWindows;
   // Told the path of every genome file read or written (the recent list).
   std::function<void(const std::string&)> genomeFileUsed;

@@ -9,6 +9,7 @@
 #include "app/Twips.h"
 #include "app/Widgets.h"
 #include "genome/GeneTypeRegistry.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -29,6 +30,7 @@ NewGeneForm::NewGeneForm(QWidget* parent)
       combo_(new QComboBox(this)) {
   setObjectName(QStringLiteral("NewGeneForm"));
   setWindowTitle(QStringLiteral("New Gene"));
+  setProperty(HelpController::TopicProperty, QStringLiteral("editing.html"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -41,9 +43,10 @@ NewGeneForm::NewGeneForm(QWidget* parent)
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addWidget(combo_);
 
-  auto* cancel = MakeDialogButton("btnCancel", "C&ancel", this);
+  // Made in the order they stand, which is the order Tab takes.
   auto* create = MakeDialogButton("btnCreateGene", "&Create", this);
   auto* createAndClose = MakeDialogButton("btnCreateAndClose", "C&reate and Close", this);
+  auto* cancel = MakeDialogButton("btnCancel", "C&ancel", this);
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
   connect(create, &QPushButton::clicked, this, [this] { emit createRequested(combo_->currentIndex(), false); });
   connect(createAndClose, &QPushButton::clicked, this,

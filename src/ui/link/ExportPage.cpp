@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -58,6 +59,10 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   setObjectName(QStringLiteral("ExportPage"));
 
   link_.onStatus = [this](const std::string& text) { injectStatus_->setText(FromAnsi(text)); };
+  // The egg carries what the open editor windows show, as a save would.
+  eggs_.beforeSerialise = [this] {
+    if (commitOpenWindows) commitOpenWindows();
+  };
 
   // Scriptorium.
   oneShot_->setObjectName(QStringLiteral("TestScriptText"));
@@ -130,6 +135,14 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scriptorium, 3);
   layout->addWidget(control, 2);
+
+  // Tab goes in reading order, one frame after the other (the fields made
+  // first would otherwise come before every button).
+  QWidget* const order[] = {oneShot_,  inject,          scriptList_,    add,           remove,  run,
+                             sexCombo_, eggColourCombo_, virginBirth_, parentMoniker_, layEgg, removeCreature};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    setTabOrder(order[i], order[i + 1]);
+  }
 }
 
 void ExportPage::Startup() {
@@ -147,8 +160,14 @@ void ExportPage::showEvent(QShowEvent* event) {
   // it, and the page is built at start-up.
   if (!columnsSized_) {
     columnsSized_ = true;
-    scriptList_->setColumnWidth(0, 120);
-    scriptList_->setColumnWidth(1, 200);
+    // "Item" fits its names (up to a third of the list), "Result" keeps room
+    // for its heading and what it holds; "Macro Script" has the rest. A text
+    // cut all the same shows whole in its tooltip.
+    const int room = scriptList_->viewport()->width();
+    const int item = std::clamp(scriptList_->FittingWidth(0), MinimumColumnWidth, std::max(MinimumColumnWidth, room / 3));
+    const int result = std::max(scriptList_->FittingWidth(2), MinimumColumnWidth);
+    scriptList_->setColumnWidth(0, item);
+    scriptList_->setColumnWidth(1, std::max(MinimumColumnWidth, room - item - result));
   }
   QWidget::showEvent(event);
 }
@@ -193,8 +212,6 @@ void ExportPage::LayEgg() {
   request.eggPicture = eggColourCombo_->currentIndex();
   request.virginBirth = virginBirth_->isChecked();
   request.moniker = ToAnsi(parentMoniker_->text());
-  // The egg carries what the open editor windows show, as a save would.
-  if (commitOpenWindows) commitOpenWindows();
   const BusyCursor busy;
   eggs_.LayEgg(context_.document.genome(), request);
 }

@@ -30,8 +30,13 @@ class ExportPage : public QWidget {
  public:
   ExportPage(AppContext& context, QWidget* parent = nullptr);
 
+  static constexpr const char* HelpPage = "export.html";
+  // The narrowest the macro list's columns are made.
+  static constexpr int MinimumColumnWidth = 100;
+
   // Takes the values of the open editor windows into their genes (the
-  // editor protocol's), run before the egg's genome is written.
+  // editor protocol's), run before the egg's genome is written and only
+  // when every check of the egg has passed.
   std::function<void()> commitOpenWindows;
 
   // The page's start-up step: egg position 0, the macro list and its

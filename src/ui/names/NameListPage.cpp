@@ -74,6 +74,12 @@ void NameListPage::LayOut(bool stretchButtons) {
   frameLayout->addWidget(countLabel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame, 3);
+  // The list joined the page after its buttons: Tab goes from it to them.
+  QWidget* previous = list_;
+  for (QPushButton* button : buttons_) {
+    setTabOrder(previous, button);
+    previous = button;
+  }
 }
 
 }  // namespace tessaly

@@ -1,8 +1,12 @@
 #include "names/NameListView.h"
 
 #include <QCursor>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <algorithm>
 
 #include "app/Ansi.h"
 
@@ -45,6 +49,32 @@ int NameListView::SelectedRow() const {
 QString NameListView::SelectedText() const {
   const QList<QTreeWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? QString() : selected.front()->text(0);
+}
+
+bool NameListView::TextIsCut(const QModelIndex& index) const {
+  if (!index.isValid() || index.data().toString().isEmpty()) return false;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  return itemDelegateForIndex(index)->sizeHint(option, index).width() > visualRect(index).width();
+}
+
+int NameListView::FittingWidth(int column) const {
+  return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+}
+
+bool NameListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (TextIsCut(index)) {
+      QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QTreeWidget::viewportEvent(event);
 }
 
 void NameListView::mouseReleaseEvent(QMouseEvent* event) {

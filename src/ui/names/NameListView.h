@@ -11,7 +11,8 @@ namespace tessaly {
 
 // A report-style list of name-list rows (item text and two sub-items) that
 // opens its pop-up menu when the right mouse button is released over it.
-// Rows stay in the order they were given; cells are not editable.
+// Rows stay in the order they were given; cells are not editable. A cell
+// too narrow for its text shows it whole in its tooltip.
 class NameListView : public QTreeWidget {
   Q_OBJECT
 
@@ -27,9 +28,14 @@ class NameListView : public QTreeWidget {
   int SelectedRow() const;
   // Item text of the selected row (empty when nothing is selected).
   QString SelectedText() const;
+  // Whether the cell's text is wider than the room the cell has.
+  bool TextIsCut(const QModelIndex& index) const;
+  // The width that shows every text of the column whole, and its heading.
+  int FittingWidth(int column) const;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   QMenu* popup_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "app/Twips.h"
 #include "app/VersionText.h"
+#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -49,6 +50,8 @@ AboutForm::AboutForm(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("About Tessaly"));
   setModal(false);
+  // F1 here opens the contents, not the help of the page behind.
+  setProperty(HelpController::TopicProperty, QString());
 
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
+#include "app/Formatting.h"
 #include "genome/EditorProtocol.h"
 #include "genome/controls/ByteSlider.h"
 #include "names/NameListModel.h"
@@ -16,7 +17,9 @@ namespace tessaly {
 
 frmHalfLives::frmHalfLives(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips, HeightTwips, HelpPage) {
   halfLivesFrame = new QGroupBox(QStringLiteral("Half Lives"), this);
-  auto* layout = new QVBoxLayout(halfLivesFrame);
+  // The list takes the frame's whole height at the left; the selected
+  // chemical's slider and value stand beside it.
+  auto* layout = new QHBoxLayout(halfLivesFrame);
 
   // The shared names of the chemical list: a chemical renamed on its page
   // shows here at once.
@@ -28,13 +31,14 @@ frmHalfLives::frmHalfLives(EditorProtocol& protocol) : GeneEditorFor(protocol, W
   lstChem->setSelectionMode(QAbstractItemView::SingleSelection);
   lstChem->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstChem->setUniformItemSizes(true);
-  layout->addWidget(lstChem, 1);
+  lstChem->setTextElideMode(Qt::ElideRight);
+  layout->addWidget(lstChem, 2);
 
   scrSet = NewDecaySlider(halfLivesFrame);
   scrSet->setObjectName(QStringLiteral("scrSet"));
   // A value between two steps shows at the step below it.
   scrSet->SetRounding(ByteSlider::Rounding::Down);
-  layout->addWidget(Labelled(QStringLiteral("Half life of selected chemical:"), scrSet, halfLivesFrame));
+  scrSet->setMinimumWidth(4 * DecaySliderPositions);
 
   txtHalfLife = new QLabel(QStringLiteral("000"), halfLivesFrame);
   txtHalfLife->setObjectName(QStringLiteral("txtHalfLife"));
@@ -45,6 +49,9 @@ frmHalfLives::frmHalfLives(EditorProtocol& protocol) : GeneEditorFor(protocol, W
   txtHalfLife->setAutoFillBackground(true);
   txtHalfLife->setMinimumWidth(txtHalfLife->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
 
+  auto* setting = new QVBoxLayout();
+  setting->addStretch(1);
+  setting->addWidget(Labelled(QStringLiteral("Half life of selected chemical:"), scrSet, halfLivesFrame));
   auto* sliderRow = new QHBoxLayout();
   auto* sliderColumn = new QVBoxLayout();
   sliderColumn->addWidget(scrSet);
@@ -55,7 +62,9 @@ frmHalfLives::frmHalfLives(EditorProtocol& protocol) : GeneEditorFor(protocol, W
   sliderColumn->addLayout(ends);
   sliderRow->addLayout(sliderColumn, 1);
   sliderRow->addWidget(txtHalfLife, 0, Qt::AlignTop);
-  layout->addLayout(sliderRow);
+  setting->addLayout(sliderRow);
+  setting->addStretch(1);
+  layout->addLayout(setting, 3);
   KindLayout()->addWidget(halfLivesFrame, 1);
 
   connect(lstChem->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowSelected(); });

@@ -1,6 +1,10 @@
 #include "genome/controls/ByteRowList.h"
 
+#include <QHelpEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 namespace tessaly {
 
@@ -28,6 +32,45 @@ void ByteRowList::SetStoredValue(int value) { SetRow(value, unlistedFormat_.arg(
 int ByteRowList::Row() const {
   if (currentIndex() >= 0) return currentIndex();
   return unlisted_.value_or(0);
+}
+
+QString ByteRowList::FullText() const { return currentIndex() >= 0 ? currentText() : placeholderText(); }
+
+QString ByteRowList::ShownText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // The label is drawn inside the edit field, a pixel in from each side.
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
+  return fontMetrics().elidedText(FullText(), Qt::ElideRight, field.width());
+}
+
+void ByteRowList::paintEvent(QPaintEvent*) {
+  // As the drop-down list draws itself, with the text cut to fit.
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+    option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+  }
+  option.currentText = ShownText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool ByteRowList::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    const QString full = FullText();
+    if (ShownText() != full) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), full, this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QComboBox::event(event);
 }
 
 void ByteRowList::ReplaceRows(const std::function<void()>& fill) {

@@ -11,7 +11,8 @@ namespace tessaly {
 // A drop-down list whose selected row is a stored value (a stimulus, a
 // sensory neurone, a chemical ...). A value the list has no row for selects
 // no row: the box names it with the text the window gives, and Row() gives
-// it back unchanged until the user chooses a row.
+// it back unchanged until the user chooses a row. A text longer than the
+// box is cut with "…"; its tooltip then shows it whole.
 class ByteRowList : public QComboBox, public StoredValueControl {
   Q_OBJECT
 
@@ -30,8 +31,14 @@ class ByteRowList : public QComboBox, public StoredValueControl {
   int StoredValue() const override { return Row(); }
   // Whether the list shows a value it has no row for.
   bool ShowsUnlistedRow() const { return currentIndex() < 0 && unlisted_.has_value(); }
+  // The text the box shows: the selected row's, else the unlisted text.
+  QString FullText() const;
+  // That text as drawn, cut with "…" to the room the box has.
+  QString ShownText() const;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   // Replaces the rows through `fill` (which clears and adds them) and selects
   // the same row again; neither counts as a change of the selection.
   void ReplaceRows(const std::function<void()>& fill);

@@ -1,5 +1,6 @@
 #include "genome/controls/ByteSlider.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +61,17 @@ int ByteSlider::StoredValue() const {
 std::string ByteSlider::ReadoutText() const {
   const int shown = StoredValue();
   return readout_ == Readout::HalfLife ? StatusTexts::SliderHalfLife(shown) : StatusTexts::SliderValue(shown);
+}
+
+void ByteSlider::keyPressEvent(QKeyEvent* event) {
+  // QSlider sends Home to the minimum and End to the maximum whichever way
+  // it is drawn; here they follow the screen.
+  if (IsReversed() && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+    triggerAction(event->key() == Qt::Key_Home ? SliderToMaximum : SliderToMinimum);
+    event->accept();
+    return;
+  }
+  QSlider::keyPressEvent(event);
 }
 
 void ByteSlider::PositionChanged() {

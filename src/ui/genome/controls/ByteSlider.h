@@ -10,7 +10,8 @@ namespace tessaly {
 // A horizontal slider over a range of byte values, from its left end to its
 // right end. A reversed range (left end the larger value) keeps its values
 // and is only drawn and steered the other way round: the arrow keys and
-// clicks move towards the end they point at.
+// clicks move towards the end they point at, Home and End go to the left and
+// right ends.
 //
 // The slider shows a stored member value as a position: the value divided by
 // the multiplier (8 for decay sliders), rounded half to even or down.
@@ -61,6 +62,9 @@ class ByteSlider : public QSlider, public StoredValueControl {
   void readout(const std::string& text);
   // The value StoredValue() now gives, after each change of position.
   void storedValueChanged(int value);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PositionChanged();

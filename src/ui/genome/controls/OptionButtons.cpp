@@ -5,13 +5,31 @@
 
 namespace tessaly {
 
-OptionButtons::OptionButtons(QObject* owner) : group_(new QButtonGroup(owner)) {}
+namespace {
+
+void MoveTabStopToChecked(const QButtonGroup& group) {
+  const QList<QAbstractButton*> buttons = group.buttons();
+  QAbstractButton* stop = group.checkedButton();
+  if (stop == nullptr && !buttons.isEmpty()) stop = buttons.first();
+  for (QAbstractButton* button : buttons) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+void KeepTabStopOnChecked(QButtonGroup& group) {
+  QObject::connect(&group, &QButtonGroup::buttonToggled, &group, [&group] { MoveTabStopToChecked(group); });
+  MoveTabStopToChecked(group);
+}
+
+OptionButtons::OptionButtons(QObject* owner) : group_(new QButtonGroup(owner)) { KeepTabStopOnChecked(*group_); }
 
 QRadioButton* OptionButtons::Add(const QString& caption, QWidget* parent) {
   auto* button = new QRadioButton(caption, parent);
   group_->addButton(button, Count());
   buttons_.push_back(button);
   if (Count() == 1) button->setChecked(true);
+  // A button added unchecked is no stop of its own.
+  MoveTabStopToChecked(*group_);
   return button;
 }
 
