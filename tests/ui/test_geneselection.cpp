@@ -2,6 +2,7 @@
 // count, several rows selected at once, and the commands on a selection
 // (one undoable delete, windows opened for up to ten genes).
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,11 +274,15 @@ void GeneSelectionTest::editOpensUpToTenWindowsThenAsks() {
 }
 
 void GeneSelectionTest::f1OpensTheFindAndSelectHelp() {
+  // The page's help, which leads on to finding and selecting.
   SelectionWorld w;
   QTest::keyClick(w.list().FilterField(), Qt::Key_F1);
   HelpWindow* help = HelpWindow::Instance();
   QVERIFY(help != nullptr);
-  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), QStringLiteral("genelist.html"));
+  QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), QStringLiteral("editing.html"));
+  QFile page(help->CurrentFile());
+  QVERIFY(page.open(QIODevice::ReadOnly));
+  QVERIFY(page.readAll().contains("href=\"genelist.html\""));
   help->close();
 }
 

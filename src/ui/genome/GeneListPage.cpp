@@ -23,7 +23,6 @@
 #include "app/Widgets.h"
 #include "genome/GeneListModel.h"
 #include "genome/GeneListProxy.h"
-#include "settings/HelpController.h"
 
 namespace tessaly {
 
@@ -78,9 +77,6 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("GeneEditorPage"));
   filter_->setObjectName(QStringLiteral("GeneFilterField"));
-  // F1 in the field tells how to find genes; elsewhere on the page, how to
-  // edit them (which leads on to finding and selecting).
-  filter_->setProperty(HelpController::TopicProperty, QStringLiteral("genelist.html"));
   filter_->setPlaceholderText(QStringLiteral("Filter by number, caption or type (Ctrl+F)"));
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
