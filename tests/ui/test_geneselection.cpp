@@ -179,6 +179,16 @@ void GeneSelectionTest::filterKeysLeaveTheWindowKeysAlone() {
   QCOMPARE(field->text(), QString());
   QCOMPARE(w.list().RowCount(), 6);
   QCOMPARE(w.Shown(), QString());
+
+  // In the list too, Ctrl+A closes the windows and selects nothing more.
+  w.form->Protocol().OpenView(*w.document().genome().Slot(1));
+  w.form->activateWindow();
+  QTreeView* list = w.list().GeneListListView();
+  list->setFocus();
+  w.list().SelectSlots({2});
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(w.OpenWindows(), 0);
+  QCOMPARE(w.list().SelectedGeneIndexes(), std::vector<int>{2});
 }
 
 void GeneSelectionTest::selectAllAndDeleteIsOneUndoableStep() {

@@ -61,7 +61,6 @@ class CaptionDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-
 QString GeneListText::ShownCount(int shown, int total) {
   return QStringLiteral("%1 of %2 genes shown").arg(shown).arg(total);
 }
