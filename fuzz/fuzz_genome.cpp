@@ -6,10 +6,13 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
+#include "FuzzLimits.h"
 #include "genome/Genome.h"
 
 using tessaly::Genome;
 using tessaly::ParseOutcome;
+
+TESSALY_FUZZ_MAX_LEN(tessaly::fuzz::GenomeMaxLen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Genome genome;

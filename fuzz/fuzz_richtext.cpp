@@ -5,7 +5,10 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "FuzzLimits.h"
 #include "genome/RichText.h"
+
+TESSALY_FUZZ_MAX_LEN(tessaly::fuzz::RichTextMaxLen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

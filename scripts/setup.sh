@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build lld
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
   g++-mingw-w64-x86-64 g++-mingw-w64-i686-posix wine wine64 googletest
-  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
 
 missing=()

@@ -319,6 +319,30 @@ TEST_F(CaptionStoreTest, ADamagedSpeciesFileIsKeptToo) {
   EXPECT_EQ(ReadBytes(appDir / "Aulm.GNO.damaged"), (Bytes{1, 2, 3}));
 }
 
+TEST_F(CaptionStoreTest, WithEveryCopyNameTakenTheDamagedFileIsNotReplaced) {
+  AddGenus(0);
+  Bytes damaged = TwoHundredNotes();
+  damaged.resize(damaged.size() - 1);
+  WriteBytes(genomeDir / "user.gno", damaged);
+  const auto copyName = [&](int number) {
+    return genomeDir / ("user.gno.damaged" + (number == 1 ? std::string() : std::to_string(number)));
+  };
+  for (int number = 1; number <= 1000; ++number) WriteBytes(copyName(number), {static_cast<std::uint8_t>(number)});
+  table.SetGeneCaption(2, 1, 1, "new");
+
+  EXPECT_FALSE(store.SaveGenomeCaptions(GenomePath("user.gen")));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  const std::string& text = prompts.messages[0].text;
+  EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
+  EXPECT_EQ(text.rfind("Error saving caption file " + GenomePath("user.gno") + "\n\r", 0), 0u) << text;
+  EXPECT_NE(text.find("The damaged caption file could not be kept beside it: every name for a copy, from "
+                      "user.gno.damaged to user.gno.damaged1000, is taken"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(ReadBytes(genomeDir / "user.gno"), damaged);
+  EXPECT_EQ(ReadBytes(copyName(1000)), (Bytes{static_cast<std::uint8_t>(1000 & 0xFF)}));
+}
+
 #ifndef _WIN32
 TEST_F(CaptionStoreTest, WithoutRoomForTheCopyTheDamagedFileIsNotReplaced) {
   AddGenus(0);

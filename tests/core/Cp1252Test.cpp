@@ -29,5 +29,22 @@ TEST(Cp1252, TextItCannotHoldIsRefused) {
   EXPECT_FALSE(Cp1252FromUtf8("\xC3\x41"));          // not a continuation byte
 }
 
+TEST(Cp1252, TypedTextHasTheSubstituteForWhatItLacks) {
+  struct Case {
+    const char* utf8;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", "caf\xE9 \x1A\x1A"},  // "café 日本"
+      {"\xE2\x82\xAC" "5", "\x80" "5"},                              // euro sign
+      {"\xF0\x9F\x98\x80!", "\x1A!"},                              // one character of four bytes
+      {"a\xC3", "a\x1A"},                                            // cut short
+      {"\xC3\x41", "\x1A" "A"},                                      // not a continuation byte
+      {"\xE9t\xE9", "\x1At\x1A"},                                   // Latin-1 bytes, not UTF-8
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cp1252FromUtf8Substituting(c.utf8), c.sent) << c.utf8;
+  EXPECT_EQ(Cp1252FromChars(U"\u00E9\u65E5\U0001F600\u0081"), "\xE9\x1A\x1A\x81");
+}
+
 }  // namespace
 }  // namespace tessaly

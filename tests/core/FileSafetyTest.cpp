@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/FileIO.h"
+#include "app/NativeFile.h"
 #include "genome/CaptionFile.h"
 #include "genome/CaptionTable.h"
 #include "genome/GeneFactory.h"
@@ -303,6 +304,62 @@ TEST(AtomicWrite, TheReplacedFileKeepsItsPermissionBits) {
   ::umask(mask);
   ASSERT_FALSE(WriteFileAtomically(dir.path() / "new.gen", Pattern(20, 1)));
   EXPECT_EQ(fs::status(dir.path() / "new.gen").permissions(), fs::perms(0666 & ~mask));
+}
+
+// Every step of a write, as the file seam of NativeFile sees it.
+std::vector<std::pair<native::FileStep, std::string>> stepsSeen;
+int SeeStep(native::FileStep step, const char* path) {
+  stepsSeen.emplace_back(step, path);
+  return 0;
+}
+
+TEST(AtomicWrite, TheNewFileIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+  for (const bool privateFile : {false, true}) {
+    SCOPED_TRACE(privateFile ? "private file" : "document");
+    ScratchDirectory dir;
+    const fs::path target = dir.path() / "target.gen";
+    WriteBytes(target, Pattern(10, 0));
+    stepsSeen.clear();
+    native::SetFileStepHook(&SeeStep);
+    const IoError error = privateFile ? WritePrivateFileAtomically(target, Pattern(20, 1))
+                                      : WriteFileAtomically(target, Pattern(20, 1));
+    native::SetFileStepHook(nullptr);
+    ASSERT_FALSE(error);
+    using native::FileStep;
+    std::vector<FileStep> order;
+    for (const auto& seen : stepsSeen) order.push_back(seen.first);
+    ASSERT_EQ(order, (std::vector<FileStep>{FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Replace,
+                                            FileStep::SyncDirectory}));
+    // The temporary file beside the target is the one written and flushed;
+    // the target is renamed over, and its folder flushed.
+    const std::string temporary = stepsSeen[0].second;
+    EXPECT_EQ(fs::path(temporary).parent_path(), dir.path());
+    EXPECT_EQ(stepsSeen[1].second, temporary);
+    EXPECT_EQ(stepsSeen[2].second, temporary);
+    EXPECT_EQ(stepsSeen[3].second, target.string());
+    EXPECT_EQ(stepsSeen[4].second, dir.path().string());
+    EXPECT_EQ(ReadBytes(target), Pattern(20, 1));
+  }
+}
+
+TEST(AtomicWrite, APrivateFileIsTheOwnersAloneAndNeverALink) {
+  ScratchDirectory dir;
+  const mode_t mask = ::umask(022);
+  const fs::path path = dir.path() / "copy";
+  WriteBytes(path, Pattern(10, 0));
+  fs::permissions(path, fs::perms(0644));
+  const IoError written = WritePrivateFileAtomically(path, Pattern(20, 1));
+  ::umask(mask);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+
+  // A link in its place is refused, and what it points to kept.
+  const fs::path victim = dir.path() / "victim";
+  WriteBytes(victim, Pattern(5, 3));
+  fs::create_symlink(victim, dir.path() / "link");
+  EXPECT_TRUE(WritePrivateFileAtomically(dir.path() / "link", Pattern(20, 1)));
+  EXPECT_EQ(ReadBytes(victim), Pattern(5, 3));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
 }
 
 TEST(AtomicWrite, TheReplacedFileKeepsItsOwnerWhenRunAsAdministrator) {

@@ -25,6 +25,7 @@
 #include "support/ScratchFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/ScriptedTransport.h"
+#include "support/TransportContract.h"
 
 namespace tessaly {
 namespace {
@@ -258,6 +259,21 @@ TEST_F(EggTest, AMissingSecondParentStopsBeforeAnythingIsWritten) {
   EXPECT_EQ(eggs.EggPosition, 0);
 }
 
+TEST_F(EggTest, AMonikerWithAFolderSeparatorNamesNoParent) {
+  // Genomes a separator would reach on one system or the other.
+  fs::create_directories(genetics / "sub");
+  WriteBytes(genetics / "sub" / "ADAM.gen", Bytes(20001, 0));
+  WriteBytes(scratch.path() / "ADAM.gen", Bytes(20001, 0));
+  for (const std::string moniker : {"sub/ADAM", "sub\\ADAM", "../ADAM", "..\\ADAM"}) {
+    prompts.messages.clear();
+    EXPECT_FALSE(eggs.LayEgg(genome, {0, 1, false, moniker})) << moniker;
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Splendra for parent with moniker [" + moniker +
+                                                        "] \r\ndoes not exist. Cannot continue."});
+  }
+  EXPECT_TRUE(transport.calls.empty());
+  EXPECT_FALSE(fs::exists(genetics / "mirl.gen"));
+}
+
 TEST_F(EggTest, ASecondParentPresentIsNamedInTheMacro) {
   WriteBytes(genetics / "adam.gen", Bytes(20001, 0));  // found ignoring case
   ASSERT_TRUE(eggs.LayEgg(genome, {1, 1, false, "ADAM"}));
@@ -393,6 +409,58 @@ TEST_F(StoredMacroTest, NothingSelectedOrAnUnknownName) {
   EXPECT_EQ(prompts.messages[0].code, MessageCode::Exclamation);
   EXPECT_TRUE(transport.calls.empty());
 }
+
+// --- The transport's promises, as the real transports keep them ---
+
+TEST(ScriptedTransportContract, KeepsTheConversationContract) {
+  ScriptedTransport transport;
+  testing::ExpectTheConversationContract(transport, "TESSALY.EXE");
+}
+
+TEST(ScriptedTransportContract, KeepsTheNoServerContract) {
+  ScriptedTransport transport;
+  transport.Script("initiate", ScriptedTransport::NoServer());
+  testing::ExpectTheNoServerContract(transport, "TESSALY.EXE");
+}
+
+// --- A command the user cancelled ---
+
+struct CancelledAt {
+  const char* step;       // the operation that comes back Cancelled
+  const char* command;    // "egg", "remove", "one-shot" or "stored"
+};
+
+class CancelledCommand : public StoredMacroTest, public ::testing::WithParamInterface<CancelledAt> {};
+
+TEST_P(CancelledCommand, ShowsNoMessageSaysCancelledAndCloses) {
+  const std::string command = GetParam().command;
+  transport.Script(GetParam().step, LinkResult::Cancellation());
+  NoSettings settings;
+  OneDirectoryRegistry installs;
+  RegistryAccess registry{settings, installs};
+  EggLaying eggs{link, registry, prompts};
+  if (command == "egg") {
+    EXPECT_FALSE(eggs.SendEgg({}, 20));
+  } else if (command == "remove") {
+    EXPECT_FALSE(eggs.RemoveSelectedCreature());
+  } else if (command == "one-shot") {
+    EXPECT_FALSE(scriptorium.InjectOneShot("x"));
+  } else {
+    EXPECT_TRUE(scriptorium.RunSelected(scripts, std::string("Name")));
+    EXPECT_EQ(scripts.Results[2], "Fault: Cancelled");
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(statuses.back(), "Cancelled");
+  EXPECT_EQ(transport.calls.back(), Terminate);
+  EXPECT_FALSE(link.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CancelledCommand,
+                         ::testing::Values(CancelledAt{"initiate", "egg"}, CancelledAt{"execute", "egg"},
+                                           CancelledAt{"initiate", "remove"}, CancelledAt{"execute", "remove"},
+                                           CancelledAt{"initiate", "one-shot"}, CancelledAt{"poke", "one-shot"},
+                                           CancelledAt{"request", "one-shot"}, CancelledAt{"initiate", "stored"},
+                                           CancelledAt{"request", "stored"}));
 
 }  // namespace
 }  // namespace tessaly

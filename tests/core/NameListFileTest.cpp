@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DamagedFile.h"
 #include "names/ChemicalNameList.h"
 #include "names/NameListFile.h"
 #include "names/PoseNameList.h"
@@ -336,6 +337,33 @@ TEST(DamagedListFile, AnEarlierCopyIsNeverReplaced) {
   EXPECT_EQ(DamagedCopyPath(path), fs::path(path) += ".damaged2");
   WriteBytes(fs::path(path) += ".damaged2", {2});
   EXPECT_EQ(DamagedCopyPath(path), fs::path(path) += ".damaged3");
+}
+
+TEST(DamagedListFile, WithEveryCopyNameTakenNothingIsCopied) {
+  ScratchDirectory dir;
+  const fs::path path = dir.path() / "chemicals.txt";
+  WriteBytes(path, {7, 7});
+  const auto copyName = [&](int number) {
+    return fs::path(path) += number == 1 ? std::string(".damaged") : ".damaged" + std::to_string(number);
+  };
+  for (int number = 1; number <= 1000; ++number) WriteBytes(copyName(number), {static_cast<std::uint8_t>(number)});
+
+  EXPECT_EQ(DamagedCopyPath(path), fs::path());
+  const KeptCopy kept = KeepDamagedCopy(path);
+  EXPECT_TRUE(kept.error);
+  EXPECT_EQ(kept.copy, fs::path());
+  EXPECT_EQ(kept.error.description,
+            "every name for a copy, from chemicals.txt.damaged to chemicals.txt.damaged1000, is taken; "
+            "move some of those copies away");
+  EXPECT_EQ(ReadBytes(copyName(1000)), (Bytes{static_cast<std::uint8_t>(1000 & 0xFF)}));
+  EXPECT_EQ(DirectoryEntries(dir.path()).size(), 1001u);
+
+  // A name given up again is taken.
+  fs::remove(copyName(500));
+  const KeptCopy again = KeepDamagedCopy(path);
+  EXPECT_FALSE(again.error);
+  EXPECT_EQ(again.copy, copyName(500));
+  EXPECT_EQ(ReadBytes(copyName(500)), (Bytes{7, 7}));
 }
 
 }  // namespace

@@ -122,6 +122,20 @@ expect_status 0
 log_has "$(record POKE Macro 'dde: getb cnam')"
 log_has "$(record REQUEST Macro 'dde: getb cnam')"
 
+# --- Windows-1252 both ways: what Windows-1252 lacks is sent as 0x1A, as the
+# editor sends it, and the answer comes back in the terminal's UTF-8.
+LC_ALL=C.UTF-8 run_cli macro $'caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac'
+expect_status 0
+log_has "$(record POKE Macro $'caf\xe9 \x1a\x1a')"
+[[ "$(cat "$work/out")" == $'caf\xc3\xa9 \x1a\x1a' ]] || fail "macro printed: $(cat -v "$work/out")"
+
+# --- A relative prefix is the folder of the current directory.
+status=0
+(cd "$(dirname "$prefix")" && timeout 60 "$cli" macro "dde: getb cnam" --wine-prefix "$(basename "$prefix")" \
+  >"$work/out" 2>"$work/err" </dev/null) || status=$?
+expect_status 0
+[[ "$(cat "$work/out")" == "dde: getb cnam" ]] || fail "macro through a relative prefix printed: $(cat "$work/out")"
+
 # --- The editor's "Export" page.
 TESSALY_BRIDGE_E2E_PREFIX="$prefix" TESSALY_BRIDGE_E2E_GENETICS="$genetics" TESSALY_BRIDGE_E2E_LOG="$log" \
   QT_QPA_PLATFORM=offscreen timeout 120 "$page_test" </dev/null >"$work/page.log" 2>&1 ||
@@ -135,10 +149,29 @@ run_cli remove-selected
 expect_status 2
 grep -q "Cannot contact Kindlewood application" "$work/err" || fail "no 'Cannot contact': $(cat "$work/err")"
 
-# --- A simulator that never answers: the command ends with the fault.
+# --- A simulator that never answers: each command ends with its fault within
+# its bound, 10 s for Kindlewood's answer (the one-shot's request after a
+# poke that timed out fails at once, and the bridge's end does not wait for
+# the hung server) and 5 s for Wine to start and end the bridge.
 start_sim --no-answer
-run_cli macro "dde: getb cnam"
+# Runs the tool as run_cli does and fails when it took the bound or longer.
+bounded_cli() {
+  local started elapsed_ms
+  started=$(date +%s%N)
+  run_cli "$@"
+  elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+  echo "$1 against a Kindlewood that never answers: $elapsed_ms ms"
+  (( elapsed_ms < 15000 )) || fail "$1 took $elapsed_ms ms against a Kindlewood that never answers"
+}
+bounded_cli macro "dde: getb cnam"
 expect_status 2
 grep -q "^Fault: " "$work/err" || fail "no fault text: $(cat "$work/err")"
+# The hung simulator answers no new conversation either: a fresh one.
+kill "$sim_pid" 2>/dev/null || true
+wait "$sim_pid" 2>/dev/null || true
+start_sim --no-answer
+bounded_cli remove-selected
+expect_status 2
+grep -q "Error injecting macro" "$work/err" || fail "no execute failure: $(cat "$work/err")"
 
 echo "link bridge end to end: all checks passed"

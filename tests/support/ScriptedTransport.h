@@ -14,7 +14,8 @@ namespace tessaly::testing {
 // "execute TEXT", "terminate") and answers each kind of operation from its
 // own queue of scripted results; an empty queue answers Ok. A request that
 // succeeds answers the last poked or executed text unless its scripted
-// result carries data of its own.
+// result carries data of its own. Without an open conversation every
+// operation fails, as a real transport's does.
 class ScriptedTransport : public LinkTransport {
  public:
   std::vector<std::string> calls;
@@ -40,12 +41,14 @@ class ScriptedTransport : public LinkTransport {
   }
   LinkResult Poke(const std::string& item, const std::string& text) override {
     calls.push_back("poke " + item + " " + text);
+    if (!open) return NoConversation();
     LinkResult r = Next("poke");
     if (r.ok()) last_ = text;
     return r;
   }
   LinkResult Request(const std::string& item) override {
     calls.push_back("request " + item);
+    if (!open) return NoConversation();
     const bool scripted = !results["request"].empty();
     LinkResult r = Next("request");
     if (r.ok() && !scripted) r.data = last_;
@@ -53,6 +56,7 @@ class ScriptedTransport : public LinkTransport {
   }
   LinkResult Execute(const std::string& command) override {
     calls.push_back("execute " + command);
+    if (!open) return NoConversation();
     LinkResult r = Next("execute");
     if (r.ok()) last_ = command;
     return r;
@@ -63,6 +67,7 @@ class ScriptedTransport : public LinkTransport {
   }
 
  private:
+  static LinkResult NoConversation() { return Failed(0x400A, "No conversation is open"); }
   LinkResult Next(const std::string& kind) {
     std::deque<LinkResult>& queue = results[kind];
     if (queue.empty()) return {};

@@ -1,9 +1,11 @@
 // The editor's everyday habits: "Save Genome" to the file the genome came
 // from, genomes opened from the command line, a drop and "Recent Genomes",
 // the gene list's keys, the options dialog's and help window's keys, and a
-// main window that resizes and remembers where it was.
+// main window that resizes and remembers where it was. Crash recovery has
+// its own tests (test_recovery).
 
 #include <QDialog>
+#include <QFile>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,31 +14,23 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QSlider>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
-#include <chrono>
 #include <filesystem>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/CoverPage.h"
-#include "app/CrashCopy.h"
 #include "app/GenomeFileOpener.h"
 #include "app/MainStatusBar.h"
-#include "app/RecoveryKeeper.h"
 #include "app/StatusTexts.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
-#include "genes/brain/clsStimulus.h"
-#include "genes/brain/frmStimulus.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
@@ -44,76 +38,30 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeFileCheck.h"
-#include "genome/GenomeRecovery.h"
 #include "genome/NewGeneForm.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
 #include "settings/HelpWindow.h"
 #include "settings/RecentGenomes.h"
 #include "settings/frmOptions.h"
-#include "support/GeneBytes.h"
+#include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
 using tessaly::testing::ShellWorld;
-using tessaly::testing::GeneByteList;
-using tessaly::testing::GeneBytes;
+using tessaly::testing::ChangeSomething;
+using tessaly::testing::CopyOfSample;
+using tessaly::testing::List;
+using tessaly::testing::LoadCopyOfSample;
+using tessaly::testing::RecentEntries;
+using tessaly::testing::SampleGenome;
 namespace fs = std::filesystem;
 
 namespace {
 
 QString Q(const std::string& s) { return FromAnsi(s); }
 
-const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
-
-QTreeView* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
-GeneListPage* Page(ShellWorld& world) { return world.form().GeneList(); }
-
-// A copy of the sample genome in the world's genome directory.
-fs::path CopyOfSample(ShellWorld& world, const char* name) {
-  const fs::path path = world.genomeDirectory / name;
-  fs::copy_file(Sample, path);
-  return path;
-}
-
-// A copy of the sample genome, loaded with "Load Genome"; empty when it did
-// not load.
-fs::path LoadCopyOfSample(ShellWorld& world, const char* name) {
-  const fs::path path = CopyOfSample(world, name);
-  world.ChooseOpen(path);
-  return world.form().Document().LoadGenomeFile() ? path : fs::path();
-}
-
-// Renames the gene in the first row, so that the genome has unsaved changes.
-void ChangeSomething(ShellWorld& world, const std::string& caption = "Changed caption") {
-  Page(world)->SelectRow(0);
-  world.prompts.inputs.push_back(caption);
-  world.form().Genes().Rename();
-  QVERIFY(world.context().document.IsModified());
-}
-
-// Opens the window of the genome's first stimulus gene and moves its
-// significance slider: a value typed and not yet stored. Returns the gene.
-const Gene* TypeIntoAStimulusWindow(ShellWorld& world) {
-  const Genome& genome = world.context().document.genome();
-  for (int i = 0; i < genome.GeneCount; ++i) {
-    const Gene* gene = genome.Slot(i);
-    if (gene->GeneType != clsStimulus::Type || gene->GeneSubType != clsStimulus::SubType) continue;
-    world.form().Protocol().OpenView(*gene);
-    auto* window = dynamic_cast<frmStimulus*>(world.form().Protocol().View(*gene));
-    if (window == nullptr) return nullptr;
-    QSlider* slider = window->scrSignificance;
-    slider->setValue(slider->value() == slider->minimum() ? slider->maximum() : slider->minimum());
-    return gene;
-  }
-  return nullptr;
-}
-
-QStringList RecentEntries(ShellWorld& world) {
-  QStringList paths;
-  for (QAction* item : world.form().Opener().RecentMenu()->actions()) paths << item->data().toString();
-  return paths;
-}
+const fs::path Sample = SampleGenome();
 
 // Drops the files on the main window as a file manager would.
 bool Drop(QWidget& window, const QList<QUrl>& urls) {
@@ -126,6 +74,11 @@ bool Drop(QWidget& window, const QList<QUrl>& urls) {
   QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &drop);
   return drop.isAccepted();
+}
+
+// A tooltip's text as Qt shows it: a text that looks like markup is rendered.
+QString ShownToolTip(const QString& tip) {
+  return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 }  // namespace
@@ -141,6 +94,7 @@ class EverydayTest : public QObject {
   void saveGenomeOfANewGenomeAsksForANameOnce();
   void saveGenomeWithoutAGenomeIsRefused();
   void fileStatusToolTipIsTheWholePath();
+  void aFileNameThatLooksLikeMarkupIsShownAsItIs();
 
   // --- Opening files ---
   void commandLineOpensTheFileAfterStartup();
@@ -149,22 +103,13 @@ class EverydayTest : public QObject {
   void dropOfSomethingElseIsRefused();
   void recentGenomesListsOpenedAndSavedFilesAcrossRuns();
   void recentGenomeThatIsGoneIsRemovedWithAMessage();
+  void aNameNotInUtf8OrALinkLoopIsOpenedOrExplained();
 
   // --- Keys ---
   void geneListKeysRunTheCommands();
   void newGeneIsSelectedAndDeleteSelectsTheNextRow();
   void optionsDialogAnswersEscAndEnter();
   void helpWindowHasCloseAndEscAndOutlivesAModalDialog();
-
-  // --- Recovery ---
-  void aChangedGenomeIsCopiedAndOfferedBackAfterACrash();
-  void discardedOrOvertakenCopiesAreNotOffered();
-  void savingAndACleanQuitRemoveTheCopy();
-  void aCopyNotYetOfferedOutlivesAQuit();
-  void crashImageFollowsTheUnsavedGenome();
-  void valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack();
-  void valuesGivenUpWithTheirWindowLeaveNoCopy();
-  void aFatalSignalWritesTheCrashImageAsTheCopy();
 
   // --- About ---
   void aboutAndCoverShowTheSameVersion();
@@ -243,7 +188,19 @@ void EverydayTest::fileStatusToolTipIsTheWholePath() {
   const fs::path path = LoadCopyOfSample(world, "a-rather-long-genome-file-name.gen");
   QVERIFY(!path.empty());
   QVERIFY(form.StatusPanels()->Panel1Text().startsWith(QStringLiteral("...")));
-  QCOMPARE(form.StatusPanels()->Panel1ToolTip(), QString::fromStdString(path.string()));
+  QCOMPARE(ShownToolTip(form.StatusPanels()->Panel1ToolTip()), QString::fromStdString(path.string()));
+}
+
+void EverydayTest::aFileNameThatLooksLikeMarkupIsShownAsItIs() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path path = LoadCopyOfSample(world, "&&<b>bold <i>x.gen");
+  QVERIFY(!path.empty());
+  const QString whole = QString::fromStdString(path.string());
+  QCOMPARE(ShownToolTip(form.StatusPanels()->Panel1ToolTip()), whole);
+  QAction* recent = form.Opener().RecentMenu()->actions().at(0);
+  QCOMPARE(ShownToolTip(recent->toolTip()), whole);
+  QCOMPARE(recent->text(), QStringLiteral("&1 &&&&<b>bold <i>x.gen"));
 }
 
 void EverydayTest::commandLineOpensTheFileAfterStartup() {
@@ -369,6 +326,54 @@ void EverydayTest::recentGenomeThatIsGoneIsRemovedWithAMessage() {
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecentText::FileGone(PathText(path))});
   QVERIFY(RecentEntries(world).isEmpty());
   QCOMPARE(int(world.context().document.genome().GeneCount), 1);  // the new genome stays
+}
+
+void EverydayTest::aNameNotInUtf8OrALinkLoopIsOpenedOrExplained() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  // A name that is not UTF-8, as the command line hands it over: the one
+  // file that reads as it is opened, under its own name.
+  const fs::path latin1 = world.genomeDirectory / "G\xE9nome.gen";
+  fs::copy_file(Sample, latin1);
+  const QString argument = QFile::decodeName(QByteArray::fromStdString(latin1.string()));
+  QVERIFY(!fs::exists(PathFromQString(argument)));
+  form.Opener().OpenArguments({argument});
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(form.Document().DocumentPath(), PathText(latin1));
+  QVERIFY(world.context().document.genome().GeneCount > 1);
+  // With two files that read as it, neither is guessed, and the message says why.
+  const fs::path other = world.genomeDirectory / "G\xE8nome.gen";
+  fs::copy_file(Sample, other);
+  world.prompts.answers = {Answer::Yes};
+  world.Trigger("gappfNewGenome");
+  world.prompts.messages.clear();
+  form.Opener().OpenArguments({argument});
+  QCOMPARE(world.prompts.messages.size(), std::size_t{1});
+  QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
+  const std::string text = world.prompts.messages[0].text;
+  QVERIFY2(text.find("bytes that are not UTF-8") != std::string::npos, text.c_str());
+  QCOMPARE(int(world.context().document.genome().GeneCount), 1);
+  // Qt cannot remove them with the world's folder.
+  fs::remove(latin1);
+  fs::remove(other);
+
+  // A loop of symbolic links, dropped or chosen from the recent list.
+  const fs::path loop = CopyOfSample(world, "loop.gen");
+  QVERIFY(form.Opener().Open(QString::fromStdString(loop.string())));
+  world.prompts.answers = {Answer::Yes};
+  world.Trigger("gappfNewGenome");
+  fs::remove(loop);
+  fs::create_symlink(loop.filename(), loop);
+  const std::string reason = "Cannot open '" + PathText(loop) + "': Too many levels of symbolic links.";
+  world.prompts.messages.clear();
+  QVERIFY(Drop(form, {QUrl::fromLocalFile(QString::fromStdString(loop.string()))}));
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{reason});
+  world.prompts.messages.clear();
+  form.Opener().RecentMenu()->actions().at(0)->trigger();
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{reason});
+  // It is not gone, so it stays in the list.
+  QVERIFY(RecentEntries(world).contains(QString::fromStdString(loop.string())));
+  QCOMPARE(int(world.context().document.genome().GeneCount), 1);
 }
 
 void EverydayTest::geneListKeysRunTheCommands() {
@@ -547,108 +552,6 @@ void EverydayTest::sizeAndPositionAreRemembered() {
   QCOMPARE(later.geometry().topLeft(), placed.topLeft());
 }
 
-void EverydayTest::aChangedGenomeIsCopiedAndOfferedBackAfterACrash() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  RecoveryKeeper& keeper = form.Recovery();
-  QCOMPARE(keeper.Timer().interval(), 120000);
-  const fs::path path = LoadCopyOfSample(world, "mine.gen");
-  QVERIFY(!path.empty());
-  QVERIFY(!keeper.Timer().isActive());
-  ChangeSomething(world);
-  QVERIFY(keeper.Timer().isActive());
-  keeper.Timer().setInterval(1);  // the two minutes, shortened
-  QTRY_VERIFY(keeper.Recovery().Find().has_value());
-  const int genes = world.context().document.genome().GeneCount;
-
-  world.Stop();  // the editor ends without its close sequence
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover" (the first choice)
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({});
-  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
-  const GenomeDocument& document = world.context().document;
-  QCOMPARE(int(document.genome().GeneCount), genes);
-  QCOMPARE(document.captions().GetGeneCaption(document.genome().Slot(0)->GeneType,
-                                              document.genome().Slot(0)->GeneSubType, document.genome().Slot(0)->ID),
-           std::string("Changed caption"));
-  // The genome belongs to its own file again and still counts as changed.
-  QVERIFY(document.IsModified());
-  QCOMPARE(later.Document().DocumentPath(), PathText(path));
-  QCOMPARE(later.StatusPanels()->Panel1Text(), QStringLiteral("* ") + Q(StatusTexts::FileStatus(PathText(path))));
-  QVERIFY(later.Recovery().Timer().isActive());
-}
-
-void EverydayTest::discardedOrOvertakenCopiesAreNotOffered() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  world.Trigger("gappfNewGenome");
-  ChangeSomething(world);
-  form.Recovery().WriteCopy();
-  world.Stop();
-  // "Discard": the copy is gone and the editor starts empty.
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::No};
-  world.Start().OpenAtStart({});
-  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
-  QCOMPARE(int(world.context().document.genome().GeneCount), 0);
-  QVERIFY(!world.form().Recovery().Recovery().Find().has_value());
-
-  // A copy older than its genome file was overtaken by a save elsewhere.
-  const fs::path path = LoadCopyOfSample(world, "mine.gen");
-  QVERIFY(!path.empty());
-  ChangeSomething(world);
-  world.form().Recovery().WriteCopy();
-  fs::last_write_time(path, fs::last_write_time(world.form().Recovery().Recovery().CopyPath()) + std::chrono::seconds(5));
-  world.Stop();
-  world.prompts.messages.clear();
-  world.Start().OpenAtStart({});
-  QVERIFY(world.prompts.messages.empty());
-  QCOMPARE(int(world.context().document.genome().GeneCount), 0);
-}
-
-void EverydayTest::savingAndACleanQuitRemoveTheCopy() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  const fs::path path = LoadCopyOfSample(world, "mine.gen");
-  QVERIFY(!path.empty());
-  ChangeSomething(world);
-  form.Recovery().WriteCopy();
-  const fs::path copy = form.Recovery().Recovery().CopyPath();
-  QVERIFY(fs::exists(copy));
-  world.Trigger("gappfSaveGenome");
-  QVERIFY(!fs::exists(copy));
-  QVERIFY(!form.Recovery().Timer().isActive());
-
-  ChangeSomething(world, "Changed again");
-  form.Recovery().WriteCopy();
-  QVERIFY(fs::exists(copy));
-  world.prompts.answers = {Answer::Yes, Answer::No};  // quit; do not save the genome
-  QVERIFY(form.close());
-  QVERIFY(!fs::exists(copy));
-}
-
-void EverydayTest::aCopyNotYetOfferedOutlivesAQuit() {
-  ShellWorld world;
-  world.Start();
-  world.Trigger("gappfNewGenome");
-  ChangeSomething(world);
-  world.form().Recovery().WriteCopy();
-  const fs::path copy = world.form().Recovery().Recovery().CopyPath();
-  world.Stop();
-  QVERIFY(fs::exists(copy));
-
-  // Ended before the copy was offered: the quit leaves it for the next start.
-  world.prompts.answers = {Answer::Yes};  // "Are you sure you wish to quit?"
-  QVERIFY(world.Start().close());
-  QVERIFY(fs::exists(copy));
-  world.Stop();
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::No};  // "Discard"
-  world.Start().OpenAtStart({});
-  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer("")});
-}
-
 void EverydayTest::aboutAndCoverShowTheSameVersion() {
   ShellWorld world;
   TessalyForm& form = world.Start();
@@ -658,107 +561,6 @@ void EverydayTest::aboutAndCoverShowTheSameVersion() {
   QPointer<AboutForm> about = AboutForm::Instance();
   QCOMPARE(about->AboutLabel->text(), QStringLiteral("Tessaly ") + cover + QStringLiteral(" (24.11.97)"));
   about->close();
-}
-
-void EverydayTest::crashImageFollowsTheUnsavedGenome() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  const fs::path path = LoadCopyOfSample(world, "mine.gen");
-  QVERIFY(!path.empty());
-  QVERIFY(CrashCopy::Pending().empty());
-  ChangeSomething(world);
-  Page(world)->SelectRow(5);
-  world.prompts.answers = {Answer::Yes};
-  form.Genes().Delete();
-  const std::vector<std::uint8_t> pending = CrashCopy::Pending();
-  // What a save would write now.
-  const fs::path other = world.genomeDirectory / "other.gen";
-  world.ChooseSave(other);
-  world.Trigger("gappfSaveGenomeAs");
-  QVERIFY(pending == ShellWorld::ReadFile(other));
-  QVERIFY(CrashCopy::Pending().empty());
-}
-
-void EverydayTest::valuesTypedIntoAnOpenWindowAreCopiedAndOfferedBack() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  RecoveryKeeper& keeper = form.Recovery();
-  const fs::path path = LoadCopyOfSample(world, "mine.gen");
-  QVERIFY(!path.empty());
-  const Gene* gene = TypeIntoAStimulusWindow(world);
-  QVERIFY(gene != nullptr);
-  const int slot = gene->Numeric_ID;
-  const std::unique_ptr<Gene> values = form.Protocol().UncommittedValues(*gene);
-  QVERIFY(values != nullptr);
-  const GeneByteList typed = GeneBytes(*values);
-  QVERIFY(typed != GeneBytes(*gene));
-  // Nothing is stored: the genome is unchanged, yet the copy is kept.
-  GenomeDocument& document = world.context().document;
-  QVERIFY(!document.IsModified());
-  QVERIFY(keeper.Timer().isActive());
-  keeper.WriteCopy();
-  QVERIFY(keeper.Recovery().Find().has_value());
-  QVERIFY(!CrashCopy::Pending().empty());
-  QVERIFY(!document.IsModified());
-  QCOMPARE(document.undoStack().count(), 0);
-  // A change undone back to the file leaves the typed value to keep.
-  ChangeSomething(world);
-  document.undoStack().undo();
-  QVERIFY(!document.IsModified());
-  QVERIFY(keeper.Recovery().Find().has_value());
-
-  world.Stop();  // the editor ends without its close sequence
-  world.prompts.messages.clear();
-  world.prompts.answers = {Answer::Yes};  // "Recover"
-  TessalyForm& later = world.Start();
-  later.OpenAtStart({});
-  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{RecoveryText::Offer(PathText(path))});
-  QVERIFY(world.context().document.IsModified());
-  QCOMPARE(GeneBytes(*world.context().document.genome().Slot(slot)), typed);
-}
-
-void EverydayTest::valuesGivenUpWithTheirWindowLeaveNoCopy() {
-  ShellWorld world;
-  TessalyForm& form = world.Start();
-  RecoveryKeeper& keeper = form.Recovery();
-  QVERIFY(!LoadCopyOfSample(world, "mine.gen").empty());
-  const Gene* gene = TypeIntoAStimulusWindow(world);
-  QVERIFY(gene != nullptr);
-  keeper.WriteCopy();
-  QVERIFY(keeper.Recovery().Find().has_value());
-  // "C&ancel": the typed value is given up, and its copy with it.
-  form.Protocol().SetWriteChanges(*gene, false);
-  form.Protocol().CloseView(*gene);
-  QVERIFY(!world.context().document.IsModified());
-  QVERIFY(!keeper.Recovery().Find().has_value());
-  QVERIFY(!keeper.Timer().isActive());
-  QVERIFY(CrashCopy::Pending().empty());
-  keeper.WriteCopy();
-  QVERIFY(!keeper.Recovery().Find().has_value());
-}
-
-void EverydayTest::aFatalSignalWritesTheCrashImageAsTheCopy() {
-  QTemporaryDir dir;
-  const fs::path copy = fs::path(dir.path().toStdString()) / "recovered.gen";
-  std::vector<std::uint8_t> image(20001);
-  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7);
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    CrashCopy::Install(copy);
-    CrashCopy::Update(image.data(), image.size());
-    raise(SIGSEGV);
-    _exit(0);
-  }
-  QVERIFY(child > 0);
-  int status = 0;
-  QCOMPARE(waitpid(child, &status, 0), child);
-  // The signal still ends the program as it would have.
-  QVERIFY(WIFSIGNALED(status));
-  QCOMPARE(WTERMSIG(status), SIGSEGV);
-  QVERIFY(ShellWorld::ReadFile(copy) == image);
-  QVERIFY(!fs::exists(fs::path(copy).concat(".crash")));
 }
 
 QTEST_MAIN(EverydayTest)

@@ -16,7 +16,11 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 
 #include "app/Ansi.h"
@@ -28,7 +32,10 @@
 #include "genome/controls/ByteSlider.h"
 #include "link/EggLaying.h"
 #include "link/ExportPage.h"
+#include "link/LinkCommandRunner.h"
+#include "link/LinkTexts.h"
 #include "names/NameListView.h"
+#include "support/LinkCommandWait.h"
 #include "support/ShellWorld.h"
 #include "support/TabOrder.h"
 
@@ -42,10 +49,13 @@ namespace {
 const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
 const std::string Initiate = "initiate Vivarium TESSALY.EXE";
 
+// Clicks the button and, on the "Export" page, waits for the link command
+// it started to end.
 void Click(QWidget& parent, const char* name) {
   auto* button = parent.findChild<QPushButton*>(QString::fromLatin1(name));
   QVERIFY2(button != nullptr, name);
   button->click();
+  if (auto* page = qobject_cast<ExportPage*>(&parent)) QVERIFY2(tessaly::testing::WaitForLinkCommand(*page), name);
 }
 
 QString Q(const std::string& s) { return FromAnsi(s); }
@@ -87,6 +97,56 @@ class CursorWatchingTransport : public ScriptedTransport {
   }
 };
 
+// A Kindlewood slow to answer: each execute waits until released or
+// cancelled (from the test's thread) while the command's thread sits in it.
+class HeldTransport : public ScriptedTransport {
+ public:
+  bool hold = true;
+
+  LinkResult Execute(const std::string& command) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    held_ = hold;
+    changed_.wait(lock, [this] { return !hold || released_ || cancelled_; });
+    held_ = false;
+    if (cancelled_) {
+      calls.push_back("execute " + command);
+      return LinkResult::Cancellation();
+    }
+    return ScriptedTransport::Execute(command);
+  }
+  void Cancel() override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    cancelled_ = true;
+    changed_.notify_all();
+  }
+  void Resume() override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    cancelled_ = false;
+    released_ = false;
+  }
+  void Release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  bool Held() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return held_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool released_ = false;
+  bool cancelled_ = false;
+};
+
+bool WaitCursorUp() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
 }  // namespace
 
 class ExportPageTest : public QObject {
@@ -104,6 +164,19 @@ class ExportPageTest : public QObject {
   void theWaitCursorIsUpWhileTalkingToKindlewood();
   void theMacroListHasItsColumnWidthsWhenShown();
   void tabGoesThroughThePageInReadingOrder();
+  void aSlowKindlewoodLeavesTheWindowLiveAndCanBeCancelled();
+  void theEggIsTheGenomeOfTheMomentItWasLaid();
+  void quittingDuringACommandAsksFirst();
+
+ private:
+  // The world with a held transport, started and shown.
+  static HeldTransport& Hold(ShellWorld& world) {
+    auto held = std::make_unique<HeldTransport>();
+    HeldTransport& transport = *held;
+    world.linkTransport = std::move(held);
+    world.transport = &transport;
+    return transport;
+  }
 };
 
 void ExportPageTest::layEggWritesWhatASaveWritesAndSendsTheEggMacro() {
@@ -273,6 +346,7 @@ void ExportPageTest::storedMacrosAreAddedRunAndRemoved() {
   SelectRow(view, row);
   world.transport->Script("request", ScriptedTransport::Answer("3"));
   page.AutoScriptPopUpMenu()->defaultAction()->trigger();
+  QVERIFY(tessaly::testing::WaitForLinkCommand(page));
   QCOMPARE(view.topLevelItem(row)->text(2), QStringLiteral("3"));
   QCOMPARE(view.SelectedRow(), row);
 
@@ -371,6 +445,93 @@ void ExportPageTest::theMacroListHasItsColumnWidthsWhenShown() {
   form.SSTab1()->setCurrentIndex(0);
   form.SSTab1()->setCurrentWidget(&page);
   QCOMPARE(view.columnWidth(0), 90);
+}
+
+void ExportPageTest::aSlowKindlewoodLeavesTheWindowLiveAndCanBeCancelled() {
+  ShellWorld world;
+  HeldTransport& transport = Hold(world);
+  TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  LinkCommandRunner& link = page.LinkCommands();
+  QElapsedTimer sinceClick;
+  sinceClick.start();
+  page.findChild<QPushButton*>(QStringLiteral("RemoveSelectedTrelCommand"))->click();
+  // The click has returned while Kindlewood is still being waited for.
+  QVERIFY(link.Running());
+  QVERIFY(WaitCursorUp());
+  QTRY_VERIFY(transport.Held());
+  if (sinceClick.elapsed() < LinkCommandRunner::ProgressDelayMs - 100) {
+    QVERIFY(link.ProgressDialog() == nullptr || !link.ProgressDialog()->isVisible());
+  }
+  // The window's own events run: the dialog comes up after half a second.
+  QTRY_VERIFY(link.ProgressDialog() != nullptr && link.ProgressDialog()->isVisible());
+  QVERIFY(sinceClick.elapsed() >= LinkCommandRunner::ProgressDelayMs);
+  QDialog& dialog = *link.ProgressDialog();
+  QVERIFY(dialog.isModal());
+  QCOMPARE(dialog.findChild<QLabel*>()->text(), QStringLiteral("Talking to Kindlewood\u2026"));
+  auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("LinkCancel"));
+  QCOMPARE(cancel->text(), QStringLiteral("C&ancel"));
+
+  QElapsedTimer sinceCancel;
+  sinceCancel.start();
+  cancel->click();
+  QVERIFY(tessaly::testing::WaitForLinkCommand(page, 1000));
+  QVERIFY(sinceCancel.elapsed() < 1000);
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Cancelled"));
+  QVERIFY(world.prompts.messages.empty());
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  QCOMPARE(transport.calls.back(), std::string("terminate"));
+
+  // The next command talks again.
+  transport.hold = false;
+  Click(page, "RemoveSelectedTrelCommand");
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Operation Complete"));
+}
+
+void ExportPageTest::theEggIsTheGenomeOfTheMomentItWasLaid() {
+  ShellWorld world;
+  HeldTransport& transport = Hold(world);
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  world.Trigger("gappfLoadGenome");
+  const int genes = world.context().document.genome().GeneCount;
+  const fs::path saved = world.genomeDirectory / "saved.gen";
+  world.ChooseSave(saved);
+  world.Trigger("gappfSaveGenomeAs");
+  ExportPage& page = *form.Export();
+  page.findChild<QPushButton*>(QStringLiteral("ExportMeCommand"))->click();
+  QTRY_VERIFY(transport.Held());
+  // The genome is abandoned while Kindlewood is slow.
+  world.prompts.answers = {Answer::Yes, Answer::No};
+  world.Trigger("gappfNewGenome");
+  QVERIFY(world.context().document.genome().GeneCount != genes);
+  transport.Release();
+  QVERIFY(tessaly::testing::WaitForLinkCommand(page));
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Operation Complete (%1 genes injected)").arg(genes - 1));
+  QCOMPARE(ShellWorld::ReadFile(world.genomeDirectory / "mirl.gen"), ShellWorld::ReadFile(saved));
+}
+
+void ExportPageTest::quittingDuringACommandAsksFirst() {
+  ShellWorld world;
+  HeldTransport& transport = Hold(world);
+  TessalyForm& form = world.Start();
+  ExportPage& page = *form.Export();
+  page.findChild<QPushButton*>(QStringLiteral("RemoveSelectedTrelCommand"))->click();
+  QTRY_VERIFY(transport.Held());
+  world.prompts.messages.clear();
+  world.prompts.answers = {Answer::No};
+  QVERIFY(!form.close());
+  QCOMPARE(world.prompts.Texts(), std::vector<std::string>{LinkText::QuitWhileTalking});
+  QCOMPARE(world.prompts.messages[0].code, MessageCode::Ask);
+  QVERIFY(page.LinkCommands().Running());
+
+  // Yes stops the command and quits, without asking the usual question too.
+  world.prompts.answers = {Answer::Yes};
+  QVERIFY(form.close());
+  QVERIFY(!page.LinkCommands().Running());
+  QCOMPARE(world.prompts.Texts(), (std::vector<std::string>{LinkText::QuitWhileTalking, LinkText::QuitWhileTalking}));
+  QCOMPARE(page.InjectStatusLabel()->text(), QStringLiteral("Cancelled"));
 }
 
 void ExportPageTest::tabGoesThroughThePageInReadingOrder() {

@@ -19,6 +19,7 @@
 #include "link/EggLaying.h"
 #include "link/ExportPage.h"
 #include "names/NameListView.h"
+#include "support/LinkCommandWait.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
@@ -39,10 +40,13 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Clicks the button and, on the "Export" page, waits for the link command
+// it started to end.
 void Click(QWidget& parent, const char* name) {
   auto* button = parent.findChild<QPushButton*>(QString::fromLatin1(name));
   QVERIFY2(button != nullptr, name);
   button->click();
+  if (auto* page = qobject_cast<ExportPage*>(&parent)) QVERIFY2(tessaly::testing::WaitForLinkCommand(*page), name);
 }
 
 }  // namespace

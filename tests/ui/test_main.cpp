@@ -292,7 +292,7 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
        {QStringLiteral("Make species caption file"), QStringLiteral("-"), QStringLiteral("Save Pose Descriptions\tCtrl+P"),
         QStringLiteral("Reset Pose Names"), QStringLiteral("-"), QStringLiteral("Save Chemical List\tCtrl+N"),
         QStringLiteral("Reset Chemicals\tCtrl+E"), QStringLiteral("Install Chemical List\tCtrl+I"), QStringLiteral("-"),
-        QStringLiteral("Plot Chromosome Map"), QStringLiteral("Advanced Options")}},
+        QStringLiteral("Plot Chromosome Map"), QStringLiteral("Plot Brain Map"), QStringLiteral("Advanced Options")}},
       {QStringLiteral("Window"), {QStringLiteral("Close all Gene Windows\tCtrl+A")}},
       {QStringLiteral("Help"), {QStringLiteral("Contents"), QStringLiteral("-"), QStringLiteral("About Tessaly")}},
   };

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ class PromptsTest : public QObject {
   void aMessageNamingAFileShowsTheFileNamesCharacters_data();
   void aMessageNamingAFileShowsTheFileNamesCharacters();
   void inputBoxReturnsTheTextOrNothing();
+  void textsThatLookLikeMarkupAreShownAsTheyAre();
   void filtersBecomeQtFilters_data();
   void filtersBecomeQtFilters();
   void openDialogReturnsPathAndFileName();
@@ -159,6 +161,43 @@ void PromptsTest::inputBoxReturnsTheTextOrNothing() {
 
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
   QCOMPARE(prompts.InputBox("Prompt", "Title", "default"), std::string());
+}
+
+void PromptsTest::textsThatLookLikeMarkupAreShownAsTheyAre() {
+  // A recent genome, a gene caption: names are whatever the user gave them.
+  const std::string name = "&&<b>bold</b> & <i>x</i>.gen";
+  const QString shown = QStringLiteral("&&<b>bold</b> & <i>x</i>.gen");
+  QtUserPrompts prompts;
+  const auto labelShows = [](QWidget* dialog, const QString& text) {
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() == text) return label->textFormat() == Qt::PlainText;
+    }
+    return false;
+  };
+
+  bool plain = false;
+  WhenModal([&](QWidget* modal) {
+    plain = labelShows(modal, QStringLiteral("Can't find file '") + shown + QStringLiteral("'"));
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  prompts.ShowMessage("Can't find file '" + name + "'", 16);
+  QVERIFY(plain);
+
+  plain = false;
+  WhenModal([&](QWidget* modal) {
+    plain = labelShows(modal, QStringLiteral("Recover ") + shown + QStringLiteral("?"));
+    qobject_cast<QMessageBox*>(modal)->buttons().front()->click();
+  });
+  prompts.AskChoice("Recover " + name + "?", {"Recover", "Discard"});
+  QVERIFY(plain);
+
+  plain = false;
+  WhenModal([&](QWidget* modal) {
+    plain = labelShows(modal, QStringLiteral("Rename Gene '") + shown + QStringLiteral("'"));
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  prompts.InputBox("Rename Gene '" + name + "'", "Rename Gene", name);
+  QVERIFY(plain);
 }
 
 void PromptsTest::filtersBecomeQtFilters_data() {

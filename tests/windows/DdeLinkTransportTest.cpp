@@ -3,6 +3,8 @@
 // terminate; and the installation entries the simulator writes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -11,6 +13,7 @@
 #include <ddeml.h>
 #include "link/DdeLinkTransport.h"
 #include "settings/WindowsInstallRegistry.h"
+#include "support/TransportContract.h"
 
 namespace tessaly::windowstest {
 namespace {
@@ -50,6 +53,12 @@ class DdeLinkTest : public ::testing::Test {
   std::unique_ptr<SimProcess> sim;
   std::unique_ptr<DdeLinkTransport> transport = std::make_unique<DdeLinkTransport>();
 };
+
+TEST_F(DdeLinkTest, KeepsTheTransportContract) {
+  testing::ExpectTheNoServerContract(*transport, Topic);
+  StartSim();
+  testing::ExpectTheConversationContract(*transport, Topic);
+}
 
 TEST_F(DdeLinkTest, InitiateWithoutAServerIsNoServer) {
   const LinkResult r = transport->Initiate("Vivarium", Topic);
@@ -127,27 +136,32 @@ TEST_F(DdeLinkTest, RefusingServerFailsEveryTransactionWithItsError) {
                             Record("EXECUTE", "-", "inst,targ trel,kill targ,endm", true));
 }
 
-TEST_F(DdeLinkTest, ServerThatNeverAnswersTimesOutEachTransaction) {
+TEST_F(DdeLinkTest, AServerThatNeverAnswersHoldsTheConversationOnlyForItsTimeOut) {
   StartSim({L"--no-answer"});
-  transport = std::make_unique<DdeLinkTransport>(std::chrono::milliseconds(500));
+  const std::chrono::milliseconds timeout(500);
+  transport = std::make_unique<DdeLinkTransport>(timeout);
   Connect();
   struct Case {
     const char* name;
-    LinkResult result;
+    std::function<LinkResult()> run;
     int error;
   };
-  // Only the first transaction reaches the server, which then holds it; the
-  // later ones time out in the same way.
+  // The first transaction times out; the server is hung, so the later ones
+  // (the one-shot's request after its poke) fail at once in the same way,
+  // and the end does not wait for the server's acknowledgement.
   const Case cases[] = {
-      {"execute", transport->Execute("inst,endm"), DMLERR_EXECACKTIMEOUT},
-      {"poke", transport->Poke("Macro", "inst,endm"), DMLERR_POKEACKTIMEOUT},
-      {"request", transport->Request("Macro"), DMLERR_DATAACKTIMEOUT},
+      {"poke", [&] { return transport->Poke("Macro", "inst,endm"); }, DMLERR_POKEACKTIMEOUT},
+      {"request", [&] { return transport->Request("Macro"); }, DMLERR_POKEACKTIMEOUT},
+      {"execute", [&] { return transport->Execute("inst,endm"); }, DMLERR_POKEACKTIMEOUT},
   };
+  const auto start = std::chrono::steady_clock::now();
   for (const Case& c : cases) {
-    EXPECT_EQ(c.result.status, LinkResult::Status::Failed) << c.name;
-    EXPECT_EQ(c.result.errorNumber, c.error) << c.name;
+    const LinkResult result = c.run();
+    EXPECT_EQ(result.status, LinkResult::Status::Failed) << c.name;
+    EXPECT_EQ(result.errorNumber, c.error) << c.name;
   }
   transport->Terminate();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, timeout + std::chrono::milliseconds(1500));
 }
 
 TEST_F(DdeLinkTest, TerminateEndsTheConversationAndANewOneCanStart) {

@@ -8,7 +8,15 @@
 //   never-answer  says hello, answers the initiate, then never again and
 //                 never ends (not even at the end of its input)
 //   damaged       answers with a frame longer than the cap
-// It records its arguments and WINEPREFIX in FAKE_BRIDGE_LOG, when set.
+//   undecodable   answers with a whole frame that is no answer
+//   stop-reading  answers the initiate, then never reads again nor ends
+//   close-input   closes its input, says hello and never ends
+//   no-window     answers the initiate as a bridge that could make no window
+//   exit-at-once  ends before it says anything (as Wine does with a program
+//                 it cannot run)
+// It records its arguments and WINEPREFIX in FAKE_BRIDGE_LOG, when set, and
+// the signals it starts with ignored and blocked in FAKE_BRIDGE_SIGNALS.
+#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -49,7 +57,23 @@ int main(int argc, char** argv) {
     const char* prefix = std::getenv("WINEPREFIX");
     out << "WINEPREFIX=" << (prefix != nullptr ? prefix : "") << '\n';
   }
+  if (const char* signals = std::getenv("FAKE_BRIDGE_SIGNALS")) {
+    std::ofstream out(signals);
+    sigset_t blocked;
+    sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    for (int number = 1; number < NSIG; ++number) {
+      struct sigaction action {};
+      if (sigaction(number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) out << "ignored " << number << '\n';
+      if (sigismember(&blocked, number) == 1) out << "blocked " << number << '\n';
+    }
+  }
   if (mode == "no-hello") Hang();
+  if (mode == "exit-at-once") return 1;
+  if (mode == "close-input") {
+    ::close(STDIN_FILENO);
+    Put(Hello());
+    Hang();
+  }
   if (mode == "bad-hello") {
     Put("HELLO...");
     Hang();
@@ -80,7 +104,12 @@ int main(int argc, char** argv) {
         Put(std::string("\xFF\xFF\xFF\x7F", 4));
         Hang();
       }
+      if (mode == "undecodable") {
+        Put(std::string("\x03\0\0\0\x09\0\0", 7));
+        Hang();
+      }
       LinkResult answer;
+      if (mode == "no-window") answer = {LinkResult::Status::Failed, CannotMakeWindow, "no window", {}, {}};
       if (request->operation == Operation::Poke || request->operation == Operation::Execute) {
         const std::string& text = request->operation == Operation::Poke ? request->second : request->first;
         if (text == "refuse") {
@@ -93,6 +122,7 @@ int main(int argc, char** argv) {
       }
       Put(EncodeAnswer(answer));
       ++answered;
+      if (mode == "stop-reading") Hang();
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include "GenomeFileLoader.h"
 #include "StderrPrompts.h"
-#include "app/Cp1252.h"
+#include "TerminalText.h"
 #include "genome/Genome.h"
 #include "link/EggLaying.h"
 #include "link/GameLink.h"
@@ -34,11 +34,6 @@ class DefaultSettings : public SettingsStore {
   }
   IoError Write(const std::string&, const std::string&, const std::string&, const std::string&) override { return {}; }
 };
-
-// A text from the command line as the single-byte text Kindlewood reads:
-// UTF-8 is turned into Windows-1252 where it can be; other bytes pass as
-// they are.
-std::string AnsiArgument(const std::string& text) { return Cp1252FromUtf8(text).value_or(text); }
 
 // The link and the installation lookup of this system.
 struct LinkWorld {
@@ -86,7 +81,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, bool eggOptio
     } else if (eggOptions && arg == "--parent" && hasValue) {
       options.parentGiven = true;
       options.egg.virginBirth = false;
-      options.egg.moniker = AnsiArgument(args[++i]);
+      options.egg.moniker = AnsiFromTerminal(args[++i]);
     } else if (arg.rfind("--", 0) == 0) {
       return std::nullopt;
     } else {
@@ -123,12 +118,12 @@ int LinkCommand::Run(const std::vector<std::string>& args) {
       return eggs.RemoveSelectedCreature() ? ExitStatus::Ok : ExitStatus::Failed;
     case Kind::Macro: {
       bool failed = false;
-      const std::string result = link.RunMacro(AnsiArgument(options->positional[0]), &failed);
+      const std::string result = link.RunMacro(AnsiFromTerminal(options->positional[0]), &failed);
       if (failed) {
         prompts.ShowError(result);
         return ExitStatus::Failed;
       }
-      return WriteStdout(result + "\n") ? ExitStatus::Ok : ExitStatus::Failed;
+      return WriteStdout(TerminalFromAnsi(result) + "\n") ? ExitStatus::Ok : ExitStatus::Failed;
     }
   }
   return ExitStatus::Failed;

@@ -11,9 +11,11 @@
 #include "ExtraWindows.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QString>
 
 #include "Gallery.h"
+#include "analysis/frmBrainMap.h"
 #include "analysis/frmChromosomeMap.h"
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
@@ -30,6 +32,7 @@
 #include "genome/NewGeneForm.h"
 #include "names/ChemicalPage.h"
 #include "names/NameListView.h"
+#include "link/LinkCommandRunner.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
 #include "settings/HelpWindow.h"
@@ -144,6 +147,23 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                  }
                  return g.form().ChromosomeMap();
                }),
+      // The brain map of the gallery's genome, opened from the menu, with the
+      // last lobe selected to show where its dendrites come from.
+      Modeless("brain-map",
+               [](Gallery& g) -> QWidget* {
+                 if (QAction* plot = g.form().findChild<QAction*>(QStringLiteral("gappaPlotBrainMap"))) {
+                   plot->trigger();
+                 }
+                 frmBrainMap* map = g.form().BrainMap();
+                 if (map != nullptr) map->SelectLobe(map->LobeCount() - 1);
+                 return map;
+               }),
+      Temporary("link-progress",
+                [](Gallery& g) -> QWidget* {
+                  QDialog* progress = LinkCommandRunner::MakeProgressDialog(&g.form());
+                  progress->show();
+                  return progress;
+                }),
       Temporary("busy",
                 [](Gallery& g) -> QWidget* {
                  auto* busy = new ProcessingForm(&g.form());

@@ -114,9 +114,28 @@ bool WriteAll(HANDLE output, const std::string& bytes) {
   return true;
 }
 
+// Whether this process can make a window: under Wine without a display
+// driver (the X11 one with no DISPLAY) it cannot, and DDE finds no server.
+bool CanMakeWindow() {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  if (window == nullptr) return false;
+  DestroyWindow(window);
+  return true;
+}
+
+LinkResult Initiate(DdeLinkTransport& transport, const BridgeProtocol::Request& request) {
+  LinkResult result = transport.Initiate(request.first, request.second);
+  if (result.status == LinkResult::Status::NoServer && !CanMakeWindow()) {
+    result = {LinkResult::Status::Failed, BridgeProtocol::CannotMakeWindow,
+              "The link bridge could not make the window DDE needs", {}, {}};
+  }
+  return result;
+}
+
 LinkResult Carry(DdeLinkTransport& transport, const BridgeProtocol::Request& request) {
   switch (request.operation) {
-    case Operation::Initiate: return transport.Initiate(request.first, request.second);
+    case Operation::Initiate: return Initiate(transport, request);
     case Operation::Poke: return transport.Poke(request.first, request.second);
     case Operation::Request: return transport.Request(request.first);
     case Operation::Execute: return transport.Execute(request.first);

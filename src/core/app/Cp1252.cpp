@@ -2,6 +2,8 @@
 
 #include "app/FileIO.h"
 
+#include <utility>
+
 namespace tessaly {
 
 namespace {
@@ -49,6 +51,59 @@ std::string Utf8FromCp1252(const std::string& text) {
   out.reserve(text.size());
   for (char c : text) AppendUtf8(out, CharFromCp1252(static_cast<unsigned char>(c)));
   return out;
+}
+
+std::string Cp1252FromChars(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t code : text) {
+    const std::optional<unsigned char> byte = Cp1252FromChar(code);
+    out += byte ? static_cast<char>(*byte) : Cp1252Substitute;
+  }
+  return out;
+}
+
+namespace {
+
+// The character at `at` of UTF-8 text and its length; nothing for a byte that
+// starts no well-formed character.
+std::optional<std::pair<char32_t, std::size_t>> Utf8CharAt(const std::string& text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return std::make_pair(static_cast<char32_t>(lead), std::size_t{1});
+  std::size_t length = 0;
+  char32_t code = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (at + length > text.size()) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return std::make_pair(code, length);
+}
+
+}  // namespace
+
+std::string Cp1252FromUtf8Substituting(const std::string& text) {
+  std::u32string chars;
+  chars.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto next = Utf8CharAt(text, i);
+    chars += next ? next->first : U'\uFFFD';
+    i += next ? next->second : 1;
+  }
+  return Cp1252FromChars(chars);
 }
 
 std::optional<std::string> Cp1252FromUtf8(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "app/DamagedFile.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -8,16 +9,13 @@ namespace tessaly {
 namespace fs = std::filesystem;
 
 fs::path DamagedCopyPath(const fs::path& file) {
-  constexpr int MostCopies = 1000;
-  fs::path candidate = file;
-  candidate += ".damaged";
-  for (int number = 2; number <= MostCopies; ++number) {
+  for (int number = 1; number <= MostDamagedCopies; ++number) {
+    fs::path candidate = file;
+    candidate += number == 1 ? std::string(".damaged") : ".damaged" + std::to_string(number);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
-    candidate = file;
-    candidate += ".damaged" + std::to_string(number);
   }
-  return candidate;
+  return {};
 }
 
 KeptCopy KeepDamagedCopy(const fs::path& file) {
@@ -27,6 +25,12 @@ KeptCopy KeepDamagedCopy(const fs::path& file) {
     return {};
   }
   const fs::path copy = DamagedCopyPath(file);
+  if (copy.empty()) {
+    const std::string name = PathText(file.filename());
+    return {{},
+            IoError{EEXIST, "every name for a copy, from " + name + ".damaged to " + name + ".damaged" +
+                                std::to_string(MostDamagedCopies) + ", is taken; move some of those copies away"}};
+  }
   return {copy, CopyFileAtomically(file, copy)};
 }
 

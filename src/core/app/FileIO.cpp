@@ -117,27 +117,51 @@ IoError CheckReplaceable(const fs::path& target, bool& exists) {
   }
 }
 
-// Writes the temporary file whole and flushes it; removes it on failure.
-IoError WriteTemporary(const fs::path& directory, const fs::path& target, bool replacing, const Bytes& bytes,
-                       fs::path& temporary) {
+// Writes the temporary file whole and flushes it; removes it on failure. A
+// fatal signal meanwhile removes it too.
+IoError WriteTemporary(const fs::path& directory, const fs::path& target, bool replacing, bool privateFile,
+                       const Bytes& bytes, fs::path& temporary) {
   native::OutputFile file;
   IoError error;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = directory / TemporaryName();
-    error = file.Create(temporary);
+    error = file.Create(temporary, privateFile);
     if (!error || error.number != EEXIST) break;
   }
   if (error) return error;
+  native::NoteTemporary(temporary);
   if (!bytes.empty()) error = file.Write(bytes.data(), bytes.size());
-  if (!error && replacing) error = file.TakeOwnerAndMode(target);
+  if (!error && replacing && !privateFile) error = file.TakeOwnerAndMode(target);
   if (!error) error = file.Sync();
   const IoError closeError = file.Close();
   if (!error) error = closeError;
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
+    native::ForgetTemporary();
   }
   return error;
+}
+
+// Puts the bytes in place of the target (resolved already) through a
+// temporary file beside it.
+IoError ReplaceWith(const fs::path& target, bool privateFile, const Bytes& bytes) {
+  bool replacing = false;
+  if (IoError error = CheckReplaceable(target, replacing)) return error;
+  const fs::path directory = target.parent_path();
+  fs::path temporary;
+  if (IoError error = WriteTemporary(directory.empty() ? fs::path(".") : directory, target, replacing, privateFile,
+                                     bytes, temporary)) {
+    return error;
+  }
+  const IoError replaced = native::ReplaceFile(temporary, target);
+  if (replaced) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
+  native::ForgetTemporary();
+  if (replaced) return replaced;
+  return native::SyncDirectory(directory);
 }
 
 }  // namespace
@@ -160,20 +184,13 @@ ReadResult ReadFileHead(const fs::path& path, std::uintmax_t maxBytes) {
 IoError WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
   fs::path target;
   if (IoError error = ResolveLinks(path, target)) return error;
-  bool replacing = false;
-  if (IoError error = CheckReplaceable(target, replacing)) return error;
-  const fs::path directory = target.parent_path();
-  fs::path temporary;
-  if (IoError error = WriteTemporary(directory.empty() ? fs::path(".") : directory, target, replacing, bytes,
-                                     temporary)) {
-    return error;
-  }
-  if (IoError error = native::ReplaceFile(temporary, target)) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return error;
-  }
-  return native::SyncDirectory(directory);
+  return ReplaceWith(target, false, bytes);
+}
+
+IoError WritePrivateFileAtomically(const fs::path& path, const Bytes& bytes) {
+  std::error_code error;
+  if (fs::is_symlink(path, error)) return IoError{ELOOP, "A symbolic link, not a file"};
+  return ReplaceWith(path, true, bytes);
 }
 
 IoError CopyFileAtomically(const fs::path& from, const fs::path& to) {

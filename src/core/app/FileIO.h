@@ -46,6 +46,11 @@ ReadResult ReadFileHead(const std::filesystem::path& path, std::uintmax_t maxByt
 //   permission bits of the file it replaces.
 IoError WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
+// The same for a file of the user's alone (a recovery copy): the new file
+// is readable by its owner only (0600), whatever the old one was, and a
+// symbolic link in its place is refused rather than followed.
+IoError WritePrivateFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
+
 // Copies a regular file (through a temporary file, as above).
 IoError CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 

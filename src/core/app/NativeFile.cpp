@@ -1,6 +1,8 @@
 #include "app/NativeFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #ifdef _WIN32
@@ -12,6 +14,7 @@
 #undef ReplaceFile
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -23,6 +26,26 @@ namespace fs = std::filesystem;
 namespace {
 
 IoError LastError() { return IoError::FromErrno(errno); }
+
+std::atomic<FileStepHook> stepHook{nullptr};
+
+// The error number the test seam wants the step to fail with, or 0.
+int StepFailure(FileStep step, const char* path) {
+  const FileStepHook hook = stepHook.load();
+  return hook != nullptr ? hook(step, path) : 0;
+}
+
+IoError StepError(FileStep step, const fs::path& path) {
+  if (stepHook.load() == nullptr) return {};
+  const int number = StepFailure(step, PathText(path).c_str());
+  return number != 0 ? IoError::FromErrno(number) : IoError{};
+}
+
+#ifndef _WIN32
+// The temporary file being written, for a signal handler to remove.
+char notedTemporary[4096];
+std::atomic<bool> temporaryNoted{false};
+#endif
 
 // What a file that is not a regular file is, for the message.
 std::string KindText(bool directory, bool fifo, bool device) {
@@ -70,13 +93,16 @@ OutputFile::~OutputFile() {
   if (fd_ >= 0) _close(fd_);
 }
 
-IoError OutputFile::Create(const fs::path& path) {
+IoError OutputFile::Create(const fs::path& path, bool) {
+  path_ = path;
+  if (IoError error = StepError(FileStep::Create, path)) return error;
   errno = 0;
   fd_ = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
   return fd_ < 0 ? LastError() : IoError{};
 }
 
 IoError OutputFile::Write(const void* data, std::size_t size) {
+  if (IoError error = StepError(FileStep::Write, path_)) return error;
   const char* next = static_cast<const char*>(data);
   while (size > 0) {
     const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
@@ -94,7 +120,10 @@ IoError OutputFile::TakeOwnerAndMode(const fs::path&) {
   return {};
 }
 
-IoError OutputFile::Sync() { return _commit(fd_) == 0 ? IoError{} : LastError(); }
+IoError OutputFile::Sync() {
+  if (IoError error = StepError(FileStep::Sync, path_)) return error;
+  return _commit(fd_) == 0 ? IoError{} : LastError();
+}
 
 IoError OutputFile::Close() {
   const int fd = fd_;
@@ -103,15 +132,68 @@ IoError OutputFile::Close() {
 }
 
 IoError ReplaceFile(const fs::path& from, const fs::path& to) {
+  if (IoError error = StepError(FileStep::Replace, to)) return error;
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
   const DWORD code = GetLastError();
   return IoError{static_cast<int>(code), std::system_category().message(static_cast<int>(code))};
 }
 
-IoError SyncDirectory(const fs::path&) {
+IoError SyncDirectory(const fs::path& directory) {
   // MOVEFILE_WRITE_THROUGH has already flushed the rename.
+  return StepError(FileStep::SyncDirectory, directory);
+}
+
+IoError CreatePrivateDirectory(const fs::path& directory) {
+  if (IoError error = StepError(FileStep::MakeDirectory, directory)) return error;
+  // The folder inherits the access rights of the user's own profile folder.
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error) return IoError::FromErrorCode(error);
+  if (!fs::is_directory(directory, error)) return IoError{ENOTDIR, "Not a folder"};
   return {};
 }
+
+FileLock::~FileLock() { Release(); }
+
+IoError FileLock::TryLock(const fs::path& path, bool& held) {
+  Release();
+  held = false;
+  if (IoError error = StepError(FileStep::Create, path)) return error;
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular) {
+    return IoError{EINVAL, KindText(status.type() == fs::file_type::directory, false, true)};
+  }
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    return IoError{static_cast<int>(code), std::system_category().message(static_cast<int>(code))};
+  }
+  OVERLAPPED where{};
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) {
+    const DWORD code = GetLastError();
+    CloseHandle(handle);
+    if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) return {};
+    return IoError{static_cast<int>(code), std::system_category().message(static_cast<int>(code))};
+  }
+  handle_ = handle;
+  fd_ = 0;
+  held = true;
+  return {};
+}
+
+void FileLock::Release() {
+  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+  handle_ = nullptr;
+  fd_ = -1;
+}
+
+// Windows programs have no fatal signals to write a copy in.
+void NoteTemporary(const fs::path&) {}
+void ForgetTemporary() {}
+void RemoveNotedTemporary() {}
 
 #else
 
@@ -164,14 +246,18 @@ OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-IoError OutputFile::Create(const fs::path& path) {
+IoError OutputFile::Create(const fs::path& path, bool privateFile) {
+  path_ = path;
+  if (IoError error = StepError(FileStep::Create, path)) return error;
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | (privateFile ? O_NOFOLLOW : 0);
   do {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    fd_ = ::open(path.c_str(), flags, privateFile ? 0600 : 0666);
   } while (fd_ < 0 && errno == EINTR);
   return fd_ < 0 ? LastError() : IoError{};
 }
 
 IoError OutputFile::Write(const void* data, std::size_t size) {
+  if (IoError error = StepError(FileStep::Write, path_)) return error;
   const char* next = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t written = ::write(fd_, next, size);
@@ -200,6 +286,7 @@ IoError OutputFile::TakeOwnerAndMode(const fs::path& original) {
 }
 
 IoError OutputFile::Sync() {
+  if (IoError error = StepError(FileStep::Sync, path_)) return error;
   for (;;) {
     if (::fsync(fd_) == 0) return {};
     if (errno == EINTR) continue;
@@ -219,11 +306,13 @@ IoError OutputFile::Close() {
 }
 
 IoError ReplaceFile(const fs::path& from, const fs::path& to) {
+  if (IoError error = StepError(FileStep::Replace, to)) return error;
   return ::rename(from.c_str(), to.c_str()) == 0 ? IoError{} : LastError();
 }
 
 IoError SyncDirectory(const fs::path& directory) {
   const fs::path name = directory.empty() ? fs::path(".") : directory;
+  if (IoError error = StepError(FileStep::SyncDirectory, name)) return error;
   int fd = -1;
   do {
     fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -239,6 +328,120 @@ IoError SyncDirectory(const fs::path& directory) {
   return error;
 }
 
+IoError CreatePrivateDirectory(const fs::path& directory) {
+  if (IoError error = StepError(FileStep::MakeDirectory, directory)) return error;
+  std::error_code error;
+  if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), error);
+  if (error) return IoError::FromErrorCode(error);
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0) return LastError();
+  if (!S_ISDIR(info.st_mode)) return IoError{ENOTDIR, "Not a folder"};
+  if (info.st_uid != ::geteuid()) return IoError{EPERM, "The folder belongs to another user"};
+  if ((info.st_mode & 07777) != 0700 && ::chmod(directory.c_str(), 0700) != 0) return LastError();
+  return {};
+}
+
+FileLock::~FileLock() { Release(); }
+
+IoError FileLock::TryLock(const fs::path& path, bool& held) {
+  Release();
+  held = false;
+  if (IoError error = StepError(FileStep::Create, path)) return error;
+  // Looked at first, so that a device or a named pipe is not even opened.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && !IsRegular(info)) {
+    return S_ISLNK(info.st_mode) ? IoError{EINVAL, "Not a regular file (a symbolic link)"} : NotRegular(info);
+  }
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return LastError();
+  if (::fstat(fd, &info) != 0) {
+    const IoError error = LastError();
+    ::close(fd);
+    return error;
+  }
+  if (!IsRegular(info)) {
+    ::close(fd);
+    return NotRegular(info);
+  }
+  int locked = -1;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const int number = errno;
+    ::close(fd);
+    return number == EWOULDBLOCK ? IoError{} : IoError::FromErrno(number);
+  }
+  fd_ = fd;
+  held = true;
+  return {};
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void NoteTemporary(const fs::path& path) {
+  const std::string& text = path.native();
+  temporaryNoted.store(false);
+  if (text.size() >= sizeof notedTemporary) return;
+  std::memcpy(notedTemporary, text.c_str(), text.size() + 1);
+  temporaryNoted.store(true);
+}
+
+void ForgetTemporary() { temporaryNoted.store(false); }
+
+void RemoveNotedTemporary() {
+  if (temporaryNoted.exchange(false)) ::unlink(notedTemporary);
+}
+
+bool WriteInDirectory(int directoryFd, const char* temporary, const char* target, const std::uint8_t* data,
+                      std::size_t size) {
+  if (StepFailure(FileStep::Create, temporary) != 0) return false;
+  // Created anew, never through a link: whatever is in the name's place is
+  // taken away first (in a folder only the user may write to).
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+  int fd = ::openat(directoryFd, temporary, flags, 0600);
+  if (fd < 0 && errno == EEXIST) {
+    (void)::unlinkat(directoryFd, temporary, 0);
+    fd = ::openat(directoryFd, temporary, flags, 0600);
+  }
+  if (fd < 0) return false;
+  bool whole = true;
+  std::size_t done = 0;
+  while (whole && done < size) {
+    if (StepFailure(FileStep::Write, temporary) != 0) {
+      whole = false;
+      break;
+    }
+    const ssize_t written = ::write(fd, data + done, size - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      whole = false;
+    } else {
+      done += static_cast<std::size_t>(written);
+    }
+  }
+  whole = whole && StepFailure(FileStep::Sync, temporary) == 0 &&
+          (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+  if (::close(fd) != 0 && errno != EINTR) whole = false;
+  whole = whole && StepFailure(FileStep::Replace, target) == 0 &&
+          ::renameat(directoryFd, temporary, directoryFd, target) == 0;
+  if (!whole) {
+    (void)::unlinkat(directoryFd, temporary, 0);
+    return false;
+  }
+  if (StepFailure(FileStep::SyncDirectory, ".") == 0) (void)::fsync(directoryFd);
+  return true;
+}
+
 #endif
+
+void SetFileStepHook(FileStepHook hook) { stepHook.store(hook); }
 
 }  // namespace tessaly::native

@@ -41,8 +41,9 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Fails with EEXIST when the name is taken.
-  IoError Create(const std::filesystem::path& path);
+  // Fails with EEXIST when the name is taken. A private file is readable
+  // by its owner only (0600) and is never created through a symbolic link.
+  IoError Create(const std::filesystem::path& path, bool privateFile = false);
   // Writes all the bytes or fails.
   IoError Write(const void* data, std::size_t size);
   // Gives the file the owner and permission bits of `original` (the file it
@@ -55,6 +56,7 @@ class OutputFile {
 
  private:
   int fd_ = -1;
+  std::filesystem::path path_;
 };
 
 // Renames `from` over `to` in one step: `to` is either the old or the new
@@ -65,5 +67,59 @@ IoError ReplaceFile(const std::filesystem::path& from, const std::filesystem::pa
 // survives a power cut. Systems and file systems that cannot do this are no
 // failure.
 IoError SyncDirectory(const std::filesystem::path& directory);
+
+// Creates the directory (and its parents) if need be, for the owner alone:
+// the directory must belong to the running user and is made 0700. Anything
+// else in its place, or a directory of another user, is refused.
+IoError CreatePrivateDirectory(const std::filesystem::path& directory);
+
+// A lock on a file that the system releases when its holder ends, however
+// it ends: a lock without a live owner is free. The lock file is created
+// (private) when missing; anything but a regular file in its place is
+// refused without being read.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Takes the lock if no one holds it; `held` tells whether it was taken.
+  IoError TryLock(const std::filesystem::path& path, bool& held);
+  bool Held() const { return fd_ >= 0; }
+  void Release();
+
+ private:
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#endif
+  int fd_ = -1;
+};
+
+// The temporary file a replacement is being written to, so that a fatal
+// signal can take it away rather than leave it in the user's folder.
+void NoteTemporary(const std::filesystem::path& path);
+void ForgetTemporary();
+// Removes the noted temporary file; safe to call in a signal handler.
+void RemoveNotedTemporary();
+
+// A seam for tests: told of every step that writes, flushes, renames or
+// creates, before it is taken; an error number it returns makes the step
+// fail with that number instead. Called from signal handlers too, so it
+// must be safe there.
+enum class FileStep { MakeDirectory, Create, Write, Sync, Replace, SyncDirectory };
+using FileStepHook = int (*)(FileStep step, const char* path);
+void SetFileStepHook(FileStepHook hook);
+
+#ifndef _WIN32
+// For a signal handler: writes the bytes as `target` in the directory open
+// as `directoryFd`, through the private file `temporary` created anew
+// beside it (a link or a leftover in its place is removed, never
+// followed), flushed, renamed over the target, then the directory flushed.
+// Only calls that are safe in a signal handler; false on any failure, and
+// the temporary file is then gone and the target as it was.
+bool WriteInDirectory(int directoryFd, const char* temporary, const char* target, const std::uint8_t* data,
+                      std::size_t size);
+#endif
 
 }  // namespace tessaly::native

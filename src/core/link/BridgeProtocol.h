@@ -30,6 +30,11 @@ inline constexpr std::size_t LengthSize = 4;
 // Enough for any macro and answer; a larger length means a damaged stream.
 inline constexpr std::uint32_t MaxFrame = 1024 * 1024;
 
+// The error number of an initiate the bridge answers when it could not make
+// a window, which DDE needs (Wine found no display driver to make it with);
+// outside the DDEML error numbers.
+inline constexpr int CannotMakeWindow = 0x00010001;
+
 enum class Operation : std::uint8_t { Initiate = 1, Poke = 2, Request = 3, Execute = 4, Terminate = 5 };
 
 struct Request {

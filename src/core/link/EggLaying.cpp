@@ -51,6 +51,10 @@ std::string EggLaying::EggMacro(const EggRequest& request, int x) {
 }
 
 bool EggLaying::LayEgg(const Genome& genome, const EggRequest& request) {
+  return WriteTemporaryGenome(genome, request) && SendEgg(request, genome.GeneCount);
+}
+
+bool EggLaying::WriteTemporaryGenome(const Genome& genome, const EggRequest& request) {
   if (genome.GeneCount < MinimumGenes) {
     prompts_.ShowError(std::string("Not enough genes for viable life form, ") + CrLf + PlainDecimal(MinimumGenes) +
                        " genes required");
@@ -68,8 +72,11 @@ bool EggLaying::LayEgg(const Genome& genome, const EggRequest& request) {
 
   IoError lookupError;
   if (!request.virginBirth) {
-    const fs::path parent = FindIgnoringCase(directory, Utf8FromCp1252(request.moniker + ".gen"));
-    const bool found = Exists(parent, lookupError);
+    // A moniker is a file stem in the genetics directory: one with a folder
+    // separator (of either system) names no genome there.
+    const bool plainStem = request.moniker.find_first_of("/\\") == std::string::npos;
+    bool found = false;
+    if (plainStem) found = Exists(FindIgnoringCase(directory, Utf8FromCp1252(request.moniker + ".gen")), lookupError);
     if (!lookupError && !found) {
       prompts_.ShowError("Splendra for parent with moniker [" + request.moniker + "] " + CrLf +
                          "does not exist. Cannot continue.");
@@ -96,14 +103,17 @@ bool EggLaying::LayEgg(const Genome& genome, const EggRequest& request) {
     prompts_.ShowRunError(error.number, error.description, "Error saving temporary genome 'mirl.gen'");
     return false;
   }
+  return true;
+}
 
+bool EggLaying::SendEgg(const EggRequest& request, int geneCount) {
   const LinkSession session(link_);
   if (!session) return false;
   link_.SetStatus(LinkText::ConnectionConfirmed);
   EggPosition = NextEggPosition(EggPosition);
   const bool sent = link_.ExecuteMacro(EggMacro(request, EggBaseX + EggPosition));
-  link_.SetStatus(sent ? "Operation Complete (" + PlainDecimal(genome.GeneCount - 1) + " genes injected)"
-                       : std::string(LinkText::MacroError));
+  link_.SetStatus(sent ? "Operation Complete (" + PlainDecimal(geneCount - 1) + " genes injected)"
+                       : std::string(link_.FailureStatus()));
   return sent;
 }
 
@@ -112,7 +122,7 @@ bool EggLaying::RemoveSelectedCreature() {
   if (!session) return false;
   link_.SetStatus(LinkText::ConnectionConfirmed);
   const bool sent = link_.ExecuteMacro(RemoveMacro);
-  link_.SetStatus(sent ? LinkText::OperationComplete : LinkText::MacroError);
+  link_.SetStatus(sent ? LinkText::OperationComplete : link_.FailureStatus());
   return sent;
 }
 

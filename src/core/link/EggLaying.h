@@ -40,6 +40,13 @@ class EggLaying {
   bool LayEgg(const Genome& genome, const EggRequest& request);
   bool RemoveSelectedCreature();
 
+  // LayEgg's two halves, for a caller that talks to Kindlewood on another
+  // thread: every check and "mirl.gen" written from the genome (false: it
+  // has reported why not), then the egg macro for a genome of that many
+  // genes.
+  bool WriteTemporaryGenome(const Genome& genome, const EggRequest& request);
+  bool SendEgg(const EggRequest& request, int geneCount);
+
   // The position after `position`; the egg goes to x = 2408 + that.
   static int NextEggPosition(int position);
   static std::string EggMacro(const EggRequest& request, int x);

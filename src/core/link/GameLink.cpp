@@ -26,13 +26,27 @@ void GameLink::SetStatus(const std::string& text) {
   if (onStatus) onStatus(text);
 }
 
+LinkResult GameLink::Noted(LinkResult result) {
+  cancelled_ |= result.cancelled();
+  return result;
+}
+
+const char* GameLink::FailureStatus() const { return cancelled_ ? LinkText::Cancelled : LinkText::MacroError; }
+
 bool GameLink::OpenGameLink() {
   lastMacroResult_.clear();
-  const LinkResult result = transport_.Initiate(Service, topic_);
+  cancelled_ = false;
+  const LinkResult result = Noted(transport_.Initiate(Service, topic_));
   if (result.ok()) {
     open_ = true;
     SetStatus(LinkText::LinkEstablished);
     return true;
+  }
+  if (result.cancelled()) {
+    SetStatus(LinkText::Cancelled);
+    transport_.Terminate();
+    open_ = false;
+    return false;
   }
   // A transport that could tell what is missing says so below the message.
   const std::string hint = result.hint.empty() ? std::string() : std::string(CrLf) + CrLf + result.hint;
@@ -47,17 +61,18 @@ bool GameLink::OpenGameLink() {
   return false;
 }
 
-LinkResult GameLink::SendMacro(const std::string& text) { return transport_.Poke(Item, text); }
+LinkResult GameLink::SendMacro(const std::string& text) { return Noted(transport_.Poke(Item, text)); }
 
 LinkResult GameLink::ReadMacroResult() {
-  LinkResult result = transport_.Request(Item);
+  LinkResult result = Noted(transport_.Request(Item));
   if (result.ok()) lastMacroResult_ = result.data;
   return result;
 }
 
 bool GameLink::ExecuteMacro(const std::string& text) {
-  const LinkResult result = transport_.Execute(text);
+  const LinkResult result = Noted(transport_.Execute(text));
   if (result.ok()) return true;
+  if (result.cancelled()) return false;
   prompts_.ShowRunError(result.errorNumber, result.description, LinkText::ErrorInjecting);
   return false;
 }
@@ -70,9 +85,13 @@ void GameLink::CloseGameLink() {
 std::string GameLink::RunMacro(const std::string& text, bool* failed) {
   if (failed != nullptr) *failed = true;
   const LinkSession session(*this);
-  if (!session) return LinkText::FaultInitialising;
+  if (!session) return cancelled_ ? LinkText::FaultCancelled : LinkText::FaultInitialising;
   LinkResult result = SendMacro(text);
   if (result.ok()) result = ReadMacroResult();
+  if (result.cancelled()) {
+    SetStatus(LinkText::Cancelled);
+    return LinkText::FaultCancelled;
+  }
   if (!result.ok()) return FaultText(result);
   if (failed != nullptr) *failed = false;
   return lastMacroResult_;

@@ -47,6 +47,13 @@ class GameLink {
   // starts with "Fault: " (and `failed`, when given, set).
   std::string RunMacro(const std::string& text, bool* failed = nullptr);
 
+  // Whether an operation since the last OpenGameLink was cancelled by the
+  // user; a cancelled command shows no message of its own.
+  bool Cancelled() const { return cancelled_; }
+  // The status after a failed exchange: "Cancelled" or "Error during macro
+  // operation".
+  const char* FailureStatus() const;
+
   const std::string& LastMacroResult() const { return lastMacroResult_; }
   bool IsOpen() const { return open_; }
   const std::string& Topic() const { return topic_; }
@@ -55,11 +62,15 @@ class GameLink {
   static std::string FaultText(const LinkResult& failure);
 
  private:
+  // Notes a cancellation and hands the result on.
+  LinkResult Noted(LinkResult result);
+
   LinkTransport& transport_;
   UserPrompts& prompts_;
   std::string topic_;
   std::string lastMacroResult_;
   bool open_ = false;
+  bool cancelled_ = false;
 };
 
 // Closes the link when the command that opened it ends, however it ends.

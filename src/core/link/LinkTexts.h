@@ -17,5 +17,11 @@ inline constexpr const char* OperationComplete = "Operation Complete";
 // The one-shot macro's own spelling.
 inline constexpr const char* OneShotComplete = "Operation complete";
 inline constexpr const char* MacroError = "Error during macro operation";
+// A command the user stopped; a stored macro's result is "Fault: Cancelled".
+inline constexpr const char* Cancelled = "Cancelled";
+inline constexpr const char* FaultCancelled = "Fault: Cancelled";
+// Asked when the program is to close while a command talks to Kindlewood.
+inline constexpr const char* QuitWhileTalking =
+    "Tessaly is still talking to Kindlewood. Stop the command and quit?";
 
 }  // namespace tessaly::LinkText

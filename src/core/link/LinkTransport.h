@@ -6,7 +6,8 @@ namespace tessaly {
 
 // The outcome of one conversation step with Kindlewood.
 struct LinkResult {
-  enum class Status { Ok, NoServer, Failed };
+  // Cancelled: the user stopped the command (never sent by the bridge).
+  enum class Status { Ok, NoServer, Failed, Cancelled };
   Status status = Status::Ok;
   int errorNumber = 0;
   std::string description;
@@ -16,6 +17,9 @@ struct LinkResult {
   std::string hint;
 
   bool ok() const { return status == Status::Ok; }
+  bool cancelled() const { return status == Status::Cancelled; }
+
+  static LinkResult Cancellation() { return {Status::Cancelled, 0, "Cancelled", {}, {}}; }
 };
 
 // One conversation with Kindlewood, which speaks DDE only:
@@ -35,6 +39,13 @@ class LinkTransport {
   virtual LinkResult Request(const std::string& item) = 0;
   virtual LinkResult Execute(const std::string& command) = 0;
   virtual void Terminate() = 0;
+
+  // Stops the command from any thread: the operation under way ends at once
+  // (its conversation is abandoned) and every later one fails, Cancelled,
+  // until Resume(). A transport whose operations never wait needs neither.
+  virtual void Cancel() {}
+  // Lets the next command talk again; called before it starts.
+  virtual void Resume() {}
 };
 
 }  // namespace tessaly

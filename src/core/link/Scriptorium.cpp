@@ -16,6 +16,10 @@ bool Scriptorium::InjectOneShot(const std::string& text) {
   // The request is made whether or not the poke went through.
   const LinkResult request = link_.ReadMacroResult();
   const LinkResult& failure = !request.ok() ? request : poke;
+  if (link_.Cancelled()) {
+    link_.SetStatus(LinkText::Cancelled);
+    return false;
+  }
   if (!failure.ok()) {
     link_.SetStatus(LinkText::MacroError);
     prompts_.ShowRunError(failure.errorNumber, failure.description, LinkText::ErrorSending);
@@ -26,18 +30,24 @@ bool Scriptorium::InjectOneShot(const std::string& text) {
   return true;
 }
 
-bool Scriptorium::RunSelected(ScriptList& scripts, const std::optional<std::string>& selectedText) {
+std::optional<std::size_t> Scriptorium::FindSelected(const ScriptList& scripts,
+                                                     const std::optional<std::string>& selectedText) {
   if (!selectedText) {
     prompts_.ShowWarning("Nothing selected");
-    return false;
+    return std::nullopt;
   }
   const int slot = scripts.FindByName(*selectedText);
   if (slot < 0) {
     prompts_.ShowError("Error locating item '" + *selectedText + "' for update");
-    return false;
+    return std::nullopt;
   }
-  const auto index = static_cast<std::size_t>(slot);
-  scripts.Results[index] = link_.RunMacro(scripts.Macros[index]);
+  return static_cast<std::size_t>(slot);
+}
+
+bool Scriptorium::RunSelected(ScriptList& scripts, const std::optional<std::string>& selectedText) {
+  const std::optional<std::size_t> slot = FindSelected(scripts, selectedText);
+  if (!slot) return false;
+  scripts.Results[*slot] = link_.RunMacro(scripts.Macros[*slot]);
   return true;
 }
 

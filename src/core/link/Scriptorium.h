@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ class Scriptorium {
   // selection): the first slot of that name gets Kindlewood's answer, or a
   // "Fault: " text, as its result. Returns true when a result was stored.
   bool RunSelected(ScriptList& scripts, const std::optional<std::string>& selectedText);
+  // Its first step: the slot of the selected row's name, or the warning or
+  // error and nothing.
+  std::optional<std::size_t> FindSelected(const ScriptList& scripts, const std::optional<std::string>& selectedText);
 
  private:
   GameLink& link_;

@@ -1,9 +1,10 @@
 #include "app/Ansi.h"
 
-#include <QStringEncoder>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "app/Cp1252.h"
 
 namespace tessaly {
 
@@ -13,8 +14,7 @@ namespace {
 // page's own characters (the five it leaves unassigned stand for the control
 // characters of the same number, as the platform's converter has them), every
 // other byte is the Unicode character of its number. The table is built in
-// (opening the converter at start-up loads the Unicode library's tables);
-// characters outside the code page are left to the converter.
+// (opening the converter at start-up loads the Unicode library's tables).
 constexpr std::array<char16_t, 32> Windows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -54,21 +54,15 @@ class Windows1252 {
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar c : text) {
       const std::int16_t byte = bytes_[c.unicode()];
-      // A character outside the code page: the converter decides what
-      // stands in for it.
-      if (byte < 0) return EncodeSlowly(text);
+      // A character outside the code page: the substitute stands in for it,
+      // as for the command-line tool's arguments.
+      if (byte < 0) return Cp1252FromChars(text.toStdU32String());
       bytes.push_back(static_cast<char>(byte));
     }
     return bytes;
   }
 
  private:
-  static std::string EncodeSlowly(const QString& text) {
-    QStringEncoder encoder("windows-1252");
-    const QByteArray encoded = encoder.encode(text);
-    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-  }
-
   std::array<QChar, 256> chars_{};
   std::array<std::int16_t, 65536> bytes_{};
 };

@@ -15,7 +15,9 @@
 #include "PlatformText.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
+#include "app/RecoveryKeeper.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeFileCheck.h"
 #include "settings/RecentGenomes.h"
@@ -39,6 +41,28 @@ QStringList LocalFiles(const QMimeData* data) {
     paths.append(url.toLocalFile());
   }
   return paths;
+}
+
+// A file name that is not UTF-8 reaches the program (as a command-line
+// argument, in a drop) as characters, with U+FFFD in place of its bytes, so
+// it names no file. The one entry of its folder that reads as that name is
+// the file meant: its path, the system's own bytes. Empty when the name
+// names a file as it is, or when no entry or more than one reads so.
+std::string FileReadAs(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.fileName().contains(QChar(QChar::ReplacementCharacter))) return {};
+  namespace fs = std::filesystem;
+  const fs::path given = PathFromText(PathTextFromQString(path));
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(given, error))) return {};
+  std::string found;
+  fs::directory_iterator entry(given.parent_path(), error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    if (QStringFromPathText(PathText(entry->path().filename())) != info.fileName()) continue;
+    if (!found.empty()) return {};
+    found = PathText(entry->path());
+  }
+  return found;
 }
 
 }  // namespace
@@ -73,7 +97,7 @@ void GenomeFileOpener::FillRecentMenu() {
     QString name = QFileInfo(shown).fileName();
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(name));
-    item->setToolTip(shown);
+    item->setToolTip(PlainToolTip(shown));
     item->setStatusTip(shown);
     item->setData(shown);
     connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
@@ -83,8 +107,10 @@ void GenomeFileOpener::FillRecentMenu() {
 }
 
 void GenomeFileOpener::OpenRecent(const std::string& path) {
+  // Only a file that is gone leaves the list; one that cannot be reached
+  // (a loop of links, a folder that may not be entered) gets its reason.
   std::error_code error;
-  if (!std::filesystem::exists(PathFromText(path), error)) {
+  if (!std::filesystem::exists(PathFromText(path), error) && !error) {
     context_.prompts.ShowWarning(RecentText::FileGone(path));
     recent_->Remove(path);
     FillRecentMenu();
@@ -99,8 +125,23 @@ void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
   Open(QFileInfo(arguments.front()).absoluteFilePath());
 }
 
+void GenomeFileOpener::PutOffArguments(const QStringList& arguments) {
+  if (arguments.isEmpty()) return;
+  const std::string path = PathTextFromQString(QFileInfo(arguments.front()).absoluteFilePath());
+  if (path == commands_.DocumentPath()) return;
+  const std::string problem = GenomeFileCheck::ProblemWith(path);
+  if (!problem.empty()) {
+    context_.prompts.ShowError(problem);
+    return;
+  }
+  recent_->Add(path);
+  FillRecentMenu();
+  context_.prompts.ShowInfo(RecoveryText::NotOpened(path));
+}
+
 bool GenomeFileOpener::Open(const QString& path) {
-  const std::string text = PathTextFromQString(path);
+  std::string text = PathTextFromQString(path);
+  if (const std::string real = FileReadAs(path); !real.empty()) text = real;
   const std::string problem = GenomeFileCheck::ProblemWith(text);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);

@@ -29,6 +29,10 @@ class GenomeFileOpener : public QObject {
   // The file names given on the command line (program name excluded): the
   // first is opened, the others are named in a message.
   void OpenArguments(const QStringList& arguments);
+  // The same while recovered changes are open: nothing is opened over them.
+  // A genome named besides the one they belong to goes first in "Recent
+  // Genomes", and a message says so.
+  void PutOffArguments(const QStringList& arguments);
   // Checks the path and loads it; true when it was read.
   bool Open(const QString& path);
   // A file dropped with Ctrl held: its genes go into the open genome.

@@ -6,6 +6,7 @@
 #include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/StatusTexts.h"
+#include "app/Widgets.h"
 
 namespace tessaly {
 
@@ -62,7 +63,7 @@ void MainStatusBar::ShowPanel1() {
   const QString status = QStringFromPathText(StatusTexts::FileStatus(fileStatus_));
   panel1_->setText(modified_ ? QStringLiteral("* ") + status : status);
   // The panel may show only the end of a long path; the tooltip has it whole.
-  panel1_->setToolTip(QStringFromPathText(fileStatus_));
+  panel1_->setToolTip(PlainToolTip(QStringFromPathText(fileStatus_)));
 }
 
 void MainStatusBar::SetPanel2(const std::string& text) { panel2_->setText(FromAnsi(text)); }

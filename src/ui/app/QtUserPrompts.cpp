@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -43,6 +44,9 @@ QWidget* QtUserPrompts::DialogParent() {
 int QtUserPrompts::ShowMessage(const std::string& text, int code) {
   QMessageBox box(IconOf(code), QStringLiteral("Tessaly"), DecodeMessageText(text), QMessageBox::NoButton,
                   DialogParent());
+  // Messages name files, genes and macros as they are: "<b>" in a file name
+  // is shown, never taken as markup.
+  box.setTextFormat(Qt::PlainText);
   switch (code & 0x7) {
     case 1:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -83,6 +87,7 @@ int QtUserPrompts::ShowMessage(const std::string& text, int code) {
 int QtUserPrompts::AskChoice(const std::string& text, const std::vector<std::string>& buttons) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaly"), DecodeMessageText(text), QMessageBox::NoButton,
                   DialogParent());
+  box.setTextFormat(Qt::PlainText);
   std::vector<QAbstractButton*> shown;
   for (const std::string& caption : buttons) shown.push_back(box.addButton(FromAnsi(caption), QMessageBox::AcceptRole));
   if (!shown.empty()) box.setDefaultButton(static_cast<QPushButton*>(shown.front()));
@@ -96,12 +101,15 @@ int QtUserPrompts::AskChoice(const std::string& text, const std::vector<std::str
 
 std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
-  bool accepted = false;
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(FromAnsi(title));
+  dialog.setLabelText(FromAnsi(prompt));
+  dialog.setTextValue(FromAnsi(defaultText));
+  // The prompt may quote a gene's caption: shown as it is, like a message.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   const NormalCursor normal;
-  const QString answer = QInputDialog::getText(DialogParent(), FromAnsi(title), FromAnsi(prompt),
-                                               QLineEdit::Normal, FromAnsi(defaultText), &accepted);
-  if (!accepted) return {};
-  return ToAnsi(answer);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return ToAnsi(dialog.textValue());
 }
 
 QString QtUserPrompts::QtFilter(const std::string& filter) {

@@ -1,7 +1,5 @@
 #include "app/RecoveryKeeper.h"
 
-#include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QUndoStack>
@@ -10,6 +8,7 @@
 #include "app/AppContext.h"
 #include "app/CrashCopy.h"
 #include "app/FileIO.h"
+#include "app/Formatting.h"
 #include "app/UserPrompts.h"
 #include "genome/Gene.h"
 #include "genome/Genome.h"
@@ -24,9 +23,28 @@ std::string RecoveryText::Offer(const std::string& originPath) {
          " were kept.\r\n\r\nRecover them, or discard them for good?";
 }
 
-std::string RecoveryText::CannotWrite(const std::string& directory) {
+std::string RecoveryText::OfferChanged(const std::string& originPath) {
+  return "Tessaly did not close properly last time. Unsaved changes to the genome '" + originPath +
+         "' were kept, but the file was changed since.\r\n\r\nRecover them as a new genome, or discard them for "
+         "good?";
+}
+
+std::string RecoveryText::CannotWrite(const std::string& directory, const IoError& error) {
   return "Tessaly cannot keep a recovery copy of the genome in '" + directory +
-         "'. Save your changes often until this is put right.";
+         "'. Save your changes often until this is put right.\r\nDescription: Error ID" +
+         WithLeadingBlank(error.number) + " (" + error.description + ")";
+}
+
+std::string RecoveryText::MoreWaiting(int count) {
+  return count == 1 ? std::string("One more recovery copy waits: it is offered the next time Tessaly starts.")
+                    : std::to_string(count) +
+                          " more recovery copies wait: they are offered the next time Tessaly starts.";
+}
+
+std::string RecoveryText::NotOpened(const std::string& path) {
+  return "The genome '" + path +
+         "' was not opened, so that the recovered changes stay open. Save them, then open it from \"Recent "
+         "Genomes\" in the \"File\" menu.";
 }
 
 std::filesystem::path RecoveryKeeper::DefaultDirectory() {
@@ -42,43 +60,55 @@ RecoveryKeeper::RecoveryKeeper(AppContext& context, GenomeCommands& commands, st
   timer_.setInterval(IntervalMs);
   connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
   connect(&context_.document, &GenomeDocument::modifiedChanged, this, &RecoveryKeeper::ModifiedChanged);
+  // Every change, captions and notes included, is in the crash image at once.
   connect(&context_.document.undoStack(), &QUndoStack::indexChanged, this, &RecoveryKeeper::RefreshCrashImage);
 }
 
-// Nobody keeps the crash image up to date any more.
+// Nobody keeps the crash image up to date any more. The slot is left as it
+// is: a copy in it is offered at the next start.
 RecoveryKeeper::~RecoveryKeeper() { CrashCopy::Clear(); }
 
-bool RecoveryKeeper::OwnsCopy() {
-  if (lock_ == nullptr) {
-    const std::filesystem::path directory = recovery_.CopyPath().parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
-    lock_ = std::make_unique<QLockFile>(QStringFromPathText(PathText(directory / "recovery.lock")));
-    lock_->setStaleLockTime(0);  // a lock whose process is gone is stale
-    lock_->tryLock(0);
+bool RecoveryKeeper::Ready(bool sayWhy) {
+  if (recovery_.IsOpen()) return true;
+  // Tried again each time: a folder put right later is used from then on.
+  if (const IoError error = recovery_.Open()) {
+    if (sayWhy) CannotKeep(error);
+    return false;
   }
-  return lock_->isLocked();
+  InstallCrashCopyIfWanted();
+  return true;
+}
+
+void RecoveryKeeper::InstallCrashCopyIfWanted() {
+  if (crashCopyWanted_ && !crashCopyInstalled_) {
+    crashCopyInstalled_ = CrashCopy::Install(recovery_.Directory(), recovery_.CopyName());
+  }
+}
+
+void RecoveryKeeper::CannotKeep(const IoError& error) {
+  // Said once a run: the work goes on without the safety net.
+  if (warned_) return;
+  warned_ = true;
+  context_.prompts.ShowWarning(RecoveryText::CannotWrite(PathText(recovery_.Directory()), error));
 }
 
 void RecoveryKeeper::ModifiedChanged(bool modified) {
-  std::unique_ptr<Genome> typed;
-  const Genome* kept = GenomeToKeep(typed);
   if (modified) {
-    SetCrashImage(kept);
     if (!timer_.isActive()) timer_.start();
-    // What a crash copy needs besides the genome, ready before any crash.
-    if (OwnsCopy()) recovery_.WriteCompanions(context_.document.captions(), commands_.DocumentPath());
+    // A copy at once: a run killed before the first two minutes, or one
+    // whose crash handler could not write, leaves it.
+    WriteCopy();
     return;
   }
   // Saved, or back where the file is: nothing to recover but what open
   // windows may hold (after an undo; a save takes their values first).
   if (!windowsOpen_) timer_.stop();
-  if (kept != nullptr) {
-    Write(*kept);
+  if (const std::optional<RecoveryCopy> copy = CopyToKeep()) {
+    Write(*copy);
     return;
   }
   SetCrashImage(nullptr);
-  if (OwnsCopy()) recovery_.Remove();
+  recovery_.Remove();
 }
 
 void RecoveryKeeper::EditorWindowsOpen(bool open) {
@@ -92,7 +122,7 @@ void RecoveryKeeper::EditorWindowsOpen(bool open) {
   RefreshCrashImage();
   if (context_.document.IsModified()) return;
   timer_.stop();
-  if (OwnsCopy()) recovery_.Remove();
+  recovery_.Remove();
 }
 
 const Genome* RecoveryKeeper::GenomeToKeep(std::unique_ptr<Genome>& typed) const {
@@ -115,68 +145,94 @@ const Genome* RecoveryKeeper::GenomeToKeep(std::unique_ptr<Genome>& typed) const
   return document.IsModified() ? &genome : nullptr;
 }
 
-void RecoveryKeeper::RefreshCrashImage() {
+std::optional<RecoveryCopy> RecoveryKeeper::CopyToKeep() const {
   std::unique_ptr<Genome> typed;
-  SetCrashImage(GenomeToKeep(typed));
-}
-
-void RecoveryKeeper::SetCrashImage(const Genome* kept) {
-  if (kept == nullptr || !OwnsCopy()) {
-    CrashCopy::Clear();
-    return;
-  }
+  const Genome* kept = GenomeToKeep(typed);
+  if (kept == nullptr) return std::nullopt;
   const GenomeImageResult image = kept->SerialiseGenome();
-  if (!image.fits) {
+  if (!image.fits) return std::nullopt;
+  RecoveryCopy copy;
+  copy.originPath = commands_.DocumentPath();
+  copy.genome.assign(image.image.begin(), image.image.end());
+  copy.captions = RecoveryCopy::CaptionBytes(context_.document.captions());
+  copy.savingToOrigin = !savingTo_.empty() && savingTo_ == copy.originPath;
+  return copy;
+}
+
+void RecoveryKeeper::Saving(const std::string& path) {
+  savingTo_ = path;
+  RefreshCrashImage();
+}
+
+void RecoveryKeeper::RefreshCrashImage() {
+  const std::optional<RecoveryCopy> copy = CopyToKeep();
+  SetCrashImage(copy ? &*copy : nullptr);
+}
+
+void RecoveryKeeper::SetCrashImage(const RecoveryCopy* copy) {
+  if (copy == nullptr) {
     CrashCopy::Clear();
     return;
   }
-  CrashCopy::Update(image.image.data(), image.image.size());
+  CrashCopy::Update(copy->EncodedSize(), [copy](std::uint8_t* out) { copy->EncodeInto(out); });
 }
 
-void RecoveryKeeper::InstallCrashCopy() {
-  if (OwnsCopy()) CrashCopy::Install(recovery_.CopyPath());
+bool RecoveryKeeper::InstallCrashCopy() {
+  crashCopyWanted_ = true;
+  if (Ready(false)) InstallCrashCopyIfWanted();
+  return crashCopyInstalled_;
 }
 
 void RecoveryKeeper::WriteCopy() {
-  std::unique_ptr<Genome> typed;
-  if (const Genome* kept = GenomeToKeep(typed)) Write(*kept);
+  if (const std::optional<RecoveryCopy> copy = CopyToKeep()) Write(*copy);
 }
 
-void RecoveryKeeper::Write(const Genome& kept) {
-  if (!OwnsCopy()) return;
+bool RecoveryKeeper::Write(const RecoveryCopy& copy) {
   // Typed values change no signal: the crash image takes them here.
-  SetCrashImage(&kept);
-  if (recovery_.Write(kept, context_.document.captions(), commands_.DocumentPath()) || warned_) return;
-  // Said once a run: the work goes on without the safety net.
-  warned_ = true;
-  context_.prompts.ShowWarning(RecoveryText::CannotWrite(PathText(recovery_.CopyPath().parent_path())));
+  SetCrashImage(&copy);
+  if (!Ready(true)) return false;
+  const IoError error = recovery_.Write(copy);
+  if (error) CannotKeep(error);
+  return !error;
 }
 
 bool RecoveryKeeper::OfferRecovery() {
-  if (!OwnsCopy()) return false;
-  const std::optional<GenomeRecovery::Pending> pending = recovery_.Find();
-  if (!pending) {
-    recovery_.Remove();
-    return false;
+  if (!Ready(false)) return false;
+  const std::vector<GenomeRecovery::Waiting> waiting = recovery_.TakeWaiting();
+  bool recovered = false;
+  std::size_t next = 0;
+  while (!recovered && next < waiting.size()) {
+    const GenomeRecovery::Waiting& copy = waiting[next++];
+    const std::string& origin = copy.copy.originPath;
+    const int choice = context_.prompts.AskChoice(
+        copy.originChanged ? RecoveryText::OfferChanged(origin) : RecoveryText::Offer(origin),
+        {RecoveryText::Recover, RecoveryText::Discard});
+    if (choice == 1) {
+      recovery_.Forget(copy);
+      continue;
+    }
+    // Closing the box without an answer keeps the copy: it is recovered, and
+    // the user can still abandon it. Over a file saved since, the changes
+    // come back as a genome of no file, so that saving them undoes nothing
+    // unasked.
+    if (!commands_.RecoverGenome(copy.copy, copy.originChanged ? std::string() : origin)) continue;
+    recovered = true;
+    // The copy left behind goes only once this run's own copy holds it.
+    const std::optional<RecoveryCopy> kept = CopyToKeep();
+    if (kept && Write(*kept)) recovery_.Forget(copy);
   }
-  const int choice =
-      context_.prompts.AskChoice(RecoveryText::Offer(pending->originPath), {RecoveryText::Recover, RecoveryText::Discard});
-  if (choice == 1) {
-    recovery_.Remove();
-    return false;
+  recovery_.LeaveWaiting();
+  if (recovered && next < waiting.size()) {
+    context_.prompts.ShowInfo(RecoveryText::MoreWaiting(static_cast<int>(waiting.size() - next)));
   }
-  // Closing the box without an answer keeps the copy: it is recovered, and
-  // the user can still abandon it.
-  return commands_.RecoverGenome(pending->genomePath, pending->originPath);
+  return recovered;
 }
 
 void RecoveryKeeper::CleanQuit() {
   timer_.stop();
   CrashCopy::Clear();
-  // A run that never took the lock wrote no copy; one found there is another
-  // run's, not offered yet, and stays for the next start.
-  if (lock_ != nullptr && lock_->isLocked()) recovery_.Remove();
-  lock_.reset();
+  // Copies of other runs not offered yet stay for the next start.
+  recovery_.Close();
 }
 
 }  // namespace tessaly

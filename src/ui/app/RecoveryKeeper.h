@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "genome/GenomeRecovery.h"
-
-class QLockFile;
 
 namespace tessaly {
 
@@ -17,11 +16,13 @@ class Gene;
 class Genome;
 class GenomeCommands;
 
-// Keeps a recovery copy of the genome while it has unsaved changes, written
-// every two minutes, so that an editor that does not end cleanly loses at
-// most that much work. Values typed into open editor windows and not yet
-// stored count as changes: the copy holds them too. The next start offers
-// the copy back; a save, an abandoned genome and a clean quit remove it.
+// Keeps a recovery copy of the genome while it has unsaved changes: written
+// at the first change and then every two minutes, and on a fatal signal as
+// the genome, its captions and notes were at that moment. Values typed into
+// open editor windows and not yet stored count as changes: the copy holds
+// them too. Every running editor keeps its own copy. The next start offers
+// each copy left behind; a save, an abandoned genome and a clean quit
+// remove this run's copy.
 class RecoveryKeeper : public QObject {
   Q_OBJECT
 
@@ -32,8 +33,9 @@ class RecoveryKeeper : public QObject {
                  QObject* parent = nullptr);
   ~RecoveryKeeper() override;
 
-  // At start: a copy newer than its genome is offered ("Recover",
-  // "Discard"). True when a copy was recovered.
+  // At start: the copies left by runs that did not end cleanly are offered
+  // one after another ("Recover", "Discard") until one is recovered; the
+  // others wait for the next start. True when a copy was recovered.
   bool OfferRecovery();
   // Writes the copy now if the genome has unsaved changes.
   void WriteCopy();
@@ -43,11 +45,16 @@ class RecoveryKeeper : public QObject {
   // Editor windows were opened or the last one closed: while any is open the
   // copy is kept up to date also for what is typed into it.
   void EditorWindowsOpen(bool open);
+  // A save to `path` begins (empty: it is over). A copy made meanwhile
+  // knows that a newer genome file may be this save's own.
+  void Saving(const std::string& path);
   // The program ends cleanly: the copy goes.
   void CleanQuit();
   // A fatal signal writes the last state of a changed genome as the copy
   // (the running editor only; tests keep their signals to themselves).
-  void InstallCrashCopy();
+  // False when no handler could be installed yet (it is installed once the
+  // recovery folder can be had).
+  bool InstallCrashCopy();
 
   const GenomeRecovery& Recovery() const { return recovery_; }
   QTimer& Timer() { return timer_; }
@@ -58,17 +65,25 @@ class RecoveryKeeper : public QObject {
 
  private:
   void ModifiedChanged(bool modified);
-  // Only one running editor keeps the copy: a second one started meanwhile
-  // neither offers it nor writes over it.
-  bool OwnsCopy();
-  // Prepares the image a fatal signal writes, or clears it.
+  // This run's slot in the recovery folder, taken when first needed. When
+  // it cannot be had, `sayWhy` tells the user (once a run).
+  bool Ready(bool sayWhy);
+  // The crash handler, once it is wanted and the slot is there.
+  void InstallCrashCopyIfWanted();
+  void CannotKeep(const IoError& error);
+  // Prepares the copy a fatal signal writes, or clears it.
   void RefreshCrashImage();
-  // The same for a genome to keep already found (nullptr: nothing to keep).
-  void SetCrashImage(const Genome* kept);
-  // Writes the copy of the genome to keep, and its crash image.
-  void Write(const Genome& kept);
-  // The genome a copy keeps: the document's, or a copy of it with the open
-  // windows' values put in (held in `typed`); nullptr when nothing is unsaved.
+  // The same for a copy already made (nullptr: nothing to keep).
+  void SetCrashImage(const RecoveryCopy* copy);
+  // Writes the copy and prepares it as the crash image; false when it could
+  // not be written.
+  bool Write(const RecoveryCopy& copy);
+  // The copy to keep: the document's genome, or a copy of it with the open
+  // windows' values put in, with the captions and notes as they are now;
+  // nothing when nothing is unsaved.
+  std::optional<RecoveryCopy> CopyToKeep() const;
+  // The genome a copy keeps (the typed one held in `typed`); nullptr when
+  // nothing is unsaved.
   const Genome* GenomeToKeep(std::unique_ptr<Genome>& typed) const;
 
   AppContext& context_;
@@ -76,15 +91,23 @@ class RecoveryKeeper : public QObject {
   GenomeRecovery recovery_;
   QTimer timer_;
   bool warned_ = false;
+  bool crashCopyWanted_ = false;
+  bool crashCopyInstalled_ = false;
   bool windowsOpen_ = false;
-  std::unique_ptr<QLockFile> lock_;
+  std::string savingTo_;
 };
 
 namespace RecoveryText {
 inline constexpr const char* Recover = "Recover";
 inline constexpr const char* Discard = "Discard";
 std::string Offer(const std::string& originPath);
-std::string CannotWrite(const std::string& directory);
+// The file the copy belongs to was saved since the copy was made.
+std::string OfferChanged(const std::string& originPath);
+std::string CannotWrite(const std::string& directory, const IoError& error);
+// Copies not offered because one was recovered.
+std::string MoreWaiting(int count);
+// A genome named at start waits while recovered changes are open.
+std::string NotOpened(const std::string& path);
 }  // namespace RecoveryText
 
 }  // namespace tessaly

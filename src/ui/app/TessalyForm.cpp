@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/GenotypePage.h"
+#include "analysis/frmBrainMap.h"
 #include "analysis/frmChromosomeMap.h"
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -32,6 +33,7 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "link/ExportPage.h"
+#include "link/LinkTexts.h"
 #include "names/ChemicalPage.h"
 #include "names/ChemicalUsePanel.h"
 #include "names/PosePage.h"
@@ -88,6 +90,7 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   document_->closeDocumentWindows = [this] {
     genes_->CloseNewGeneDialog();
     if (chromosomeMap_ != nullptr) chromosomeMap_->close();
+    if (brainMap_ != nullptr) brainMap_->close();
   };
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
@@ -98,6 +101,7 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   };
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
   recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
+  document_->savingTo = [this](const std::string& path) { recovery_->Saving(path); };
 
   // The views follow the document and the editor windows.
   GenomeDocument& document = context_.document;
@@ -269,6 +273,7 @@ void TessalyForm::BuildMenus() {
       [this] { Chemicals()->InstallChemicalList(); });
   advanced->addSeparator();
   add(advanced, "gappaPlotChromosomeMap", "Plot Chromosome Map", none, [this] { PlotChromosomeMap(); });
+  add(advanced, "gappaPlotBrainMap", "Plot Brain Map", none, [this] { PlotBrainMap(); });
   add(advanced, "gappaAdvancedOptions", "Advanced Options", none, [this] { frmOptions::ShowOptions(context_, this); });
 
   QMenu* window = menuBar()->addMenu(QStringLiteral("Window"));
@@ -383,6 +388,23 @@ void TessalyForm::PlotChromosomeMap() {
   chromosomeMap_->Load();
 }
 
+frmBrainMap* TessalyForm::BrainMap() const { return brainMap_; }
+
+void TessalyForm::PlotBrainMap() {
+  if (context_.document.genome().GeneCount == 0) {
+    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForBrainMap);
+    return;
+  }
+  // The map follows the genome by itself: an open one is only brought to the front.
+  if (brainMap_ != nullptr) {
+    brainMap_->raise();
+    brainMap_->activateWindow();
+    return;
+  }
+  brainMap_ = new frmBrainMap(context_, *protocol_, this);
+  brainMap_->Load();
+}
+
 bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {
   if (!changed) return true;
   const int answer = context_.prompts.AskUser(question, MessageCode::Ask);
@@ -395,7 +417,15 @@ bool TessalyForm::OfferToSave(bool changed, const char* question, const std::fun
 
 bool TessalyForm::RunCloseSequence() {
   if (!context_.StartupComplete) return true;
-  if (context_.prompts.AskUser(ShellText::QuitQuestion, MessageCode::Ask) != Answer::Yes) return false;
+  LinkCommandRunner& link = export_->LinkCommands();
+  if (link.Running()) {
+    // In place of the usual question: quitting stops the conversation.
+    if (context_.prompts.AskUser(LinkText::QuitWhileTalking, MessageCode::Ask) != Answer::Yes) return false;
+    link.Cancel();
+    link.WaitUntilEnded();
+  } else if (context_.prompts.AskUser(ShellText::QuitQuestion, MessageCode::Ask) != Answer::Yes) {
+    return false;
+  }
   const auto& dir = context_.AppDirectory;
   UserPrompts& prompts = context_.prompts;
   if (!OfferToSave(context_.chemicals.ChemicalListChanged, ShellText::ChemicalListChanged,
@@ -422,7 +452,11 @@ bool TessalyForm::RunCloseSequence() {
 }
 
 void TessalyForm::OpenAtStart(const QStringList& files) {
-  recovery_->OfferRecovery();
+  // Recovered changes are never given up for a file named at start.
+  if (recovery_->OfferRecovery()) {
+    opener_->PutOffArguments(files);
+    return;
+  }
   opener_->OpenArguments(files);
 }
 

@@ -21,6 +21,7 @@ class CoverPage;
 class DeferredPage;
 class EditorProtocol;
 class ExportPage;
+class frmBrainMap;
 class frmChromosomeMap;
 class GeneCommands;
 class GenomeFileOpener;
@@ -65,6 +66,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   frmChromosomeMap* ChromosomeMap() const;
   // The comparison window opened last, while it is open.
   CompareWindow* Comparison() const;
+  // The open "Brain Map" window, or nullptr.
+  frmBrainMap* BrainMap() const;
   EditorProtocol& Protocol() { return *protocol_; }
   GenomeCommands& Document() { return *document_; }
   GeneCommands& Genes() { return *genes_; }
@@ -103,6 +106,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   void PlotChromosomeMap();
   // "Compare with…": another genome file beside the open genome.
   void CompareWithGenome();
+  void PlotBrainMap();
 
   AppContext& context_;
   MainStatusBar* status_;
@@ -120,6 +124,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   RecoveryKeeper* recovery_ = nullptr;
   QPointer<frmChromosomeMap> chromosomeMap_;
   QPointer<CompareWindow> compareWindow_;
+  QPointer<frmBrainMap> brainMap_;
 };
 
 namespace ShellText {
@@ -129,6 +134,7 @@ inline constexpr const char* PoseListChanged = "The Pose list has changed. Save 
 inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
 inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
 inline constexpr const char* CompareTitle = "Compare with Genome File";
+inline constexpr const char* NotEnoughGenesForBrainMap = "Not enough genes to plot brain map";
 }  // namespace ShellText
 
 }  // namespace tessaly

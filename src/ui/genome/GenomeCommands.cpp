@@ -11,12 +11,14 @@
 #include "app/ProcessingForm.h"
 #include "app/StatusTexts.h"
 #include "app/UserPrompts.h"
+#include "genome/CaptionFile.h"
 #include "genome/CaptionStore.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeFile.h"
+#include "genome/GenomeRecovery.h"
 
 namespace tessaly {
 
@@ -120,9 +122,25 @@ bool GenomeCommands::OpenGenomeFile(const std::string& path) {
   return true;
 }
 
-bool GenomeCommands::RecoverGenome(const std::string& copyPath, const std::string& originPath) {
+bool GenomeCommands::RecoverGenome(const RecoveryCopy& copy, const std::string& originPath) {
   if (!AbandonGenome()) return false;
-  if (!LoadGenomeFrom(copyPath)) return false;
+  const bool loaded = LoadUnderBusyDialog([&](Genome& genome, CaptionTable& captions, ProcessingForm& busy) {
+    genome.Clear();
+    genome.LoadImage(copy.genome.data(), copy.genome.size());
+    busy.ShowBusy();
+    context_.prompts.Show(genome.ParseGenome(&busy).messages);
+    // The copy's own captions and notes, never those of a file beside it;
+    // only a copy of an earlier version may have none, and takes those its
+    // genome file has.
+    if (!copy.captions.empty()) {
+      (void)CaptionFile::Parse(copy.captions.data(), copy.captions.size(), captions);
+    } else if (!copy.originPath.empty()) {
+      LoadCaptions(copy.originPath, genome, captions);
+    }
+    return true;
+  });
+  if (!loaded) return false;
+  ShowSpaceRemaining(false);
   documentPath_ = originPath;
   status_.SetFileStatus(originPath.empty() ? StatusTexts::UnnamedGenome : originPath);
   // The recovered changes are not in any file the user saved.
@@ -136,28 +154,33 @@ void GenomeCommands::TakeFileName(const std::string& path) {
   if (genomeFileUsed) genomeFileUsed(path);
 }
 
-bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
+bool GenomeCommands::LoadUnderBusyDialog(const std::function<bool(Genome&, CaptionTable&, ProcessingForm&)>& load) {
   bool loaded = false;
-  {
-    ProcessingForm busy(window_.window());
-    context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
-      const GenomeFile::LoadResult result = GenomeFile::Load(path, genome, &busy, [&] {
-        busy.ShowBusy();
-        status_.SetFileStatus(StatusTexts::Processing);
-      });
-      context_.prompts.Show(result.messages);
-      if (result.status == GenomeFile::LoadStatus::NotLoaded) return;
-      loaded = true;
-      LoadCaptions(path, genome, captions);
-      if (busy.isVisible()) {
-        busy.SetProgress(0);
-        ProcessingForm::ProcessPendingEvents();
-        ProcessingForm::ProcessPendingEvents();
-      }
+  ProcessingForm busy(window_.window());
+  context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
+    loaded = load(genome, captions, busy);
+    if (loaded && busy.isVisible()) {
+      busy.SetProgress(0);
+      ProcessingForm::ProcessPendingEvents();
+      ProcessingForm::ProcessPendingEvents();
+    }
+  });
+  // The gene list was rebuilt as the document took the genome, under the
+  // busy dialog.
+  return loaded;
+}
+
+bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
+  const bool loaded = LoadUnderBusyDialog([&](Genome& genome, CaptionTable& captions, ProcessingForm& busy) {
+    const GenomeFile::LoadResult result = GenomeFile::Load(path, genome, &busy, [&] {
+      busy.ShowBusy();
+      status_.SetFileStatus(StatusTexts::Processing);
     });
-    // The gene list was rebuilt as the document took the genome, under the
-    // busy dialog.
-  }
+    context_.prompts.Show(result.messages);
+    if (result.status == GenomeFile::LoadStatus::NotLoaded) return false;
+    LoadCaptions(path, genome, captions);
+    return true;
+  });
   if (!loaded) return false;
   status_.SetFileStatus(path);
   ShowSpaceRemaining(false);
@@ -212,6 +235,13 @@ bool GenomeCommands::SaveGenomeTo(const std::string& path) {
   GenomeDocument& document = context_.document;
   // What the open windows show is what is written.
   protocol_.CommitOpenWindows();
+  if (savingTo) savingTo(path);
+  struct SaveOver {
+    const std::function<void(const std::string&)>& tell;
+    ~SaveOver() {
+      if (tell) tell(std::string());
+    }
+  } over{savingTo};
   // A genome too large for the image is never written cut short.
   const GenomeFile::WriteResult written = GenomeFile::Write(path, document.genome());
   context_.prompts.Show(written.messages);

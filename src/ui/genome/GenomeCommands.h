@@ -12,6 +12,8 @@ class CaptionTable;
 class Genome;
 class EditorProtocol;
 class MainStatusBar;
+class ProcessingForm;
+struct RecoveryCopy;
 
 // The file commands of the genome document: load, save, new genome,
 // abandon, and the space readout of the status bar.
@@ -24,6 +26,9 @@ class GenomeCommands {
   // editors (the new-gene dialog, the chromosome map); run when the genome
   // is abandoned.
   std::function<void()> closeDocumentWindows;
+  // Told the path a save is about to write the genome to, and an empty path
+  // once the save is over (written or not).
+  std::function<void(const std::string&)> savingTo;
   // Told the path of every genome file read or written (the recent list).
   std::function<void(const std::string&)> genomeFileUsed;
 
@@ -32,10 +37,10 @@ class GenomeCommands {
   // Loads the named file as "Load Genome" loads the chosen one (the current
   // genome abandoned first): true when it was read.
   bool OpenGenomeFile(const std::string& path);
-  // Loads the recovery copy of a genome (the current one abandoned first);
-  // the genome then belongs to originPath (none when empty) and counts as
-  // changed. True when the copy was read.
-  bool RecoverGenome(const std::string& copyPath, const std::string& originPath);
+  // Loads the recovery copy of a genome with its captions and notes (the
+  // current one abandoned first); the genome then belongs to originPath
+  // (none when empty) and counts as changed. True when the copy was read.
+  bool RecoverGenome(const RecoveryCopy& copy, const std::string& originPath);
   // "Save Genome As": true when the genome file and its captions were
   // written. Only then does the genome count as saved: a failed caption
   // file leaves it marked as changed, so it is still offered for saving.
@@ -70,6 +75,9 @@ class GenomeCommands {
   // True when the caption file was written.
   bool SaveCaptions(const std::string& path);
   bool LoadGenomeFrom(const std::string& path);
+  // Puts the genome and captions the `load` gives into the document under
+  // the busy dialog; false when it gave none.
+  bool LoadUnderBusyDialog(const std::function<bool(Genome&, CaptionTable&, ProcessingForm&)>& load);
   bool SaveGenomeTo(const std::string& path);
   // The genome now belongs to the file: "Save Genome" writes there, the
   // status shows it and the recent list has it first.

@@ -162,10 +162,10 @@ void GenomeDocument::EndBatch() {
   emit editsFinished();
 }
 
-bool GenomeDocument::SetGeneValues(const Gene& gene, const Gene& values) {
+bool GenomeDocument::SetGeneValues(const Gene& gene, const Gene& values, const std::string& text) {
   if (&gene == &values || SameValues(gene, values)) return false;
   if (gene.GeneType != values.GeneType || gene.GeneSubType != values.GeneSubType) return false;
-  undoStack_.push(new SetGeneValuesCommand(*this, gene, values));
+  undoStack_.push(new SetGeneValuesCommand(*this, gene, values, text));
   return true;
 }
 

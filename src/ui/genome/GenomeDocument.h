@@ -82,8 +82,9 @@ class GenomeDocument : public QObject {
   // False, and no step, when there is no gene or no room.
   bool InsertGenes(int slot, GeneTransfer::CopiedGenes genes, const QString& text);
   // Gives the gene the header and payload values of `values` (a gene of the
-  // same kind). False, and no step, when nothing would change.
-  bool SetGeneValues(const Gene& gene, const Gene& values);
+  // same kind). False, and no step, when nothing would change. The step is
+  // named `text`, or "Edit Gene" and the gene's slot when it is empty.
+  bool SetGeneValues(const Gene& gene, const Gene& values, const std::string& text = {});
   // The caption of the gene's key. False, and no step, when it is the same
   // or the caption table is full.
   bool SetCaption(const Gene& gene, const std::string& caption);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
@@ -43,9 +44,10 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
 ExportPage::ExportPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      link_(TransportOf(context), context.prompts),
-      eggs_(link_, context.registry, context.prompts),
-      scriptorium_(link_, context.prompts),
+      runner_(TransportOf(context), context.prompts, this),
+      link_(TransportOf(context), runner_.Prompts()),
+      eggs_(link_, context.registry, runner_.Prompts()),
+      scriptorium_(link_, runner_.Prompts()),
       scriptList_(new NameListView("ScriptListView", {QStringLiteral("Item"), QStringLiteral("Macro Script"),
                                                       QStringLiteral("Result")})),
       scriptStatus_(MakeLabel("ScriptStatusLabel", "<un-defined>", this)),
@@ -58,7 +60,10 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("ExportPage"));
 
-  link_.onStatus = [this](const std::string& text) { injectStatus_->setText(FromAnsi(text)); };
+  // Told from the command's thread; shown on the window's, in order.
+  link_.onStatus = [this](const std::string& text) {
+    QMetaObject::invokeMethod(injectStatus_, [label = injectStatus_, shown = FromAnsi(text)] { label->setText(shown); });
+  };
   // The egg carries what the open editor windows show, as a save would.
   eggs_.beforeSerialise = [this] {
     if (commitOpenWindows) commitOpenWindows();
@@ -145,6 +150,11 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
   }
 }
 
+ExportPage::~ExportPage() {
+  runner_.Cancel();
+  runner_.WaitUntilEnded();
+}
+
 void ExportPage::Startup() {
   eggs_.EggPosition = 0;
   FillScriptListView();
@@ -186,11 +196,9 @@ void ExportPage::RefreshScripts() {
   ShowScriptCount();
 }
 
-// Every command that talks to Kindlewood shows the wait cursor: each exchange
-// may wait seconds with the window not redrawn.
 void ExportPage::InjectOneShot() {
-  const BusyCursor busy;
-  scriptorium_.InjectOneShot(ToAnsi(oneShot_->text()));
+  if (runner_.Running()) return;
+  runner_.Start([this, text = ToAnsi(oneShot_->text())] { scriptorium_.InjectOneShot(text); });
 }
 
 void ExportPage::AddAutoScript() {
@@ -202,23 +210,42 @@ void ExportPage::RemoveAutoScript() {
 }
 
 void ExportPage::RunSelectedScript() {
-  const BusyCursor busy;
-  if (scriptorium_.RunSelected(context_.scripts, SelectedScript())) RefreshScripts();
+  if (runner_.Running()) return;
+  ScriptList& scripts = context_.scripts;
+  const std::optional<std::size_t> slot = scriptorium_.FindSelected(scripts, SelectedScript());
+  if (!slot) return;
+  const std::string name = scripts.Names[*slot];
+  const std::string macro = scripts.Macros[*slot];
+  auto result = std::make_shared<std::string>();
+  runner_.Start([this, macro, result] { *result = link_.RunMacro(macro); },
+                [this, slot = *slot, name, macro, result] {
+                  // The slot may have been emptied or refilled meanwhile.
+                  ScriptList& now = context_.scripts;
+                  if (now.Names[slot] == name && now.Macros[slot] == macro) now.Results[slot] = *result;
+                  RefreshScripts();
+                });
 }
 
 void ExportPage::LayEgg() {
+  if (runner_.Running()) return;
   EggRequest request;
   request.sex = sexCombo_->currentIndex();
   request.eggPicture = eggColourCombo_->currentIndex();
   request.virginBirth = virginBirth_->isChecked();
   request.moniker = ToAnsi(parentMoniker_->text());
-  const BusyCursor busy;
-  eggs_.LayEgg(context_.document.genome(), request);
+  // The genome's bytes are in "mirl.gen" before the link starts: whatever
+  // the document does meanwhile, the egg is the genome of this moment.
+  const Genome& genome = context_.document.genome();
+  {
+    const BusyCursor busy;
+    if (!eggs_.WriteTemporaryGenome(genome, request)) return;
+  }
+  runner_.Start([this, request, genes = genome.GeneCount] { eggs_.SendEgg(request, genes); });
 }
 
 void ExportPage::RemoveSelectedCreature() {
-  const BusyCursor busy;
-  eggs_.RemoveSelectedCreature();
+  if (runner_.Running()) return;
+  runner_.Start([this] { eggs_.RemoveSelectedCreature(); });
 }
 
 }  // namespace tessaly

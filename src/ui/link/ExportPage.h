@@ -7,6 +7,7 @@
 
 #include "link/EggLaying.h"
 #include "link/GameLink.h"
+#include "link/LinkCommandRunner.h"
 #include "link/Scriptorium.h"
 
 class QCheckBox;
@@ -23,12 +24,16 @@ class NameListView;
 // The "Export" page: the macro workbench ("Scriptorium") with the stored
 // macros, and the egg-laying controls ("Interface Control"). Every command
 // that talks to Kindlewood opens the link, does its one exchange and closes
-// it again.
+// it again, off the window's thread (LinkCommandRunner); what it needs of
+// the document and the lists is taken before it starts, and what it brings
+// back is stored when it has ended.
 class ExportPage : public QWidget {
   Q_OBJECT
 
  public:
   ExportPage(AppContext& context, QWidget* parent = nullptr);
+  // Stops a command still talking to Kindlewood before the link goes.
+  ~ExportPage() override;
 
   static constexpr const char* HelpPage = "export.html";
   // The narrowest the macro list's columns are made.
@@ -54,6 +59,8 @@ class ExportPage : public QWidget {
   void RemoveSelectedCreature();
 
   int EggPosition() const { return eggs_.EggPosition; }
+  // The link command under way, if any (the close sequence asks about it).
+  LinkCommandRunner& LinkCommands() { return runner_; }
 
   NameListView* ScriptListView() const { return scriptList_; }
   QLabel* ScriptStatusLabel() const { return scriptStatus_; }
@@ -73,6 +80,7 @@ class ExportPage : public QWidget {
   void RefreshScripts();
 
   AppContext& context_;
+  LinkCommandRunner runner_;
   GameLink link_;
   EggLaying eggs_;
   Scriptorium scriptorium_;

@@ -55,6 +55,20 @@ DdeLinkTransport::~DdeLinkTransport() {
   if (instance_ != 0) DdeUninitialize(instance_);
 }
 
+LinkResult DdeLinkTransport::Failure() {
+  LinkResult failure = LastError(LinkResult::Status::Failed);
+  switch (failure.errorNumber) {
+    case DMLERR_EXECACKTIMEOUT:
+    case DMLERR_POKEACKTIMEOUT:
+    case DMLERR_DATAACKTIMEOUT:
+      hung_ = failure;
+      break;
+    default:
+      break;
+  }
+  return failure;
+}
+
 bool DdeLinkTransport::EnsureInstance(LinkResult& failure) {
   if (instance_ != 0) return true;
   DWORD instance = 0;
@@ -80,6 +94,7 @@ LinkResult DdeLinkTransport::NoConversation() const {
 
 LinkResult DdeLinkTransport::Initiate(const std::string& service, const std::string& topic) {
   Terminate();
+  hung_ = {};
   LinkResult failure;
   if (!EnsureInstance(failure)) return failure;
   const StringHandle serviceName(instance_, service);
@@ -101,24 +116,26 @@ LinkResult DdeLinkTransport::Initiate(const std::string& service, const std::str
 
 LinkResult DdeLinkTransport::Poke(const std::string& item, const std::string& text) {
   if (conversation_ == nullptr) return NoConversation();
+  if (!hung_.ok()) return hung_;
   const StringHandle itemName(instance_, item);
   std::string data = WithTerminator(text);
   DWORD result = 0;
   const HDDEDATA answer = DdeClientTransaction(reinterpret_cast<LPBYTE>(data.data()), static_cast<DWORD>(data.size()),
                                                static_cast<HCONV>(conversation_), itemName.get(), CF_TEXT, XTYP_POKE,
                                                static_cast<DWORD>(timeout_.count()), &result);
-  if (answer == nullptr) return LastError(LinkResult::Status::Failed);
+  if (answer == nullptr) return Failure();
   if (!Acknowledged(answer, result)) return Refused(result);
   return {};
 }
 
 LinkResult DdeLinkTransport::Request(const std::string& item) {
   if (conversation_ == nullptr) return NoConversation();
+  if (!hung_.ok()) return hung_;
   const StringHandle itemName(instance_, item);
   DWORD result = 0;
   const HDDEDATA answer = DdeClientTransaction(nullptr, 0, static_cast<HCONV>(conversation_), itemName.get(), CF_TEXT,
                                                XTYP_REQUEST, static_cast<DWORD>(timeout_.count()), &result);
-  if (answer == nullptr) return LastError(LinkResult::Status::Failed);
+  if (answer == nullptr) return Failure();
   LinkResult ok;
   const DWORD size = DdeGetData(answer, nullptr, 0, 0);
   if (size > 0) {
@@ -133,19 +150,28 @@ LinkResult DdeLinkTransport::Request(const std::string& item) {
 
 LinkResult DdeLinkTransport::Execute(const std::string& command) {
   if (conversation_ == nullptr) return NoConversation();
+  if (!hung_.ok()) return hung_;
   std::string data = WithTerminator(command);
   DWORD result = 0;
   const HDDEDATA answer =
       DdeClientTransaction(reinterpret_cast<LPBYTE>(data.data()), static_cast<DWORD>(data.size()),
                            static_cast<HCONV>(conversation_), nullptr, 0, XTYP_EXECUTE,
                            static_cast<DWORD>(timeout_.count()), &result);
-  if (answer == nullptr) return LastError(LinkResult::Status::Failed);
+  if (answer == nullptr) return Failure();
   if (!Acknowledged(answer, result)) return Refused(result);
   return {};
 }
 
 void DdeLinkTransport::Terminate() {
   if (conversation_ == nullptr) return;
+  if (!hung_.ok()) {
+    // A hung server would hold DdeDisconnect (and DdeUninitialize, which
+    // disconnects too) for as long as DDEML waits; the next conversation
+    // gets an instance of its own.
+    conversation_ = nullptr;
+    instance_ = 0;
+    return;
+  }
   DdeDisconnect(static_cast<HCONV>(conversation_));
   conversation_ = nullptr;
 }

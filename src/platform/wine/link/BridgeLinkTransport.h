@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/BridgeProcess.h"
 #include "link/BridgeProtocol.h"
@@ -17,6 +19,8 @@ struct BridgeSettings {
   std::filesystem::path prefix;  // Kindlewood's Wine prefix
   std::filesystem::path wine;    // the wine program; empty: not found
   std::filesystem::path bridge;  // tessaly-link-bridge.exe; empty: not found
+  // Where the bridge was looked for, when it was not given (for the hint).
+  std::vector<std::filesystem::path> bridgeSearched;
   // Whether a Wine server runs for the prefix (tests replace it).
   std::function<bool(const std::filesystem::path&)> serverRunning;
   // The bridge's own wait for each DDE transaction.
@@ -45,14 +49,21 @@ struct BridgeSettings {
 class BridgeLinkTransport : public LinkTransport {
  public:
   explicit BridgeLinkTransport(std::function<BridgeSettings()> settings);
+  ~BridgeLinkTransport() override;
+  BridgeLinkTransport(const BridgeLinkTransport&) = delete;
+  BridgeLinkTransport& operator=(const BridgeLinkTransport&) = delete;
 
   LinkResult Initiate(const std::string& service, const std::string& topic) override;
   LinkResult Poke(const std::string& item, const std::string& text) override;
   LinkResult Request(const std::string& item) override;
   LinkResult Execute(const std::string& command) override;
   void Terminate() override;
+  // Kills the bridge of the operation under way (within a poll's turn).
+  void Cancel() override;
+  void Resume() override;
 
  private:
+  bool IsCancelled() const { return cancelled_.load(); }
   LinkResult Exchange(const BridgeProtocol::Request& request);
   LinkResult Broken(const IoError& error);
   IoError ReadFrame(std::string& body, BridgeProcess::Clock::time_point deadline);
@@ -61,6 +72,10 @@ class BridgeLinkTransport : public LinkTransport {
   BridgeSettings settings_;
   std::unique_ptr<BridgeProcess> process_;
   BridgeProtocol::FrameReader reader_;
+  // Cancel's wake-up: readable while cancelled.
+  int cancelRead_ = -1;
+  int cancelWrite_ = -1;
+  std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace tessaly

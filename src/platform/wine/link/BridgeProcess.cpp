@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,14 +26,25 @@ int MillisecondsLeft(BridgeProcess::Clock::time_point deadline) {
 
 IoError TimedOut() { return IoError{ETIMEDOUT, "The link bridge did not answer in time"}; }
 
+// Polls the descriptor and, when there is one, the interrupt: a readable
+// interrupt is ECANCELED.
+int Poll(int fd, short events, int interrupt, int milliseconds) {
+  pollfd items[2] = {{fd, events, 0}, {interrupt, POLLIN, 0}};
+  const int ready = ::poll(items, interrupt >= 0 ? 2 : 1, milliseconds);
+  if (ready > 0 && interrupt >= 0 && (items[1].revents & POLLIN) != 0) {
+    errno = ECANCELED;
+    return -1;
+  }
+  return ready;
+}
+
 // Waits for `events` on the descriptor until the deadline.
-IoError WaitFor(int fd, short events, BridgeProcess::Clock::time_point deadline) {
+IoError WaitFor(int fd, short events, int interrupt, BridgeProcess::Clock::time_point deadline) {
   for (;;) {
-    pollfd item{fd, events, 0};
-    const int ready = ::poll(&item, 1, MillisecondsLeft(deadline));
+    const int ready = Poll(fd, events, interrupt, MillisecondsLeft(deadline));
     if (ready > 0) return {};
-    if (ready == 0) return TimedOut();
-    if (errno != EINTR) return IoError::FromErrno(errno);
+    if (ready < 0 && errno != EINTR) return IoError::FromErrno(errno);
+    if (BridgeProcess::Clock::now() >= deadline) return TimedOut();
   }
 }
 
@@ -43,13 +55,6 @@ BridgeProcess::~BridgeProcess() { Kill(); }
 IoError BridgeProcess::Start(const std::filesystem::path& program, const std::vector<std::string>& args,
                              const std::vector<std::string>& environment) {
   Kill();
-  // A write to a bridge that has died must be an error, not the end of this program.
-  static const bool ignoringBrokenPipes = [] {
-    struct sigaction current {};
-    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGPIPE, SIG_IGN);
-    return true;
-  }();
-  (void)ignoringBrokenPipes;
 
   int toChild[2];
   int fromChild[2];
@@ -84,8 +89,21 @@ IoError BridgeProcess::Start(const std::filesystem::path& program, const std::ve
   for (std::string& text : argTexts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
+  // The child starts as from a shell: every signal at its default action and
+  // none blocked, whatever this program (or a thread of it) has set.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
   pid_t pid = -1;
-  const int error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(toChild[0]);
   ::close(fromChild[1]);
@@ -102,18 +120,48 @@ IoError BridgeProcess::Start(const std::filesystem::path& program, const std::ve
   return {};
 }
 
+namespace {
+
+// Writes to a pipe with SIGPIPE blocked in this thread, so that a bridge
+// that has died is an EPIPE here and not the end of the program; a SIGPIPE
+// the write raised is taken back before the thread's mask is restored.
+// Nothing else of the process's signal handling changes.
+ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t size) {
+  sigset_t pipeOnly;
+  sigemptyset(&pipeOnly);
+  sigaddset(&pipeOnly, SIGPIPE);
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
+  const ssize_t written = ::write(fd, data, size);
+  const int writeError = errno;
+  if (written < 0 && writeError == EPIPE && !alreadyPending) {
+    const timespec now{0, 0};
+    while (sigtimedwait(&pipeOnly, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  errno = writeError;
+  return written;
+}
+
+}  // namespace
+
 IoError BridgeProcess::Write(const std::string& bytes, Clock::time_point deadline) {
   if (input_ < 0) return IoError{EPIPE, "The link bridge is not running"};
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = ::write(input_, bytes.data() + done, bytes.size() - done);
+    const ssize_t written = WriteWithoutSigpipe(input_, bytes.data() + done, bytes.size() - done);
     if (written > 0) {
       done += static_cast<std::size_t>(written);
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN) return IoError::FromErrno(errno);
-    if (IoError error = WaitFor(input_, POLLOUT, deadline)) return error;
+    if (IoError error = WaitFor(input_, POLLOUT, interrupt_, deadline)) return error;
   }
   return {};
 }
@@ -132,11 +180,13 @@ IoError BridgeProcess::ReadSome(std::string& into, Clock::time_point deadline) {
     if (errno != EAGAIN) return IoError::FromErrno(errno);
     // Programs the child started may hold its output open after it ended,
     // so its end is watched for as well as the output.
-    pollfd item{output_, POLLIN, 0};
-    const int ready = ::poll(&item, 1, std::min(MillisecondsLeft(deadline), 100));
+    // Every turn checks the deadline itself: a storm of signals can end
+    // each wait early, and a wait that starts again is not a bound.
+    const int ready = Poll(output_, POLLIN, interrupt_, std::min(MillisecondsLeft(deadline), 100));
     if (ready < 0 && errno != EINTR) return IoError::FromErrno(errno);
-    if (ready == 0 && Ended()) return IoError{EPIPE, "The link bridge ended"};
-    if (ready == 0 && Clock::now() >= deadline) return TimedOut();
+    if (ready > 0) continue;
+    if (Ended()) return IoError{EPIPE, "The link bridge ended"};
+    if (Clock::now() >= deadline) return TimedOut();
   }
 }
 

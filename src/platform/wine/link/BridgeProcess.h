@@ -30,6 +30,9 @@ class BridgeProcess {
   IoError Start(const std::filesystem::path& program, const std::vector<std::string>& args,
                 const std::vector<std::string>& environment);
   bool Running() const { return pid_ > 0; }
+  // A descriptor that, once readable, ends every wait of Write and ReadSome
+  // with ECANCELED; -1 for none.
+  void SetInterrupt(int fd) { interrupt_ = fd; }
 
   // Writes all the bytes before the deadline.
   IoError Write(const std::string& bytes, Clock::time_point deadline);
@@ -48,6 +51,7 @@ class BridgeProcess {
   pid_t pid_ = -1;
   int input_ = -1;   // the child's standard input, written here
   int output_ = -1;  // the child's standard output, read here
+  int interrupt_ = -1;
 };
 
 }  // namespace tessaly

@@ -13,13 +13,25 @@ namespace tessaly::WinePrefix {
 
 namespace fs = std::filesystem;
 
-fs::path Default() {
-  if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') return prefix;
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : "") / ".wine";
+namespace {
+
+// Wine takes only an absolute prefix; a relative one names a folder of the
+// current directory, as it would for any other program.
+fs::path Absolute(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.lexically_normal();
 }
 
-fs::path OrDefault(const std::string& chosen) { return chosen.empty() ? Default() : fs::path(chosen); }
+}  // namespace
+
+fs::path Default() {
+  if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') return Absolute(prefix);
+  const char* home = std::getenv("HOME");
+  return Absolute(fs::path(home != nullptr ? home : "") / ".wine");
+}
+
+fs::path OrDefault(const std::string& chosen) { return chosen.empty() ? Default() : Absolute(chosen); }
 
 namespace {
 

@@ -10,9 +10,9 @@ namespace tessaly {
 // or start a Wine server that only Kindlewood's own start should bring up).
 namespace WinePrefix {
 
-// $WINEPREFIX, else ~/.wine.
+// $WINEPREFIX, else ~/.wine; made absolute (from the current directory).
 std::filesystem::path Default();
-// `chosen` when it is not empty, else Default().
+// `chosen` when it is not empty, else Default(); absolute too.
 std::filesystem::path OrDefault(const std::string& chosen);
 
 // Whether a Wine server is running for the prefix: the lock in its

@@ -6,9 +6,10 @@
 
 namespace tessaly {
 
-SetGeneValuesCommand::SetGeneValuesCommand(GenomeDocument& document, const Gene& gene, const Gene& values)
+SetGeneValuesCommand::SetGeneValuesCommand(GenomeDocument& document, const Gene& gene, const Gene& values,
+                                           const std::string& text)
     : document_(document), gene_(gene), before_(gene.Clone()), after_(values.Clone()) {
-  setText(FromAnsi("Edit Gene " + ZeroPadded(gene.Numeric_ID, 3)));
+  setText(FromAnsi(text.empty() ? "Edit Gene " + ZeroPadded(gene.Numeric_ID, 3) : text));
 }
 
 void SetGeneValuesCommand::redo() { document_.CopyValues(*document_.MutableGene(gene_), *after_); }

@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <memory>
+#include <string>
 
 namespace tessaly {
 
@@ -9,10 +10,11 @@ class Gene;
 class GenomeDocument;
 
 // "Edit Gene 012": new header and payload values for one gene, as an editor
-// window hands them in.
+// window hands them in (or under a name of its own, such as a lobe moved on
+// the brain map).
 class SetGeneValuesCommand : public QUndoCommand {
  public:
-  SetGeneValuesCommand(GenomeDocument& document, const Gene& gene, const Gene& values);
+  SetGeneValuesCommand(GenomeDocument& document, const Gene& gene, const Gene& values, const std::string& text = {});
 
   void redo() override;
   void undo() override;
