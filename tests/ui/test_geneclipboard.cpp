@@ -257,6 +257,9 @@ void GeneClipboardTest::badClipboardTextIsRefusedWithAMessage_data() {
   QTest::newRow("byte out of range") << QStringLiteral(
       "[{\"type\":2,\"subtype\":1,\"ID\":300,\"Generation\":0,\"SwitchOn\":0,\"Mutability\":0,"
       "\"members\":{\"Genus\":0,\"Mum\":\"EVE_\",\"Dad\":\"ADAM\"}}]");
+  QTest::newRow("number past any byte") << QStringLiteral(
+      "[{\"type\":2,\"subtype\":1,\"ID\":0,\"Generation\":0,\"SwitchOn\":0,\"Mutability\":0,"
+      "\"members\":{\"Genus\":1e300,\"Mum\":\"EVE_\",\"Dad\":\"ADAM\"}}]");
   QTest::newRow("text past Windows-1252") << QStringLiteral(
       "[{\"type\":2,\"subtype\":1,\"ID\":0,\"Generation\":0,\"SwitchOn\":0,\"Mutability\":0,"
       "\"members\":{\"Genus\":0,\"Mum\":\"\\u4e00VE_\",\"Dad\":\"ADAM\"}}]");

@@ -56,9 +56,12 @@ bool Member(const QString& name, const QJsonValue& value, MemberValue& member) {
     member.kind = MemberValue::Kind::Text;
     return TextBytes(value, member.text);
   }
+  // A whole number within reach of int (members check their own ranges).
   const auto whole = [](const QJsonValue& v, int& out) {
-    if (!v.isDouble() || v.toDouble() != static_cast<int>(v.toDouble())) return false;
-    out = static_cast<int>(v.toDouble());
+    if (!v.isDouble()) return false;
+    const double number = v.toDouble();
+    if (number < -65536 || number > 65536 || number != static_cast<int>(number)) return false;
+    out = static_cast<int>(number);
     return true;
   };
   if (value.isDouble()) {
