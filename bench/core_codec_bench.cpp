@@ -29,15 +29,14 @@ using Image = std::vector<std::uint8_t>;
 class RandomMembers : public tessaly::MemberVisitor {
  public:
   explicit RandomMembers(std::mt19937& random) : random_(random) {}
-  void Byte(const char*, std::uint8_t& value) override { value = Next(); }
-  void ByteArray(const char*, std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) values[i] = Next();
+  void Bytes(const tessaly::PayloadField& field, std::uint8_t* values) override {
+    for (int i = 0; i < field.width; ++i) values[i] = Next();
   }
-  void Rule(const char*, tessaly::SVRule& rule) override {
+  void Rule(const tessaly::PayloadField&, tessaly::SVRule& rule) override {
     rule = tessaly::SVRuleBytes{};
     for (auto& token : *rule) token = Next();
   }
-  void Text(const char*, std::string& text) override {
+  void Text(const tessaly::PayloadField&, std::string& text) override {
     for (auto& c : text) c = static_cast<char>(Next());
   }
 

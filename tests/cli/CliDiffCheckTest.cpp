@@ -2,6 +2,7 @@
 // wrong with one genome file.
 #include "CliFixture.h"
 #include "JsonValue.h"
+#include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
 
 namespace tessaly::clitest {
@@ -138,6 +139,124 @@ TEST_F(CheckTest, FoldedBytesAreListedWithTheirPlaces) {
   EXPECT_EQ(anim1["readAs"].Int(), 50);
   EXPECT_EQ(check["folded"][1]["index"].kind, JsonValue::Kind::Null);
   EXPECT_EQ(check["stopped"]["offset"].Int(), static_cast<long long>(GenusLength + GaitLength));
+}
+
+// Every byte of every kind's payload that the parse checks against a range,
+// out of range, and the member that holds it as the file layouts give it.
+struct RangeCheckedKind {
+  int type;
+  int subtype;
+  ByteVector payload;  // in range everywhere
+  struct Byte {
+    int offset;
+    int value;  // out of range
+    const char* member;
+    int index;  // -1 for a single byte or a text
+  };
+  std::vector<Byte> folded;
+};
+
+std::vector<RangeCheckedKind> RangeCheckedKinds() {
+  std::vector<RangeCheckedKind> kinds;
+  // Brain lobe: 112 bytes; each dendrite block of 47 from offset 18. A max
+  // below its min (200) folds; the min itself does not.
+  RangeCheckedKind lobe{0, 0, ByteVector(112, 0), {}};
+  lobe.payload[2] = lobe.payload[3] = 1;
+  lobe.folded = {{0, 64, "x", -1}, {1, 200, "y", -1}, {2, 0, "Width", -1}, {3, 65, "Height", -1},
+                 {4, 3, "Perceptible", -1}};
+  for (int d = 0; d < 2; ++d) {
+    const int block = 18 + 47 * d;
+    for (const int min : {1, 5, 7}) lobe.payload[static_cast<std::size_t>(block + min)] = 200;
+    const std::vector<RangeCheckedKind::Byte> dendrite = {
+        {block + 2, 100, "max", d},          {block + 3, 4, "Spread", d},
+        {block + 4, 9, "FanWidth", d},       {block + 6, 100, "InitialLTWMax", d},
+        {block + 8, 199, "InitialStrengthMax", d}, {block + 9, 3, "Migration", d}};
+    lobe.folded.insert(lobe.folded.end(), dendrite.begin(), dendrite.end());
+  }
+  kinds.push_back(lobe);
+  kinds.push_back({1, 0, ByteVector(8, 0), {{0, 2, "Organ", -1}}});
+  kinds.push_back({1, 1, {0, 0, 0, 0, 0, 1, 0, 0}, {{0, 255, "Organ", -1}, {5, 0, "Rate", -1}}});
+  kinds.push_back({1, 2, {1, 0, 1, 0, 1, 0, 1, 0, 0},
+                   {{0, 0, "Conc", 0}, {2, 9, "Conc", 1}, {4, 12, "Conc", 2}, {6, 255, "Conc", 3}}});
+  kinds.push_back({1, 3, ByteVector(256, 0), {}});
+  kinds.push_back({1, 4, ByteVector(2, 0), {}});
+  kinds.push_back({2, 0, ByteVector(13, 0), {}});
+  kinds.push_back({2, 1, {0, 'E', 'V', 'E', '_', 'A', 'D', 'A', 'M'}, {{0, 4, "Genus", -1}}});
+  kinds.push_back({2, 2, {0, 0}, {{0, 6, "Region", -1}, {1, 10, "Variety", -1}}});
+  RangeCheckedKind pose{2, 3, Cat({{0}, B(std::string(15, 'X'))}), {{0, 100, "pose", -1}}};
+  for (int i = 1; i <= 15; ++i) pose.folded.push_back({i, i % 2 == 0 ? 31 : 91, "PoseString", -1});
+  kinds.push_back(pose);
+  RangeCheckedKind gait{2, 4, ByteVector(9, 0), {{0, 8, "Drive", -1}}};
+  for (int k = 0; k < 8; ++k) gait.folded.push_back({1 + k, 100 + k, "Anim", k});
+  kinds.push_back(gait);
+  // Instinct: three lobe/neurone pairs, then the decision.
+  kinds.push_back({2, 5, ByteVector(9, 0), {{0, 255, "lobe", 0}, {2, 200, "lobe", 1}, {4, 100, "lobe", 2}, {6, 255, "Motor", -1}}});
+  kinds.push_back({2, 6, {0, 0}, {{0, 3, "Pigment", -1}}});
+  kinds.push_back({2, 7, {0, 0}, {}});
+  return kinds;
+}
+
+TEST_F(CheckTest, EveryRangeCheckedByteOfEveryKindIsNamedByTheMemberHoldingIt) {
+  const std::vector<RangeCheckedKind> kinds = RangeCheckedKinds();
+  ASSERT_EQ(kinds.size(), static_cast<std::size_t>(GeneTypeRegistry::KindCount));
+  // The genus record first, the others after it; each kind's bytes out of
+  // range at once.
+  std::vector<const RangeCheckedKind*> order;
+  for (const RangeCheckedKind& kind : kinds) {
+    if (kind.type == 2 && kind.subtype == 1) order.insert(order.begin(), &kind);
+    if (kind.type != 2 || kind.subtype != 1) order.push_back(&kind);
+  }
+  ByteVector records;
+  struct Expected {
+    int offset;
+    int slot;
+    std::string member;
+    int index;
+  };
+  std::vector<Expected> expected;
+  for (std::size_t slot = 0; slot < order.size(); ++slot) {
+    const RangeCheckedKind& kind = *order[slot];
+    ByteVector payload = kind.payload;
+    ASSERT_EQ(payload.size(), static_cast<std::size_t>(GeneTypeRegistry::MakeGene(kind.type, kind.subtype)->PayloadLength()));
+    const int start = static_cast<int>(records.size()) + 10;
+    for (const RangeCheckedKind::Byte& byte : kind.folded) {
+      payload[static_cast<std::size_t>(byte.offset)] = static_cast<std::uint8_t>(byte.value);
+      expected.push_back({start + byte.offset, static_cast<int>(slot), byte.member, byte.index});
+    }
+    records = Cat({records, Record(kind.type, kind.subtype, static_cast<int>(slot) + 1, 0, 0, 0, payload)});
+  }
+  WriteBytes(dir / "g.gen", GenomeFile(records));
+
+  const CliResult r = Run({"check", "--json", Path("g.gen")});
+  EXPECT_EQ(r.status, 1);
+  const JsonValue check = JsonReader::Parse(r.out);
+  EXPECT_EQ(check["stopped"].kind, JsonValue::Kind::Null);
+  ASSERT_EQ(check["folded"].items.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const JsonValue& folded = check["folded"][i];
+    const Expected& e = expected[i];
+    SCOPED_TRACE("offset " + std::to_string(e.offset) + ", " + e.member);
+    EXPECT_EQ(folded["offset"].Int(), e.offset);
+    EXPECT_EQ(folded["slot"].Int(), e.slot);
+    EXPECT_EQ(folded["member"].Bytes(), e.member);
+    if (e.index < 0) {
+      EXPECT_EQ(folded["index"].kind, JsonValue::Kind::Null);
+    } else {
+      EXPECT_EQ(folded["index"].Int(), e.index);
+    }
+  }
+}
+
+TEST_F(CheckTest, AFoldOfTheFirstByteOfASecondMemberNamesThatMember) {
+  // The gait's first animation step follows its drive; the reaction's second
+  // count follows its first chemical.
+  WriteBytes(dir / "g.gen", GenomeFile(Cat({GenusRecord(), GaitRecord(3, 1, {150, 0, 0, 0, 0, 0, 0, 0}),
+                                            Record(1, 2, 4, 0, 0, 0, {1, 0, 0, 0, 1, 0, 1, 0, 32})})));
+  const CliResult r = Run({"check", Path("g.gen")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "folded byte at offset " + std::to_string(GenusLength + 11) + " (gene 001 Anim[0]): 150 read as 50\n"
+            "folded byte at offset " + std::to_string(GenusLength + GaitLength + 12) + " (gene 002 Conc[1]): 0 read as 1\n");
 }
 
 TEST_F(CheckTest, TheGenusGeneAndSharedKeys) {

@@ -113,18 +113,104 @@ TEST(BridgeProtocol, MalformedBodiesAreRefused) {
   }
 }
 
-TEST(BridgeProtocol, RandomBytesNeverPassUnnoticedOrCrash) {
-  std::mt19937 random(7);
-  for (int round = 0; round < 2000; ++round) {
-    std::string bytes(random() % 40, '\0');
-    for (char& c : bytes) c = static_cast<char>(random());
-    (void)DecodeRequest(bytes);
-    (void)DecodeAnswer(bytes);
-    FrameReader reader;
-    reader.Feed(bytes.data(), bytes.size());
-    std::string body;
-    while (reader.Next(body) == FrameReader::State::Frame) (void)DecodeRequest(body);
+// Random bytes near the shape of frames: whole encodings with a byte
+// changed, cut short, lengthened, or left alone, and runs of such frames.
+class NearFrames {
+ public:
+  explicit NearFrames(std::uint32_t seed) : random_(seed) {}
+
+  std::string Text() {
+    std::string text(random_() % 6, '\0');
+    for (char& c : text) c = static_cast<char>(random_());
+    return text;
   }
+  std::string Mangled(std::string bytes) {
+    switch (random_() % 4) {
+      case 0:
+        if (!bytes.empty()) bytes[random_() % bytes.size()] = static_cast<char>(random_());
+        break;
+      case 1:
+        bytes.resize(bytes.empty() ? 0 : random_() % bytes.size());
+        break;
+      case 2:
+        bytes += Text() + "x";
+        break;
+      default:
+        break;
+    }
+    return bytes;
+  }
+  std::string RequestBody() {
+    const auto operation = static_cast<Operation>(1 + random_() % 5);
+    return Mangled(Body(EncodeRequest({operation, Text(), Text()})));
+  }
+  std::string AnswerBody() {
+    const auto status = static_cast<LinkResult::Status>(random_() % 3);
+    return Mangled(Body(EncodeAnswer({status, static_cast<int>(random_()), Text(), Text(), ""})));
+  }
+  std::string Stream() {
+    std::string stream;
+    for (std::uint32_t n = random_() % 4; n > 0; --n) stream += Mangled(random_() % 2 == 0 ? EncodeRequest({Operation::Execute, Text(), ""}) : Text());
+    return stream;
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+std::uint32_t LengthAt(const std::string& bytes) {
+  std::uint32_t length = 0;
+  for (std::size_t i = 0; i < LengthSize; ++i) length |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return length;
+}
+
+// A body is taken only when it is exactly the encoding of what it was taken
+// as: no byte ignored, none changed. The frames read from a stream are its
+// length-prefixed pieces from the start, and reading stops where the rest
+// is not yet whole or its length passes the cap.
+TEST(BridgeProtocol, RandomBytesNeverPassUnnoticedOrCrash) {
+  NearFrames near(7);
+  int requests = 0;
+  int answers = 0;
+  int refused = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const std::string requestBody = near.RequestBody();
+    if (const std::optional<Request> request = DecodeRequest(requestBody)) {
+      ++requests;
+      EXPECT_EQ(Body(EncodeRequest(*request)), requestBody) << round;
+    } else {
+      ++refused;
+    }
+    const std::string answerBody = near.AnswerBody();
+    if (const std::optional<LinkResult> answer = DecodeAnswer(answerBody)) {
+      ++answers;
+      EXPECT_EQ(Body(EncodeAnswer(*answer)), answerBody) << round;
+    } else {
+      ++refused;
+    }
+
+    const std::string stream = near.Stream();
+    FrameReader reader;
+    reader.Feed(stream.data(), stream.size());
+    std::string read;
+    std::string body;
+    FrameReader::State state;
+    while ((state = reader.Next(body)) == FrameReader::State::Frame) {
+      read += stream.substr(read.size(), LengthSize) + body;
+    }
+    ASSERT_EQ(stream.substr(0, read.size()), read) << round;
+    const std::string rest = stream.substr(read.size());
+    if (state == FrameReader::State::Damaged) {
+      ASSERT_GE(rest.size(), LengthSize) << round;
+      EXPECT_GT(LengthAt(rest), MaxFrame) << round;
+    } else {
+      EXPECT_TRUE(rest.size() < LengthSize || rest.size() - LengthSize < LengthAt(rest)) << round;
+    }
+  }
+  // The rounds reached both sides of each decoder.
+  EXPECT_GT(requests, 100);
+  EXPECT_GT(answers, 100);
+  EXPECT_GT(refused, 100);
 }
 
 TEST(BridgeProtocol, Hello) {

@@ -68,12 +68,13 @@ struct Members : MemberVisitor {
 
   explicit Members(Gene& gene) { gene.VisitMembers(*this); }
 
-  void Byte(const char* name, std::uint8_t& value) override { numbers[name] = {value}; }
-  void ByteArray(const char* name, std::uint8_t* values, std::size_t count) override {
-    numbers[name].assign(values, values + count);
+  void Bytes(const PayloadField& field, std::uint8_t* values) override {
+    std::vector<int>& member = numbers[field.member->name];
+    member.resize(static_cast<std::size_t>(field.member->shape == MemberShape::Array ? field.member->count : 1));
+    for (int i = 0; i < field.width; ++i) member[static_cast<std::size_t>(field.element + i)] = values[i];
   }
-  void Rule(const char* name, SVRule& rule) override { rules[name] = rule; }
-  void Text(const char* name, std::string& text) override { texts[name] = text; }
+  void Rule(const PayloadField& field, SVRule& rule) override { rules[field.member->name] = rule; }
+  void Text(const PayloadField& field, std::string& text) override { texts[field.member->name] = text; }
 
   bool operator==(const Members& other) const {
     return numbers == other.numbers && texts == other.texts && rules == other.rules;

@@ -244,7 +244,6 @@ TEST(PayloadCodec, PoseStringOfAnotherLengthIsWrittenPaddedOrCut) {
     pose.PoseString = c.typed;
     const ByteList payload = testing::PayloadOf(pose);
     EXPECT_EQ(std::string(payload.begin() + 1, payload.end()), c.written);
-    EXPECT_EQ(clsPose::PaddedPoseString(c.typed), c.written);
     // Writing never changes the gene.
     EXPECT_EQ(pose.PoseString, c.typed);
   }

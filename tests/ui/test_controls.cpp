@@ -1,6 +1,6 @@
 // The shared controls of the gene editor windows: chemical picker, locus
-// picker, byte slider with its readout, rule button, clamped number box and
-// check boxes over bits.
+// picker, byte slider with its readout, rule button, clamped number box,
+// check boxes over bits, a byte made of parts and a fixed-length text box.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,15 +22,20 @@
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genes/brain/BrainVocabulary.h"
 #include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteParts.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/FillChemicalPicker.h"
+#include "genome/controls/FixedTextBox.h"
+#include "genome/controls/FoldedRowList.h"
 #include "genome/controls/LocusPicker.h"
+#include "genome/controls/MonikerBox.h"
 #include "genome/controls/OptionButtons.h"
 #include "genome/controls/PosePicker.h"
 #include "genome/controls/RuleButton.h"
+#include "genome/controls/SwitchedValue.h"
 #include "names/ChemicalNameList.h"
 #include "names/NameListModel.h"
 #include "names/PoseNameList.h"
@@ -83,6 +88,9 @@ class ControlsTest : public QObject {
 
   // ByteRowList
   void rowListNamesAndKeepsAValueWithoutRow();
+  void rowListWithAFirstRowForAValue();
+  void wrappedListTakesTheValueModuloItsRows();
+  void cappedListShowsAValuePastItsRowsAtTheLast();
 
   // LocusPicker
   void locusRestoreLowersTissueAndLocus_data();
@@ -119,6 +127,13 @@ class ControlsTest : public QObject {
   void bitBoxesFollowTheKeyboard();
   void bitBoxesRefuseBadBits();
 
+  // byte parts and fixed-length texts
+  void bytePartsShowAndGiveBackTheirBitsOnly_data();
+  void bytePartsShowAndGiveBackTheirBitsOnly();
+  void fixedTextIsPaddedOrCut_data();
+  void fixedTextIsPaddedOrCut();
+  void switchedValueIsZeroWhileItsBoxIsClear();
+  void monikerIsKeptUnlessEdited();
   // OptionButtons
   void optionTabStopFollowsTheCheckedButton();
 };
@@ -376,6 +391,55 @@ void ControlsTest::rowListNamesAndKeepsAValueWithoutRow() {
   list.SetRow(3, QStringLiteral("(decision 3)"));
   list.setCurrentIndex(-1);
   QCOMPARE(list.Row(), 0);
+}
+
+void ControlsTest::rowListWithAFirstRowForAValue() {
+  // The stimulus window's sensory neurones: row 0 "<none>" is 255, row r
+  // neurone r - 1.
+  ByteRowList list;
+  for (const char* name : BrainVocabulary::SensoryNames) list.addItem(QString::fromLatin1(name));
+  list.SetFirstRowValue(255);
+  list.SetUnlistedFormat(QStringLiteral("(neurone %1)"));
+  const int rows = list.count();
+  struct Case {
+    int value;
+    int row;
+  };
+  for (const Case c : {Case{255, 0}, Case{0, 1}, Case{5, 6}, Case{rows - 2, rows - 1}}) {
+    list.SetStoredValue(c.value);
+    QCOMPARE(list.currentIndex(), c.row);
+    QCOMPARE(list.StoredValue(), c.value);
+  }
+  // A neurone past the rows is named and kept until a row is chosen.
+  list.SetStoredValue(rows - 1);
+  QCOMPARE(list.currentIndex(), -1);
+  QCOMPARE(list.placeholderText(), QStringLiteral("(neurone %1)").arg(rows - 1));
+  QCOMPARE(list.StoredValue(), rows - 1);
+  list.setCurrentIndex(0);
+  QCOMPARE(list.StoredValue(), 255);
+}
+
+void ControlsTest::wrappedListTakesTheValueModuloItsRows() {
+  FoldedRowList list(FoldedRowList::Fold::Modulo);
+  QCOMPARE(list.StoredValue(), 0);
+  list.SetStoredValue(3);  // no rows yet
+  QCOMPARE(list.currentIndex(), -1);
+  for (const char* spread : {"--- Flat", "/\\ Normal", "|\\ Saw", "/| waS"}) list.addItem(QString::fromLatin1(spread));
+  for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{6, 2}, std::pair{255, 3}}) {
+    list.SetStoredValue(stored);
+    QCOMPARE(list.currentIndex(), row);
+    QCOMPARE(list.StoredValue(), row);
+  }
+}
+
+void ControlsTest::cappedListShowsAValuePastItsRowsAtTheLast() {
+  FoldedRowList list(FoldedRowList::Fold::ToLastRow);
+  for (const char* token : {"<end>", "0", "1", "<ERROR>"}) list.addItem(QString::fromLatin1(token));
+  for (const auto& [stored, row] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 3}, std::pair{200, 3}}) {
+    list.SetStoredValue(stored);
+    QCOMPARE(list.currentIndex(), row);
+    QCOMPARE(list.StoredValue(), row);
+  }
 }
 
 // -------------------------------------------------------------------- locus
@@ -943,6 +1007,111 @@ void ControlsTest::ansiTextsCompareAsTheirCharacters() {
       QVERIFY2((got < 0) == (expected < 0) && (got > 0) == (expected > 0), (a + " / " + b).c_str());
     }
   }
+}
+
+// ------------------------------------------------- byte parts, fixed texts
+
+void ControlsTest::bytePartsShowAndGiveBackTheirBitsOnly_data() {
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<bool>("clearSource");
+  QTest::addColumn<bool>("digital");
+  QTest::addColumn<bool>("invert");
+  QTest::addColumn<int>("taken");
+  // The emitter's Flags: check boxes over bits 0 and 2, analogue or digital
+  // option buttons over bit 1; bits 3-7 have no control.
+  QTest::newRow("0") << 0 << false << false << false << 0;
+  QTest::newRow("6: digital, inverted") << 6 << false << true << true << 6;
+  QTest::newRow("1: clear source") << 1 << true << false << false << 1;
+  QTest::newRow("0xF8: nothing shown, all lost") << 0xF8 << false << false << false << 0;
+  QTest::newRow("0xFF") << 0xFF << true << true << true << 7;
+}
+
+void ControlsTest::bytePartsShowAndGiveBackTheirBitsOnly() {
+  QFETCH(int, stored);
+  QFETCH(bool, clearSource);
+  QFETCH(bool, digital);
+  QFETCH(bool, invert);
+  QFETCH(int, taken);
+  QWidget window;
+  BitCheckBoxes boxes;
+  QCheckBox* clear = boxes.Add(0, QStringLiteral("Clear"), &window);
+  QCheckBox* inverted = boxes.Add(2, QStringLiteral("Invert"), &window);
+  OptionButtons type(&window);
+  type.Add(QStringLiteral("Analogue"), &window);
+  QRadioButton* digitalButton = type.Add(QStringLiteral("Digital"), &window);
+  ByteParts flags;
+  flags.Add(boxes, 0, 0x05);
+  flags.Add(type, 1, 1);
+
+  flags.SetStoredValue(stored);
+  QCOMPARE(clear->isChecked(), clearSource);
+  QCOMPARE(digitalButton->isChecked(), digital);
+  QCOMPARE(inverted->isChecked(), invert);
+  QCOMPARE(flags.StoredValue(), taken);
+
+  // Each control gives back its own bit.
+  digitalButton->click();
+  QCOMPARE(flags.StoredValue(), taken | 2);
+  inverted->click();
+  QCOMPARE(flags.StoredValue(), (taken | 2) ^ 4);
+}
+
+void ControlsTest::fixedTextIsPaddedOrCut_data() {
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArray>("taken");
+  QTest::newRow("as stored") << QByteArray("ABCDEFGHIJKLMNO") << QString() << QByteArray("ABCDEFGHIJKLMNO");
+  QTest::newRow("three letters typed") << QByteArray("XXXXXXXXXXXXXXX") << QStringLiteral("ABC") << QByteArray("ABCXXXXXXXXXXXX");
+  QTest::newRow("emptied") << QByteArray("ABCDEFGHIJKLMNO") << QStringLiteral("") << QByteArray("XXXXXXXXXXXXXXX");
+  QTest::newRow("too long") << QByteArray("X") << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QByteArray("ABCDEFGHIJKLMNO");
+  QTest::newRow("lower case kept") << QByteArray("X") << QStringLiteral("a") << QByteArray("aXXXXXXXXXXXXXX");
+  QTest::newRow("a byte without a character") << QByteArray("\x81QRSTUVWXYZABCD") << QString() << QByteArray("\x81QRSTUVWXYZABCD");
+}
+
+void ControlsTest::fixedTextIsPaddedOrCut() {
+  QFETCH(QByteArray, stored);
+  QFETCH(QString, typed);
+  QFETCH(QByteArray, taken);
+  FixedTextBox box(15, 'X');
+  QCOMPARE(box.text(), QStringLiteral("XXXXXXXXXXXXXXX"));
+  box.SetStoredText(stored.toStdString());
+  if (!typed.isNull()) box.setText(typed);
+  QCOMPARE(QByteArray::fromStdString(box.StoredText()), taken);
+}
+
+void ControlsTest::switchedValueIsZeroWhileItsBoxIsClear() {
+  // A lobe's gain rate: 0 is off, shown with the box clear and the slider at 1.
+  QWidget window;
+  auto* box = new QCheckBox(QStringLiteral("Gain every"), &window);
+  auto* slider = new ByteSlider(1, 255, 16, &window);
+  SwitchedValue rate(*box, *slider, 1);
+  for (const auto& [stored, ticked, position] : {std::tuple{0, false, 1}, std::tuple{1, true, 1}, std::tuple{200, true, 200}}) {
+    rate.SetStoredValue(stored);
+    QCOMPARE(box->isChecked(), ticked);
+    QCOMPARE(slider->StoredValue(), position);
+    QCOMPARE(rate.StoredValue(), stored);
+  }
+  box->click();
+  QCOMPARE(rate.StoredValue(), 0);
+  box->click();
+  slider->setValue(40);
+  QCOMPARE(rate.StoredValue(), 40);
+}
+
+void ControlsTest::monikerIsKeptUnlessEdited() {
+  MonikerBox box;
+  const std::string moniker("\0\xFF\x7F" "A", 4);
+  box.SetStoredText(moniker);
+  QCOMPARE(box.text(), QString(QChar(0x2400)) + QChar(0x00FF) + QChar(0x2421) + QLatin1Char('A'));
+  QCOMPARE(box.StoredText(), moniker);
+  // A moniker of another length is kept as it is while shown.
+  box.SetStoredText("AB");
+  QCOMPARE(box.StoredText(), std::string("AB"));
+  // Edited: four bytes, the symbols back to their bytes, padded with blanks.
+  box.setText(QString(QChar(0x2401)) + QStringLiteral("Z"));
+  QCOMPARE(box.StoredText(), std::string("\x01Z  ", 4));
+  box.setText(QStringLiteral("TOOLONG"));
+  QCOMPARE(box.StoredText(), std::string("TOOL"));
 }
 
 // ------------------------------------------------------------ option buttons

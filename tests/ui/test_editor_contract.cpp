@@ -7,12 +7,15 @@
 // move, or after touching every control, changes nothing since the window
 // opened (opening may bring a value no list can show into range, as one step
 // of its own, such as a locus address beyond its lists); the common header
-// goes through the window and back unchanged; Tab reaches every control in
+// goes through the window and back unchanged; moving a control changes
+// exactly the members its name says it shows (the header's and the kind's,
+// compared member by member) and nothing else; Tab reaches every control in
 // reading order and stops at the checked button of each option group; and
 // F1 opens the kind's help page.
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,8 +25,10 @@
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
+#include <QRegularExpression>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "app/TessalyForm.h"
@@ -36,6 +41,8 @@
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeWriter.h"
+#include "genome/MemberTable.h"
+#include "genome/MemberVisitor.h"
 #include "genome/clsSpecies.h"
 #include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
@@ -144,12 +151,128 @@ void TouchEveryControl(QWidget& window) {
   }
 }
 
+// Every member of a gene by name, an array's elements each on their own
+// ("Chem[2]"), the header's SwitchOn and Mutability too, as its bytes.
+using MemberBytes = std::map<std::string, Bytes>;
+
+MemberBytes VisitedMembers(const Gene& gene) {
+  struct Visitor : MemberVisitor {
+    MemberBytes members;
+    void Bytes(const PayloadField& field, std::uint8_t* bytes) override {
+      for (int i = 0; i < field.width; ++i) {
+        std::string name = field.member->name;
+        if (field.member->shape == MemberShape::Array) name += "[" + std::to_string(field.element + i) + "]";
+        members[name] = {bytes[i]};
+      }
+    }
+    void Rule(const PayloadField& field, SVRule& rule) override {
+      members[field.member->name] = rule ? ::Bytes(rule->begin(), rule->end()) : ::Bytes{};
+    }
+    void Text(const PayloadField& field, std::string& text) override {
+      members[field.member->name] = ::Bytes(text.begin(), text.end());
+    }
+  } visitor;
+  gene.Clone()->VisitMembers(visitor);
+  visitor.members["SwitchOn"] = {gene.SwitchOn};
+  visitor.members["Mutability"] = {gene.Mutability};
+  return visitor.members;
+}
+
+// What moving a control may change: the member (or element) it shows, in
+// the bits of `mask` only, becoming `value` where the control stands for
+// one value; and the members a move drags along (a list it refills, the
+// other slider of an interlocked pair).
+struct Shows {
+  Shows(std::string shown = {}, int bits = 0xFF, int only = -1, std::vector<std::string> along = {})
+      : member(std::move(shown)), mask(bits), value(only), dragged(std::move(along)) {}
+  std::string member;
+  int mask;
+  int value;
+  std::vector<std::string> dragged;
+};
+
+QString Trailing(const QString& text, int* number) {
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\D+)(\\d*)$")).match(text);
+  *number = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
+  return m.captured(1);
+}
+
+// The member a control shows, found from its name as the windows name
+// their controls: a kind prefix, the member, and the element, bit or value
+// it stands for ("txtConc2" is Conc[2], "chkFlags1" bit 1 of Flags,
+// "optPerceptible2" Perceptible = 2). The few names that say it otherwise
+// are listed. An empty member: the name says nothing.
+Shows MemberShownBy(const std::string& window, const QWidget& control, const MemberBytes& members) {
+  const QString name = control.objectName();
+  int n = -1;
+  const QString base = Trailing(name, &n);
+  const auto element = [](const char* member, int k) { return std::string(member) + "[" + std::to_string(k) + "]"; };
+  // The header, in every window.
+  if (name == QLatin1String("chkMutable")) return {"Mutability", MutabilityBit::Mutable};
+  if (name == QLatin1String("chkDuplicable")) return {"Mutability", MutabilityBit::Duplicable};
+  if (name == QLatin1String("chkRemovable")) return {"Mutability", MutabilityBit::Removable};
+  if (base == QLatin1String("optSex") && n >= 0 && n <= 2) {
+    return {"Mutability", MutabilityBit::MaleOnly | MutabilityBit::FemaleOnly, std::array{0, 8, 16}[static_cast<std::size_t>(n)]};
+  }
+  // Names that say it their own way.
+  if (window == "frmGait" && base == QLatin1String("lstPose") && n >= 0) return {element("Anim", n)};
+  if (window == "frmPose" && name == QLatin1String("txtPose")) return {"PoseString"};
+  if (window == "frmHalfLives" && name == QLatin1String("scrSet")) return {"HalfLife[0]"};  // the chemical selected on opening
+  if (window == "frmStimulus" && name == QLatin1String("lstStim")) return {"stimulus"};
+  if (window == "frmEmitter") {
+    if (name == QLatin1String("chkFlags")) return {"Flags", 1};
+    if (name == QLatin1String("optAnalogue")) return {"Flags", 2, 0};
+    if (name == QLatin1String("optDigital")) return {"Flags", 2, 2};
+    if (name == QLatin1String("chkInvert")) return {"Flags", 4};
+  }
+  if (window == "frmBrainLobe" && base == QLatin1String("optMig") && n >= 0) {
+    return {element("Migration", n % 10), 0xFF, n / 10};
+  }
+  // Choosing an organ refills the tissues and loci, a tissue the loci, a lobe
+  // its neurones; a lobe's min and max sliders push each other.
+  std::vector<std::string> dragged;
+  if (name == QLatin1String("lstOrgan")) dragged = {"Tissue", "Locus"};
+  if (name == QLatin1String("lstTissue")) dragged = {"Locus"};
+  if (window == "frmInstinct" && base == QLatin1String("lstLobe") && n >= 0) dragged = {element("Neu", n)};
+  for (const char* pair : {"InitialLTW", "InitialStrength"}) {
+    for (const auto& [end, other] : {std::pair{"Min", "Max"}, std::pair{"Max", "Min"}}) {
+      if (window == "frmBrainLobe" && base == QLatin1String("scr") + QLatin1String(pair) + QLatin1String(end) && n >= 0) {
+        dragged = {element((std::string(pair) + other).c_str(), n)};
+      }
+    }
+  }
+
+  const std::string member = base.mid(3).toStdString();
+  for (const auto& [visited, bytes] : members) {
+    const QString plain = QString::fromStdString(visited).section(QLatin1Char('['), 0, 0);
+    if (plain.compare(QString::fromStdString(member), Qt::CaseInsensitive) != 0) continue;
+    const std::string found = plain.toStdString();
+    if (members.count(found) == 0) return {n >= 0 ? element(found.c_str(), n) : std::string(), 0xFF, -1, dragged};
+    if (n < 0) return {found, 0xFF, -1, dragged};
+    // A byte with a number: a check box's bit, an option button's value.
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr) return {found, 0xFF, n, dragged};
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr && n < 8) return {found, 1 << n, -1, dragged};
+    return {};
+  }
+  return {};
+}
+
 struct ContractWorld : SampleWorld {
   GeneEditWindow& Open(const Gene& gene) {
     protocol().OpenView(gene);
     GeneEditWindow* window = protocol().WindowOf(gene);
     if (window == nullptr) qFatal("no window opened");
     return *window;
+  }
+  // Settles the values no control shows as they are (see
+  // closeWithoutEditsKeepsEveryByte) with one "&Close", and gives the number
+  // of controls the user can move in the gene's window.
+  std::size_t SettleAndCountControls(const Gene& gene) {
+    Open(gene).btnOk->click();
+    const std::size_t count = MovableControls(Open(gene)).size();
+    protocol().WindowOf(gene)->btnCancel->click();
+    QCoreApplication::sendPostedEvents();
+    return count;
   }
 };
 
@@ -172,6 +295,8 @@ class EditorContractTest : public QObject {
   void aKindIsRegisteredOnce();
   void headerRoundTrips_data();
   void headerRoundTrips();
+  void eachControlChangesExactlyTheMembersItShows_data();
+  void eachControlChangesExactlyTheMembersItShows();
   void tabReachesEveryControlInReadingOrder_data();
   void tabReachesEveryControlInReadingOrder();
 
@@ -311,11 +436,8 @@ void EditorContractTest::everyControlIsWrittenBack() {
   ContractWorld w;
   const Gene* gene = w.FirstOfKind(type, subtype);
   QVERIFY(gene != nullptr);
-  // Settle the values no control shows as they are (see above).
-  w.Open(*gene).btnOk->click();
+  const std::size_t count = w.SettleAndCountControls(*gene);
   const Bytes settled = GeneBytes(*gene);
-  const std::size_t count = MovableControls(w.Open(*gene)).size();
-  w.protocol().WindowOf(*gene)->btnCancel->click();
   QVERIFY(count > 0);
 
   for (std::size_t i = 0; i < count; ++i) {
@@ -409,6 +531,55 @@ void EditorContractTest::headerRoundTrips() {
       QCoreApplication::sendPostedEvents();
     }
   }
+  ShellWorld::FlushDeletes();
+}
+
+void EditorContractTest::eachControlChangesExactlyTheMembersItShows_data() { AddRegisteredKinds(); }
+
+void EditorContractTest::eachControlChangesExactlyTheMembersItShows() {
+  QFETCH(int, type);
+  QFETCH(int, subtype);
+  ContractWorld w;
+  const Gene* gene = w.FirstOfKind(type, subtype);
+  QVERIFY(gene != nullptr);
+  const std::string window = GeneTypeRegistry::Find(type, subtype)->windowName;
+  const std::size_t count = w.SettleAndCountControls(*gene);
+  const MemberBytes settled = VisitedMembers(*gene);
+  QVERIFY(count > 0);
+
+  for (std::size_t i = 0; i < count; ++i) {
+    GeneEditWindow& open = w.Open(*gene);
+    QWidget* control = MovableControls(open).at(i);
+    const QString name = Describe(*control);
+    const Shows shows = MemberShownBy(window, *control, settled);
+    QVERIFY2(!shows.member.empty(), qPrintable(name + QStringLiteral(": its name names no member")));
+    Move(*control);
+    open.btnOk->click();
+    const MemberBytes moved = VisitedMembers(*gene);
+    w.document().undoStack().undo();
+    QCoreApplication::sendPostedEvents();
+
+    const auto before = settled.find(shows.member);
+    QVERIFY2(before != settled.end(), qPrintable(name + QStringLiteral(": no member ") + QString::fromStdString(shows.member)));
+    const Bytes& after = moved.at(shows.member);
+    QVERIFY2(after != before->second,
+             qPrintable(name + QStringLiteral(" did not change ") + QString::fromStdString(shows.member)));
+    if (after.size() == 1) {
+      const int changedBits = after[0] ^ before->second[0];
+      QVERIFY2((changedBits & ~shows.mask) == 0,
+               qPrintable(name + QStringLiteral(" changed bits %1 of ").arg(changedBits) + QString::fromStdString(shows.member)));
+      if (shows.value >= 0) {
+        QVERIFY2((after[0] & shows.mask) == shows.value,
+                 qPrintable(name + QStringLiteral(" set %1 to %2").arg(QString::fromStdString(shows.member)).arg(after[0])));
+      }
+    }
+    for (const auto& [member, bytes] : moved) {
+      if (member == shows.member || bytes == settled.at(member)) continue;
+      const bool dragged = std::find(shows.dragged.begin(), shows.dragged.end(), member) != shows.dragged.end();
+      QVERIFY2(dragged, qPrintable(name + QStringLiteral(" also changed ") + QString::fromStdString(member)));
+    }
+  }
+  QVERIFY(VisitedMembers(*gene) == settled);
   ShellWorld::FlushDeletes();
 }
 

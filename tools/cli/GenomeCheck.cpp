@@ -3,9 +3,9 @@
 #include <map>
 #include <tuple>
 
-#include "genome/MemberValues.h"
 #include "genome/CaptionTable.h"
 #include "genome/Gene.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly::cli {
 
@@ -20,23 +20,18 @@ constexpr int HeaderLength = 10;
 int RecordLength(const Gene& gene) { return HeaderLength + gene.PayloadLength(); }
 
 // The member of the gene's record at `offset` bytes from the record's start.
-GenomeCheck::Place MemberAt(Gene& gene, int slot, int offset) {
+GenomeCheck::Place MemberAt(const Gene& gene, int slot, int offset) {
   GenomeCheck::Place place{slot, {}, -1};
   if (offset == TypeOffset) place.member = "type";
   if (offset == SwitchOnOffset) place.member = "SwitchOn";
   if (offset < HeaderLength) return place;
-  std::size_t start = HeaderLength;
-  for (const MemberValue& member : PayloadValues(gene)) {
-    const std::size_t size = member.FileSize();
-    const auto at = static_cast<std::size_t>(offset);
-    if (at < start + size) {
-      place.member = member.name;
-      if (member.kind == MemberValue::Kind::Bytes || member.kind == MemberValue::Kind::Rule) {
-        place.index = static_cast<int>(at - start);
-      }
-      return place;
-    }
-    start += size;
+  const PayloadField* field = gene.Members().FieldAt(offset - HeaderLength);
+  if (field == nullptr) return place;
+  place.member = field->member->name;
+  if (field->member->shape == MemberShape::Array) {
+    place.index = field->element + (offset - HeaderLength - field->offset);
+  } else if (field->member->shape == MemberShape::Rule) {
+    place.index = offset - HeaderLength - field->offset;
   }
   return place;
 }

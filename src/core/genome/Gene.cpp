@@ -4,6 +4,7 @@
 #include <new>
 
 #include "genome/GenomeWriter.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
@@ -73,9 +74,15 @@ void Gene::operator delete(void* block, std::size_t size) noexcept {
   ++cache.counts[granules];
 }
 
+void Gene::SetMembers(Genome& genome) { Members().Read(*this, genome); }
+
 void Gene::GetMembers(GenomeWriter& writer) const {
   writer.WriteGeneHeader(*this);
-  WritePayload(writer);
+  Members().Write(*this, writer);
 }
+
+void Gene::VisitMembers(MemberVisitor& visitor) { Members().Visit(*this, visitor); }
+
+int Gene::PayloadLength() const { return Members().Length(); }
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@ namespace tessaly {
 
 class Genome;
 class GenomeWriter;
+class MemberTable;
 class MemberVisitor;
 
 // Mutability bits of the common header.
@@ -21,8 +22,9 @@ inline constexpr std::uint8_t FemaleOnly = 16;
 inline constexpr std::uint8_t All = 31;
 }  // namespace MutabilityBit
 
-// The record every gene kind shares: the common header and the payload
-// codec each kind implements. A gene knows nothing of editor windows.
+// The record every gene kind shares: the common header, and the payload
+// codec, which follows the member table of the gene's kind. A gene knows
+// nothing of editor windows.
 //
 // The codec keeps the program's historical names, which read backwards in
 // C++: SetMembers *reads* the payload from an image into the members, and
@@ -40,17 +42,21 @@ class Gene {
   std::uint8_t ID = 0;
   std::uint8_t Generation = 0;
 
+  // The payload of the gene's kind: its members, their places in the
+  // file, their read ranges and fold rules.
+  virtual const MemberTable& Members() const = 0;
+
   // Reads the payload at the genome's read cursor (the header is read).
-  virtual void SetMembers(Genome& genome) = 0;
+  void SetMembers(Genome& genome);
 
   // Writes the header and the payload.
   void GetMembers(GenomeWriter& writer) const;
 
-  // Visits every payload member by name, in payload order.
-  virtual void VisitMembers(MemberVisitor& visitor) = 0;
+  // Visits every payload field in file order.
+  void VisitMembers(MemberVisitor& visitor);
 
   // Length of the payload in bytes.
-  virtual int PayloadLength() const = 0;
+  int PayloadLength() const;
 
   // A new gene of the same kind with the same header and payload values
   // (and the same Numeric_ID).
@@ -69,17 +75,17 @@ class Gene {
   // Only a kind copies itself, whole (see GeneOf).
   Gene(const Gene&) = default;
   Gene& operator=(const Gene&) = default;
-  // Appends the payload after the header has been written.
-  virtual void WritePayload(GenomeWriter& writer) const = 0;
 };
 
 // The base of each gene kind. The kind's class states its identity once,
 // as `static constexpr int Type` and `SubType`; every gene of the class
 // carries it in its header, and the gene type registry takes it from there.
+// Its payload it states once too, as `static const MemberTable& Table()`.
 // Copying values is the member-wise copy of the kind's class.
 template <class Kind>
 class GeneOf : public Gene {
  public:
+  const MemberTable& Members() const override { return Kind::Table(); }
   std::unique_ptr<Gene> Clone() const override {
     return std::unique_ptr<Gene>(new Kind(static_cast<const Kind&>(*this)));
   }

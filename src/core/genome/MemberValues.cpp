@@ -1,117 +1,119 @@
 #include "genome/MemberValues.h"
 
-#include "genome/JsonWriter.h"
 #include <algorithm>
 
 #include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
+#include "genome/JsonWriter.h"
+#include "genome/MemberTable.h"
 #include "genome/MemberVisitor.h"
 
 namespace tessaly {
 
 namespace {
 
+// Gathers the visited fields into the values of their members.
 class Collector : public MemberVisitor {
  public:
-  std::vector<MemberValue> values;
+  explicit Collector(std::vector<MemberValue>& values) : values_(values) {}
 
-  void Byte(const char* name, std::uint8_t& value) override {
-    values.push_back({name, MemberValue::Kind::Byte, {value}, false, {}});
+  void Bytes(const PayloadField& field, std::uint8_t* bytes) override {
+    MemberValue& value = values_[static_cast<std::size_t>(field.memberIndex)];
+    for (int i = 0; i < field.width; ++i) value.numbers[static_cast<std::size_t>(field.element + i)] = bytes[i];
   }
-  void ByteArray(const char* name, std::uint8_t* bytes, std::size_t count) override {
-    values.push_back({name, MemberValue::Kind::Bytes, std::vector<int>(bytes, bytes + count), false, {}});
-  }
-  void Rule(const char* name, SVRule& rule) override {
-    MemberValue value{name, MemberValue::Kind::Rule, {}, !rule, {}};
+  void Rule(const PayloadField& field, SVRule& rule) override {
+    MemberValue& value = values_[static_cast<std::size_t>(field.memberIndex)];
+    value.unset = !rule;
     if (rule) value.numbers.assign(rule->begin(), rule->end());
-    values.push_back(std::move(value));
   }
-  void Text(const char* name, std::string& text) override {
-    values.push_back({name, MemberValue::Kind::Text, {}, false, text});
+  void Text(const PayloadField& field, std::string& text) override {
+    values_[static_cast<std::size_t>(field.memberIndex)].text = text;
   }
+
+ private:
+  std::vector<MemberValue>& values_;
 };
 
-// A rule takes eight bytes in the file, set or not.
-constexpr std::size_t RuleBytes = 8;
+MemberValue::Kind KindOf(MemberShape shape) {
+  switch (shape) {
+    case MemberShape::Byte:
+      return MemberValue::Kind::Byte;
+    case MemberShape::Array:
+      return MemberValue::Kind::Bytes;
+    case MemberShape::Rule:
+      return MemberValue::Kind::Rule;
+    case MemberShape::Text:
+      return MemberValue::Kind::Text;
+  }
+  return MemberValue::Kind::Byte;
+}
 
 bool IsByte(int number) { return number >= 0 && number <= 255; }
 
-// Sets each member visited from the value of its name.
+// Sets each visited field from the value of its member's name.
 class Assigner : public MemberVisitor {
  public:
   explicit Assigner(const std::vector<MemberValue>& values) : values_(values) {}
   std::string error;
 
-  void Byte(const char* name, std::uint8_t& value) override {
-    const MemberValue* given = Find(name, MemberValue::Kind::Byte);
+  void Bytes(const PayloadField& field, std::uint8_t* bytes) override {
+    const MemberValue* given = Find(*field.member);
     if (given == nullptr) return;
-    if (given->numbers.size() != 1 || !IsByte(given->numbers.front())) return Fail(name);
-    value = static_cast<std::uint8_t>(given->numbers.front());
-  }
-  void ByteArray(const char* name, std::uint8_t* bytes, std::size_t count) override {
-    const MemberValue* given = Find(name, MemberValue::Kind::Bytes);
-    if (given == nullptr) return;
-    if (given->unset || given->numbers.size() != count || !std::all_of(given->numbers.begin(), given->numbers.end(), IsByte)) {
-      return Fail(name);
+    const std::size_t count = field.member->shape == MemberShape::Array ? static_cast<std::size_t>(field.member->count) : 1;
+    if (given->unset || given->numbers.size() != count ||
+        !std::all_of(given->numbers.begin(), given->numbers.end(), IsByte)) {
+      return Fail(*field.member);
     }
-    std::copy(given->numbers.begin(), given->numbers.end(), bytes);
+    for (int i = 0; i < field.width; ++i) {
+      bytes[i] = static_cast<std::uint8_t>(given->numbers[static_cast<std::size_t>(field.element + i)]);
+    }
   }
-  void Rule(const char* name, SVRule& rule) override {
-    const MemberValue* given = Find(name, MemberValue::Kind::Rule);
+  void Rule(const PayloadField& field, SVRule& rule) override {
+    const MemberValue* given = Find(*field.member);
     if (given == nullptr) return;
     if (given->unset) {
       rule.reset();
       return;
     }
-    if (given->numbers.size() != RuleBytes || !std::all_of(given->numbers.begin(), given->numbers.end(), IsByte)) {
-      return Fail(name);
+    if (given->numbers.size() != 8 || !std::all_of(given->numbers.begin(), given->numbers.end(), IsByte)) {
+      return Fail(*field.member);
     }
     rule.emplace();
     std::copy(given->numbers.begin(), given->numbers.end(), rule->begin());
   }
-  void Text(const char* name, std::string& text) override {
-    const MemberValue* given = Find(name, MemberValue::Kind::Text);
-    if (given != nullptr) text = given->text;
+  void Text(const PayloadField& field, std::string& text) override {
+    const MemberValue* given = Find(*field.member);
+    if (given == nullptr) return;
+    if (given->kind != MemberValue::Kind::Text) return Fail(*field.member);
+    text = given->text;
   }
 
  private:
-  const MemberValue* Find(const char* name, MemberValue::Kind kind) {
+  // The value given for the member; a byte is a number, an array or a rule
+  // a list of numbers (or null for an unset rule), a text a text.
+  const MemberValue* Find(const PayloadMember& member) {
     if (!error.empty()) return nullptr;
     for (const MemberValue& value : values_) {
-      if (value.name == name) {
-        // A list of numbers may stand for indexed bytes or a rule's tokens.
-        const bool list = kind == MemberValue::Kind::Bytes || kind == MemberValue::Kind::Rule;
-        const bool givenList = value.kind == MemberValue::Kind::Bytes || value.kind == MemberValue::Kind::Rule;
-        if (value.kind == kind || (list && givenList)) return &value;
-        Fail(name);
-        return nullptr;
-      }
+      if (value.name != member.name) continue;
+      const bool list = value.kind == MemberValue::Kind::Bytes || value.kind == MemberValue::Kind::Rule;
+      const bool fits = member.shape == MemberShape::Byte   ? value.kind == MemberValue::Kind::Byte
+                        : member.shape == MemberShape::Text ? value.kind == MemberValue::Kind::Text
+                                                            : list;
+      if (fits) return &value;
+      Fail(member);
+      return nullptr;
     }
-    error = std::string("the member \"") + name + "\" is missing";
+    error = std::string("the member \"") + member.name + "\" is missing";
     return nullptr;
   }
-  void Fail(const char* name) {
-    if (error.empty()) error = std::string("the member \"") + name + "\" has a value of the wrong kind or range";
+  void Fail(const PayloadMember& member) {
+    if (error.empty()) error = std::string("the member \"") + member.name + "\" has a value of the wrong kind or range";
   }
 
   const std::vector<MemberValue>& values_;
 };
 
 }  // namespace
-
-std::size_t MemberValue::FileSize() const {
-  switch (kind) {
-    case Kind::Byte:
-      return 1;
-    case Kind::Bytes:
-      return numbers.size();
-    case Kind::Rule:
-      return RuleBytes;
-    case Kind::Text:
-      return text.size();
-  }
-  return 0;
-}
 
 void MemberValue::WriteJson(JsonWriter& json) const {
   if (kind == Kind::Text) {
@@ -150,9 +152,17 @@ std::vector<MemberValue> HeaderValues(const Gene& gene) {
 }
 
 std::vector<MemberValue> PayloadValues(Gene& gene) {
-  Collector collector;
+  // In the order of the kind's members, each whole.
+  std::vector<MemberValue> values;
+  for (const PayloadMember& member : gene.Members().Members()) {
+    MemberValue value{member.name, KindOf(member.shape), {}, false, {}};
+    if (member.shape == MemberShape::Byte) value.numbers.resize(1);
+    if (member.shape == MemberShape::Array) value.numbers.resize(static_cast<std::size_t>(member.count));
+    values.push_back(std::move(value));
+  }
+  Collector collector(values);
   gene.VisitMembers(collector);
-  return std::move(collector.values);
+  return values;
 }
 
 std::string SetPayloadValues(Gene& gene, const std::vector<MemberValue>& values) {

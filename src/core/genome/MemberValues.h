@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@ struct MemberValue {
   bool unset = false;        // a rule that is not set
   std::string text;
 
-  // Bytes the member takes in the genome file.
-  std::size_t FileSize() const;
   // The value alone, as JSON or as a short text for a terminal.
   void WriteJson(JsonWriter& json) const;
   std::string ShortText() const;

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "genome/MemberTable.h"
 #include "genome/SVRule.h"
 
 namespace tessaly {
 
-// Walks the payload members of a gene by their names, in payload order.
-// Used by the command-line dump and by tests that compare whole genes.
+// Walks the payload of a gene field by field, in file order, with each
+// field's member (its name, shape and place). Used by the command-line
+// dump, diff and check, and by tests that compare whole genes.
 class MemberVisitor {
  public:
   virtual ~MemberVisitor() = default;
-  virtual void Byte(const char* name, std::uint8_t& value) = 0;
-  virtual void ByteArray(const char* name, std::uint8_t* values, std::size_t count) = 0;
-  virtual void Rule(const char* name, SVRule& rule) = 0;
-  virtual void Text(const char* name, std::string& text) = 0;
+  // A byte member, or `field.width` consecutive elements of an array
+  // member from element `field.element` on.
+  virtual void Bytes(const PayloadField& field, std::uint8_t* bytes) = 0;
+  virtual void Rule(const PayloadField& field, SVRule& rule) = 0;
+  virtual void Text(const PayloadField& field, std::string& text) = 0;
 };
 
 }  // namespace tessaly

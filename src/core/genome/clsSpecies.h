@@ -23,12 +23,8 @@ class clsSpecies : public GeneOf<clsSpecies> {
   std::string Mum = "EVE_";
   std::string Dad = "ADAM";
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 // The four species, indexed by Genus.

@@ -22,6 +22,7 @@
 #include "genome/Gene.h"
 #include "genome/GeneVocabulary.h"
 #include "genome/GenomeWriter.h"
+#include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/OptionButtons.h"
 #include "settings/HelpController.h"
@@ -65,7 +66,7 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
   header->setContentsMargins(6, 2, 6, 4);
   header->setSpacing(6);
 
-  lstSwitchOn = new QComboBox(headerFrame);
+  lstSwitchOn = new ByteRowList(headerFrame);
   lstSwitchOn->setObjectName(QStringLiteral("lstSwitchOn"));
   lstSwitchOn->setFont(LifeStageFont());
   lstSwitchOn->setToolTip(QStringLiteral("Life stage at which the gene switches on"));
@@ -74,11 +75,11 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
   FillLifeStages();
   header->addWidget(lstSwitchOn);
 
-  chkDuplicable = new QCheckBox(QStringLiteral("Dup"), headerFrame);
+  chkDuplicable = mutabilityBits_.Add(1, QStringLiteral("Dup"), headerFrame);
   chkDuplicable->setObjectName(QStringLiteral("chkDuplicable"));
-  chkMutable = new QCheckBox(QStringLiteral("Mut"), headerFrame);
+  chkMutable = mutabilityBits_.Add(0, QStringLiteral("Mut"), headerFrame);
   chkMutable->setObjectName(QStringLiteral("chkMutable"));
-  chkRemovable = new QCheckBox(QStringLiteral("Cut"), headerFrame);
+  chkRemovable = mutabilityBits_.Add(2, QStringLiteral("Cut"), headerFrame);
   chkRemovable->setObjectName(QStringLiteral("chkRemovable"));
   header->addWidget(chkDuplicable);
   header->addWidget(chkMutable);
@@ -123,42 +124,34 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
 
 GeneEditWindow::~GeneEditWindow() = default;
 
+void GeneEditWindow::SexOptions::SetStoredValue(int value) {
+  // "M" when the male bit is set, even with the female bit.
+  const std::size_t shown = (value & 1) != 0 ? 1 : ((value & 2) != 0 ? 2 : 0);
+  buttons[shown]->setChecked(true);
+}
+
+int GeneEditWindow::SexOptions::StoredValue() const {
+  if (buttons[1]->isChecked()) return 1;
+  return buttons[2]->isChecked() ? 2 : 0;
+}
+
 void GeneEditWindow::AddHeaderBindings() {
+  mutability_.Add(mutabilityBits_, 0, MutabilityBit::Mutable | MutabilityBit::Duplicable | MutabilityBit::Removable);
+  mutability_.Add(sex_, 3, 3);  // MaleOnly, FemaleOnly
+  // A disabled header cannot have been edited: its members are kept. A life
+  // stage out of range shows no row and is kept too.
   AddBinding(
       [this](const Gene& gene) {
         FillLifeStages();
-        lstSwitchOn->setCurrentIndex(gene.SwitchOn < GeneVocabulary::LifeStageCount ? gene.SwitchOn : -1);
+        lstSwitchOn->SetStoredValue(gene.SwitchOn);
       },
       [this](Gene& gene) {
-        // A disabled header cannot have been edited; no row selected can only
-        // mean a life stage out of range was shown. Either way it is kept.
-        if (headerEnabled_ && lstSwitchOn->currentIndex() >= 0) {
-          gene.SwitchOn = static_cast<std::uint8_t>(lstSwitchOn->currentIndex());
-        }
+        if (headerEnabled_) gene.SwitchOn = static_cast<std::uint8_t>(lstSwitchOn->StoredValue());
       });
-  AddBinding(
-      [this](const Gene& gene) {
-        chkMutable->setChecked((gene.Mutability & MutabilityBit::Mutable) != 0);
-        chkDuplicable->setChecked((gene.Mutability & MutabilityBit::Duplicable) != 0);
-        chkRemovable->setChecked((gene.Mutability & MutabilityBit::Removable) != 0);
-        int sex = 0;
-        if ((gene.Mutability & MutabilityBit::MaleOnly) != 0) {
-          sex = 1;
-        } else if ((gene.Mutability & MutabilityBit::FemaleOnly) != 0) {
-          sex = 2;
-        }
-        optSex[static_cast<std::size_t>(sex)]->setChecked(true);
-      },
-      [this](Gene& gene) {
-        if (!headerEnabled_) return;
-        int mutability = 0;
-        if (chkMutable->isChecked()) mutability += MutabilityBit::Mutable;
-        if (chkDuplicable->isChecked()) mutability += MutabilityBit::Duplicable;
-        if (chkRemovable->isChecked()) mutability += MutabilityBit::Removable;
-        if (optSex[1]->isChecked()) mutability += MutabilityBit::MaleOnly;
-        if (optSex[2]->isChecked()) mutability += MutabilityBit::FemaleOnly;
-        gene.Mutability = static_cast<std::uint8_t>(mutability);
-      });
+  AddBinding([this](const Gene& gene) { mutability_.SetStoredValue(gene.Mutability); },
+             [this](Gene& gene) {
+               if (headerEnabled_) gene.Mutability = static_cast<std::uint8_t>(mutability_.StoredValue());
+             });
 }
 
 void GeneEditWindow::AddBinding(Show show, Take take) { bindings_.push_back(Binding{std::move(show), std::move(take)}); }
@@ -170,6 +163,10 @@ void GeneEditWindow::SetControls(const Gene& gene) {
   for (const Binding& binding : bindings_) binding.show(gene);
   ShowDerivedTexts();
   MarkControlsTaken();
+  if (!openingStored_) {
+    openingStored_ = true;
+    StoreOpeningValues();
+  }
 }
 
 void GeneEditWindow::GetControls(Gene& target) const {

@@ -10,6 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteParts.h"
+#include "genome/controls/ByteRowList.h"
 #include "genome/controls/StoredValueControl.h"
 
 class QCheckBox;
@@ -58,7 +61,7 @@ class GeneEditWindow : public QWidget {
   const Gene* Owner = nullptr;
 
   QGroupBox* headerFrame = nullptr;
-  QComboBox* lstSwitchOn = nullptr;
+  ByteRowList* lstSwitchOn = nullptr;
   QCheckBox* chkDuplicable = nullptr;
   QCheckBox* chkMutable = nullptr;
   QCheckBox* chkRemovable = nullptr;
@@ -118,6 +121,10 @@ class GeneEditWindow : public QWidget {
   // After the controls were filled or refreshed: texts derived from the gene
   // or from the genome around it.
   virtual void ShowDerivedTexts() {}
+  // Once, after the controls were first filled: a value the window brought
+  // into range as it opened (a locus address beyond its lists) is stored
+  // here with StoreNow, as one step of its own.
+  virtual void StoreOpeningValues() {}
 
   // Where a kind's window puts its own controls, between the header frame
   // and the buttons.
@@ -165,6 +172,13 @@ class GeneEditWindow : public QWidget {
     Show show;
     Take take;
   };
+  // The sex option buttons as the two sex bits of Mutability (values 0..3).
+  struct SexOptions : StoredValueControl {
+    std::array<QRadioButton*, 3>& buttons;
+    explicit SexOptions(std::array<QRadioButton*, 3>& options) : buttons(options) {}
+    void SetStoredValue(int value) override;
+    int StoredValue() const override;
+  };
   // What taking binding `index` alone writes into a fixed copy of the gene:
   // it changes exactly when the user changes the binding's control.
   std::vector<std::uint8_t> TakenBytes(std::size_t index) const;
@@ -188,7 +202,13 @@ class GeneEditWindow : public QWidget {
   // each binding wrote there when its control was last filled or taken.
   std::unique_ptr<Gene> probe_;
   std::vector<std::vector<std::uint8_t>> filled_;
+  // Mutability: the three check boxes over bits 0-2, the sex options over
+  // bits 3 and 4.
+  BitCheckBoxes mutabilityBits_;
+  SexOptions sex_{optSex};
+  ByteParts mutability_;
   bool headerEnabled_ = true;
+  bool openingStored_ = false;
   bool closed_ = false;
   bool laidOut_ = false;
 };
@@ -220,6 +240,34 @@ class GeneEditorFor : public GeneEditWindow {
     const auto access = Access(member);
     AddBinding([&control, access](const Gene& g) { control.SetStoredValue(access(Typed(g))); },
                [&control, access](Gene& g) { access(Typed(g)) = static_cast<std::uint8_t>(control.StoredValue()); });
+  }
+  // Two members whose controls go together (a list and the list it fills,
+  // two interlocked sliders): shown in this order, and taken, kept or
+  // refreshed as one.
+  template <class First, class Second>
+  void BindTogether(StoredValueControl& first, First firstMember, StoredValueControl& second, Second secondMember) {
+    const auto a = Access(firstMember);
+    const auto b = Access(secondMember);
+    AddBinding(
+        [&first, &second, a, b](const Gene& g) {
+          first.SetStoredValue(a(Typed(g)));
+          second.SetStoredValue(b(Typed(g)));
+        },
+        [&first, &second, a, b](Gene& g) {
+          a(Typed(g)) = static_cast<std::uint8_t>(first.StoredValue());
+          b(Typed(g)) = static_cast<std::uint8_t>(second.StoredValue());
+        });
+  }
+  // An array member shown by one control.
+  template <std::size_t N>
+  void Bind(StoredBytesControl& control, std::array<std::uint8_t, N> Kind::*member) {
+    AddBinding([&control, member](const Gene& g) { control.SetStoredBytes((Typed(g).*member).data(), N); },
+               [&control, member](Gene& g) { control.StoredBytes((Typed(g).*member).data(), N); });
+  }
+  // A text member shown by a text control.
+  void Bind(StoredTextControl& control, std::string Kind::*member) {
+    AddBinding([&control, member](const Gene& g) { control.SetStoredText(Typed(g).*member); },
+               [&control, member](Gene& g) { Typed(g).*member = control.StoredText(); });
   }
   // A member whose control needs its own steps both ways.
   void Bind(std::function<void(const Kind&)> show, std::function<void(Kind&)> take) {

@@ -24,10 +24,9 @@ std::vector<bool> RulesSet(const Gene& gene) {
   class Collector : public MemberVisitor {
    public:
     std::vector<bool> set;
-    void Byte(const char*, std::uint8_t&) override {}
-    void ByteArray(const char*, std::uint8_t*, std::size_t) override {}
-    void Rule(const char*, SVRule& rule) override { set.push_back(rule.has_value()); }
-    void Text(const char*, std::string&) override {}
+    void Bytes(const PayloadField&, std::uint8_t*) override {}
+    void Rule(const PayloadField&, SVRule& rule) override { set.push_back(rule.has_value()); }
+    void Text(const PayloadField&, std::string&) override {}
   };
   Collector collector;
   gene.Clone()->VisitMembers(collector);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <array>
 
 #include "genome/GeneEditWindow.h"
 #include "genome/clsSpecies.h"
+#include "genome/controls/ByteRowList.h"
+#include "genome/controls/MonikerBox.h"
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 
 namespace tessaly {
 
@@ -25,18 +25,9 @@ class frmSpecies : public GeneEditorFor<clsSpecies> {
   static constexpr const char* HelpPage = DefaultHelpTopic;
 
   QGroupBox* speciesFrame = nullptr;
-  QComboBox* lstGenus = nullptr;
-  std::array<QLineEdit*, 2> txtFamily{};  // mother's, father's moniker
+  ByteRowList* lstGenus = nullptr;
+  std::array<MonikerBox*, 2> txtFamily{};  // mother's, father's moniker
   QLabel* noteLabel = nullptr;
-
-  // A moniker's bytes as shown: control bytes as their visible symbols, so
-  // that a zero byte neither vanishes nor ends the text.
-  static QString MonikerText(const std::string& moniker);
-
- private:
-  // The texts shown for Mum and Dad: when a box still shows them, the
-  // moniker is kept byte for byte.
-  std::array<QString, 2> shownMonikers_;
 };
 
 }  // namespace tessaly

@@ -1,43 +1,22 @@
 #include "genes/biochemistry/clsEmitter.h"
 
 #include "genes/biochemistry/LocusVocabulary.h"
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsEmitter::SetMembers(Genome& g) {
-  Organ = g.ReadCheckedByte(0, LocusVocabulary::OrganCount - 1);
-  Tissue = g.ReadCheckedByte(0, 255);
-  Locus = g.ReadCheckedByte(0, 255);
-  Chem = g.ReadCheckedByte(0, 255);
-  Threshold = g.ReadCheckedByte(0, 255);
-  Rate = g.ReadCheckedByte(1, 255);
-  Gain = g.ReadCheckedByte(0, 255);
-  Flags = g.ReadCheckedByte(0, 255);
-}
-
-void clsEmitter::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(Organ);
-  g.AppendByte(Tissue);
-  g.AppendByte(Locus);
-  g.AppendByte(Chem);
-  g.AppendByte(Threshold);
-  g.AppendByte(Rate);
-  g.AppendByte(Gain);
-  g.AppendByte(Flags);
-}
-
-void clsEmitter::VisitMembers(MemberVisitor& v) {
-  v.Byte("Organ", Organ);
-  v.Byte("Tissue", Tissue);
-  v.Byte("Locus", Locus);
-  v.Byte("Chem", Chem);
-  v.Byte("Threshold", Threshold);
-  v.Byte("Rate", Rate);
-  v.Byte("Gain", Gain);
-  v.Byte("Flags", Flags);
+const MemberTable& clsEmitter::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("Organ", &clsEmitter::Organ).At(0).Range(0, LocusVocabulary::OrganCount - 1),
+      Member("Tissue", &clsEmitter::Tissue).At(1),
+      Member("Locus", &clsEmitter::Locus).At(2),
+      Member("Chem", &clsEmitter::Chem).At(3),
+      Member("Threshold", &clsEmitter::Threshold).At(4),
+      Member("Rate", &clsEmitter::Rate).At(5).Range(1, 255),
+      Member("Gain", &clsEmitter::Gain).At(6),
+      Member("Flags", &clsEmitter::Flags).At(7),
+  });
+  return table;
 }
 
 }  // namespace tessaly

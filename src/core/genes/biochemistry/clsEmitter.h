@@ -26,12 +26,8 @@ class clsEmitter : public GeneOf<clsEmitter> {
 
   static constexpr int PayloadSize = 8;
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

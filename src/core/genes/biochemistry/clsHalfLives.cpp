@@ -1,8 +1,6 @@
 #include "genes/biochemistry/clsHalfLives.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
@@ -11,14 +9,11 @@ clsHalfLives::clsHalfLives() {
   HalfLife[255] = 0;
 }
 
-void clsHalfLives::SetMembers(Genome& g) {
-  g.ReadBytes(HalfLife.data(), HalfLife.size());
+const MemberTable& clsHalfLives::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("HalfLife", &clsHalfLives::HalfLife).At(0),
+  });
+  return table;
 }
-
-void clsHalfLives::WritePayload(GenomeWriter& g) const {
-  g.AppendBytes(HalfLife.data(), HalfLife.size());
-}
-
-void clsHalfLives::VisitMembers(MemberVisitor& v) { v.ByteArray("HalfLife", HalfLife.data(), HalfLife.size()); }
 
 }  // namespace tessaly

@@ -21,12 +21,8 @@ class clsHalfLives : public GeneOf<clsHalfLives> {
 
   static constexpr int PayloadSize = 256;
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

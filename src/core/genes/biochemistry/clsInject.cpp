@@ -1,24 +1,15 @@
 #include "genes/biochemistry/clsInject.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsInject::SetMembers(Genome& g) {
-  Chem = g.ReadCheckedByte(0, 255);
-  Conc = g.ReadCheckedByte(0, 255);
-}
-
-void clsInject::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(Chem);
-  g.AppendByte(Conc);
-}
-
-void clsInject::VisitMembers(MemberVisitor& v) {
-  v.Byte("Chem", Chem);
-  v.Byte("Conc", Conc);
+const MemberTable& clsInject::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("Chem", &clsInject::Chem).At(0),
+      Member("Conc", &clsInject::Conc).At(1),
+  });
+  return table;
 }
 
 }  // namespace tessaly

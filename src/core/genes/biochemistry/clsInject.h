@@ -20,12 +20,8 @@ class clsInject : public GeneOf<clsInject> {
 
   static constexpr int PayloadSize = 2;
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

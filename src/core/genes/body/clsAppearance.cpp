@@ -1,24 +1,15 @@
 #include "genes/body/clsAppearance.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsAppearance::SetMembers(Genome& g) {
-  Region = g.ReadCheckedByte(0, 5);
-  Variety = g.ReadCheckedByte(0, 9);
-}
-
-void clsAppearance::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(Region);
-  g.AppendByte(Variety);
-}
-
-void clsAppearance::VisitMembers(MemberVisitor& v) {
-  v.Byte("Region", Region);
-  v.Byte("Variety", Variety);
+const MemberTable& clsAppearance::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("Region", &clsAppearance::Region).At(0).Range(0, 5),
+      Member("Variety", &clsAppearance::Variety).At(1).Range(0, 9),
+  });
+  return table;
 }
 
 }  // namespace tessaly

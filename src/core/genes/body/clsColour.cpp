@@ -1,24 +1,15 @@
 #include "genes/body/clsColour.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsColour::SetMembers(Genome& g) {
-  Pigment = g.ReadCheckedByte(0, 2);
-  Intensity = g.ReadCheckedByte(0, 255);
-}
-
-void clsColour::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(Pigment);
-  g.AppendByte(Intensity);
-}
-
-void clsColour::VisitMembers(MemberVisitor& v) {
-  v.Byte("Pigment", Pigment);
-  v.Byte("Intensity", Intensity);
+const MemberTable& clsColour::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("Pigment", &clsColour::Pigment).At(0).Range(0, 2),
+      Member("Intensity", &clsColour::Intensity).At(1),
+  });
+  return table;
 }
 
 }  // namespace tessaly

@@ -1,24 +1,15 @@
 #include "genes/body/clsColourBleed.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsColourBleed::SetMembers(Genome& g) {
-  Rotation = g.ReadCheckedByte(0, 255);
-  Swap = g.ReadCheckedByte(0, 255);
-}
-
-void clsColourBleed::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(Rotation);
-  g.AppendByte(Swap);
-}
-
-void clsColourBleed::VisitMembers(MemberVisitor& v) {
-  v.Byte("Rotation", Rotation);
-  v.Byte("Swap", Swap);
+const MemberTable& clsColourBleed::Table() {
+  static const MemberTable table(PayloadSize, {
+      Member("Rotation", &clsColourBleed::Rotation).At(0),
+      Member("Swap", &clsColourBleed::Swap).At(1),
+  });
+  return table;
 }
 
 }  // namespace tessaly

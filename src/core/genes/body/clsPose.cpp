@@ -1,30 +1,16 @@
 #include "genes/body/clsPose.h"
 
-#include "genome/Genome.h"
-#include "genome/GenomeWriter.h"
-#include "genome/MemberVisitor.h"
+#include "genome/MemberTable.h"
 
 namespace tessaly {
 
-void clsPose::SetMembers(Genome& g) {
-  pose = g.ReadCheckedByte(0, 99);
-  PoseString.clear();
-  for (std::size_t i = 0; i < PoseLength; ++i) PoseString.push_back(static_cast<char>(g.ReadCheckedByte(32, 90)));
-}
-
-std::string clsPose::PaddedPoseString(const std::string& text) {
-  return (text + std::string(PoseLength, 'X')).substr(0, PoseLength);
-}
-
-void clsPose::WritePayload(GenomeWriter& g) const {
-  g.AppendByte(pose);
-  // A string of another length is written padded with "X" or cut.
-  g.AppendText(PoseString.size() == PoseLength ? PoseString : PaddedPoseString(PoseString));
-}
-
-void clsPose::VisitMembers(MemberVisitor& v) {
-  v.Byte("pose", pose);
-  v.Text("PoseString", PoseString);
+const MemberTable& clsPose::Table() {
+  // Each character folds into the alphabet of codes 32 to 90.
+  static const MemberTable table(PayloadSize, {
+      Member("pose", &clsPose::pose).At(0).Range(0, 99),
+      Member("PoseString", &clsPose::PoseString, PoseLength).At(1).Range(32, 90).PaddedWith('X'),
+  });
+  return table;
 }
 
 }  // namespace tessaly

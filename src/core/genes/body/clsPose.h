@@ -19,18 +19,11 @@ class clsPose : public GeneOf<clsPose> {
   static constexpr int PayloadSize = 16;
 
   std::uint8_t pose = 0;
-  // The text of `text` as a pose string: padded with "X" or cut to the
-  // fixed length. The pose window stores what the user typed this way.
-  static std::string PaddedPoseString(const std::string& text);
 
   std::string PoseString = std::string(PoseLength, 'X');
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

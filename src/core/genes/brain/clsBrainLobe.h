@@ -56,22 +56,8 @@ class clsBrainLobe : public GeneOf<clsBrainLobe> {
   long MinDens() const;
   long MaxDens() const;
 
-  // The rule members of dendrite type d.
-  SVRule& GainStrengthRule(int d) { return d == 0 ? GainStrengthRule1 : GainStrengthRule2; }
-  SVRule& LoseStrengthRule(int d) { return d == 0 ? LoseStrengthRule1 : LoseStrengthRule2; }
-  SVRule& SusRule(int d) { return d == 0 ? SusRule1 : SusRule2; }
-  SVRule& ReinforceRule(int d) { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
-  const SVRule& GainStrengthRule(int d) const { return d == 0 ? GainStrengthRule1 : GainStrengthRule2; }
-  const SVRule& LoseStrengthRule(int d) const { return d == 0 ? LoseStrengthRule1 : LoseStrengthRule2; }
-  const SVRule& SusRule(int d) const { return d == 0 ? SusRule1 : SusRule2; }
-  const SVRule& ReinforceRule(int d) const { return d == 0 ? ReinforceRule1 : ReinforceRule2; }
-
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

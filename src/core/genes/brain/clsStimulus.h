@@ -25,12 +25,8 @@ class clsStimulus : public GeneOf<clsStimulus> {
 
   static constexpr int PayloadSize = 13;
 
-  void SetMembers(Genome& genome) override;
-  void VisitMembers(MemberVisitor& visitor) override;
-  int PayloadLength() const override { return PayloadSize; }
-
- protected:
-  void WritePayload(GenomeWriter& genome) const override;
+  // The payload, stated once.
+  static const MemberTable& Table();
 };
 
 }  // namespace tessaly

@@ -82,18 +82,7 @@ class LocusEditorFor : public GeneEditorFor<Kind> {
   // Binds the address members to the picker, in the window's reading order.
   void BindLocusAddress() {
     this->Bind(
-        [this](const Kind& gene) {
-          const LocusPicker::Address shown = picker->SetAddress(gene.Organ, gene.Tissue, gene.Locus);
-          const LocusPicker::Address stored{gene.Organ, gene.Tissue, gene.Locus};
-          if (restored_) return;
-          restored_ = true;
-          if (shown == stored) return;
-          this->StoreNow([shown](Kind& target) {
-            target.Organ = shown.Organ;
-            target.Tissue = shown.Tissue;
-            target.Locus = shown.Locus;
-          });
-        },
+        [this](const Kind& gene) { picker->SetAddress(gene.Organ, gene.Tissue, gene.Locus); },
         [this](Kind& gene) {
           const LocusPicker::Address chosen = picker->SelectedAddress();
           gene.Organ = chosen.Organ;
@@ -102,12 +91,23 @@ class LocusEditorFor : public GeneEditorFor<Kind> {
         });
   }
 
+  // The address as the lists first showed it, when that is not the stored
+  // one.
+  void StoreOpeningValues() override {
+    const Kind* gene = this->gene();
+    if (gene == nullptr) return;
+    const LocusPicker::Address shown = picker->SelectedAddress();
+    if (shown == LocusPicker::Address{gene->Organ, gene->Tissue, gene->Locus}) return;
+    this->StoreNow([shown](Kind& target) {
+      target.Organ = shown.Organ;
+      target.Tissue = shown.Tissue;
+      target.Locus = shown.Locus;
+    });
+  }
+
  private:
   LocusVocabulary::LocusRole role_;
   QFormLayout* chemicalForm_ = nullptr;
-  // Whether the gene's address has been restored into the window once: only
-  // that first restoring stores the lowered values.
-  bool restored_ = false;
 };
 
 }  // namespace tessaly

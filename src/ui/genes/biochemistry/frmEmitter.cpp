@@ -43,14 +43,9 @@ frmEmitter::frmEmitter(EditorProtocol& protocol)
   Bind(*scrThreshold, &clsEmitter::Threshold);
   // The option buttons and the two check boxes share the Flags byte; bits
   // 3-7 have no control and become 0.
-  Bind(
-      [this](const clsEmitter& emitter) {
-        emitterType_.SetStoredValue((emitter.Flags >> DigitalBit) & 1);
-        flags_.SetByte(emitter.Flags);
-      },
-      [this](clsEmitter& emitter) {
-        emitter.Flags = static_cast<std::uint8_t>(flags_.Byte() | (emitterType_.StoredValue() << DigitalBit));
-      });
+  flagParts_.Add(flags_, 0, (1 << ClearSourceBit) | (1 << InvertBit));
+  flagParts_.Add(emitterType_, DigitalBit, 1);
+  Bind(flagParts_, &clsEmitter::Flags);
 }
 
 }  // namespace tessaly

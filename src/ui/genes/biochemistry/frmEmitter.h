@@ -3,6 +3,7 @@
 #include "genes/biochemistry/LocusEditorFor.h"
 #include "genes/biochemistry/clsEmitter.h"
 #include "genome/controls/BitCheckBoxes.h"
+#include "genome/controls/ByteParts.h"
 #include "genome/controls/OptionButtons.h"
 
 class QCheckBox;
@@ -43,6 +44,7 @@ class frmEmitter : public LocusEditorFor<clsEmitter> {
  private:
   OptionButtons emitterType_;  // 0 analogue, 1 digital (bit 1)
   BitCheckBoxes flags_;        // bits 0 and 2
+  ByteParts flagParts_;        // the two above as the Flags byte
 };
 
 }  // namespace tessaly

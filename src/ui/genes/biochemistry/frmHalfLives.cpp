@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "app/Formatting.h"
 #include "genome/EditorProtocol.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/RowValues.h"
 #include "names/NameListModel.h"
 
 namespace tessaly {
@@ -67,39 +67,22 @@ frmHalfLives::frmHalfLives(EditorProtocol& protocol) : GeneEditorFor(protocol, W
   layout->addLayout(setting, 3);
   KindLayout()->addWidget(halfLivesFrame, 1);
 
-  connect(lstChem->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowSelected(); });
-  connect(scrSet, &ByteSlider::storedValueChanged, this, [this] { SliderChanged(); });
+  // Beside the slider, 8 x its position, also when it stays where it was.
+  values_ = new RowValues(*lstChem, *scrSet, ChemicalCount, this);
+  const auto showValue = [this] { txtHalfLife->setText(QString::number(scrSet->StoredValue())); };
+  connect(values_, &RowValues::shown, this, showValue);
+  connect(scrSet, &ByteSlider::storedValueChanged, this, showValue);
   SelectChemical(0);
 
-  Bind(
-      [this](const clsHalfLives& gene) {
-        values_ = gene.HalfLife;
-        ShowSelected();
-      },
-      [this](clsHalfLives& gene) { gene.HalfLife = values_; });
+  Bind(*values_, &clsHalfLives::HalfLife);
 }
 
-int frmHalfLives::SelectedChemical() const {
-  const int row = lstChem->currentIndex().row();
-  return row >= 0 && row < ChemicalCount ? row : 0;
-}
+std::uint8_t frmHalfLives::HalfLifeOf(int chemical) const { return values_->ValueOf(chemical); }
+
+int frmHalfLives::SelectedChemical() const { return values_->SelectedRow(); }
 
 void frmHalfLives::SelectChemical(int chemical) {
   lstChem->setCurrentIndex(lstChem->model()->index(chemical, 0));
-}
-
-void frmHalfLives::ShowSelected() {
-  scrSet->SetStoredValue(values_[static_cast<std::size_t>(SelectedChemical())]);
-  // Also when the slider stays where it was.
-  txtHalfLife->setText(QString::number(scrSet->StoredValue()));
-}
-
-void frmHalfLives::SliderChanged() {
-  txtHalfLife->setText(QString::number(scrSet->StoredValue()));
-  // Only the user's move gives the chemical the slider's value.
-  if (scrSet->Moved()) {
-    values_[static_cast<std::size_t>(SelectedChemical())] = static_cast<std::uint8_t>(scrSet->StoredValue());
-  }
 }
 
 }  // namespace tessaly

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "genes/biochemistry/clsHalfLives.h"
@@ -13,6 +12,7 @@ class QListView;
 namespace tessaly {
 
 class ByteSlider;
+class RowValues;
 
 // The chemical half-lives gene's editor: the list of the 256 chemicals and,
 // for the selected one, its half-life on a decay slider.
@@ -37,17 +37,13 @@ class frmHalfLives : public GeneEditorFor<clsHalfLives> {
   QLabel* txtHalfLife = nullptr;  // 8 x the slider's position
 
   // The value the window holds for a chemical.
-  std::uint8_t HalfLifeOf(int chemical) const { return values_.at(static_cast<std::size_t>(chemical)); }
+  std::uint8_t HalfLifeOf(int chemical) const;
   // The selected chemical (row 0 when none is).
   int SelectedChemical() const;
   void SelectChemical(int chemical);
 
  private:
-  // The selected chemical's value on the slider and beside it.
-  void ShowSelected();
-  void SliderChanged();
-
-  std::array<std::uint8_t, ChemicalCount> values_{};
+  RowValues* values_ = nullptr;  // the 256 values while the window is open
 };
 
 }  // namespace tessaly

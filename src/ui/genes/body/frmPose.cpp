@@ -2,12 +2,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "genome/EditorProtocol.h"
+#include "genome/controls/FixedTextBox.h"
 #include "genome/controls/PosePicker.h"
 
 namespace tessaly {
@@ -20,9 +19,8 @@ frmPose::frmPose(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips,
   lstPose->setObjectName(QStringLiteral("lstPose"));
   layout->addWidget(lstPose);
 
-  txtPose = new QLineEdit(QString(static_cast<int>(clsPose::PoseLength), QLatin1Char('X')), poseFrame);
+  txtPose = new FixedTextBox(static_cast<int>(clsPose::PoseLength), 'X', poseFrame);
   txtPose->setObjectName(QStringLiteral("txtPose"));
-  txtPose->setMaxLength(static_cast<int>(clsPose::PoseLength));
   auto* row = new QHBoxLayout();
   row->addWidget(Labelled(QStringLiteral("Pose string (15):"), txtPose, poseFrame));
   row->addWidget(txtPose, 1);
@@ -31,10 +29,8 @@ frmPose::frmPose(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTwips,
   KindLayout()->addWidget(poseFrame);
 
   Bind(*lstPose, &clsPose::pose);
-  // The text as typed, padded with "X" or cut to its fixed length as the
-  // gene is written.
-  Bind([this](const clsPose& pose) { txtPose->setText(FromAnsi(pose.PoseString)); },
-       [this](clsPose& pose) { pose.PoseString = clsPose::PaddedPoseString(ToAnsi(txtPose->text())); });
+  // The text as typed, padded with "X".
+  Bind(*txtPose, &clsPose::PoseString);
 }
 
 }  // namespace tessaly

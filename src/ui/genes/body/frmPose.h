@@ -2,9 +2,9 @@
 
 #include "genes/body/clsPose.h"
 #include "genome/GeneEditWindow.h"
+#include "genome/controls/FixedTextBox.h"
 
 class QGroupBox;
-class QLineEdit;
 
 namespace tessaly {
 
@@ -25,7 +25,7 @@ class frmPose : public GeneEditorFor<clsPose> {
   QGroupBox* poseFrame = nullptr;
   // The names follow the "Poses" page: a rename shows at once.
   PosePicker* lstPose = nullptr;
-  QLineEdit* txtPose = nullptr;
+  FixedTextBox* txtPose = nullptr;
 };
 
 }  // namespace tessaly

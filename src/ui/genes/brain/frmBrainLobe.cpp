@@ -23,6 +23,8 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ClampedByteBox.h"
 #include "genome/controls/RuleButton.h"
+#include "genome/controls/SwitchedValue.h"
+#include "genome/controls/FoldedRowList.h"
 
 namespace tessaly {
 
@@ -65,16 +67,19 @@ ByteSlider* frmBrainLobe::Slider(ByteSlider* slider, const QString& objectName) 
   return slider;
 }
 
-RuleButton* frmBrainLobe::Rule(const QString& caption, const QString& objectName,
-                               std::function<SVRule&(clsBrainLobe&)> member) {
+RuleButton* frmBrainLobe::Rule(const QString& caption, const QString& objectName) {
   auto* rule = new RuleButton(caption);
   rule->Button()->setObjectName(objectName);
   rule->Label()->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
   rule->SetEditor([this](const SVRule& shown) { return EditSVRule(shown, this); });
-  connect(rule, &RuleButton::ruleEdited, this, [this, member](const SVRule& edited) {
-    StoreNow([&](clsBrainLobe& lobe) { member(lobe) = edited; });
-  });
   return rule;
+}
+
+void frmBrainLobe::BindRule(RuleButton& button, SVRule clsBrainLobe::*member) {
+  BindShown([&button, member](const clsBrainLobe& lobe) { button.SetRule(lobe.*member); });
+  connect(&button, &RuleButton::ruleEdited, this, [this, member](const SVRule& edited) {
+    StoreNow([&](clsBrainLobe& lobe) { lobe.*member = edited; });
+  });
 }
 
 void frmBrainLobe::Interlock(ByteSlider* min, ByteSlider* max) {
@@ -198,8 +203,7 @@ QWidget* frmBrainLobe::MakeCellBodyPage() {
 
   auto* ruleFrame = new QGroupBox(QStringLiteral("Neurone State Rule"), page);
   auto* ruleLayout = new QHBoxLayout(ruleFrame);
-  btnStateRule = Rule(QStringLiteral("&State Rule..."), QStringLiteral("btnStateRule"),
-                      [](clsBrainLobe& lobe) -> SVRule& { return lobe.StateRule; });
+  btnStateRule = Rule(QStringLiteral("&State Rule..."), QStringLiteral("btnStateRule"));
   btnStateRule->setParent(ruleFrame);
   ruleLayout->addWidget(btnStateRule);
   layout->addWidget(ruleFrame);
@@ -214,7 +218,7 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
 
   auto* sourceFrame = new QGroupBox(QStringLiteral("Source Lobe"), page);
   auto* sourceLayout = new QVBoxLayout(sourceFrame);
-  lstSource[i] = new QComboBox(sourceFrame);
+  lstSource[i] = new FoldedRowList(FoldedRowList::Fold::Modulo, sourceFrame);
   lstSource[i]->setObjectName(Indexed("lstSource", d));
   for (int lobe = 0; lobe < SourceLobeCount; ++lobe) {
     lstSource[i]->addItem(FromAnsi(BrainVocabulary::LobeName(lobe)));
@@ -234,7 +238,7 @@ QWidget* frmBrainLobe::MakeGrowthPage(int d) {
     text->setMaxLength(4);
     text->SetValue(0);
   }
-  lstSpread[i] = new QComboBox(propertiesFrame);
+  lstSpread[i] = new FoldedRowList(FoldedRowList::Fold::Modulo, propertiesFrame);
   lstSpread[i]->setObjectName(Indexed("lstSpread", d));
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::Monospace);
@@ -293,10 +297,8 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
   auto* page = new QWidget();
   auto* layout = new QVBoxLayout(page);
 
-  btnSusRule[i] = Rule(QStringLiteral("Susceptibility..."), Indexed("btnSusRule", d),
-                       [d](clsBrainLobe& lobe) -> SVRule& { return lobe.SusRule(d); });
-  btnReinforceRule[i] = Rule(QStringLiteral("Reinforcement..."), Indexed("btnReinforceRule", d),
-                             [d](clsBrainLobe& lobe) -> SVRule& { return lobe.ReinforceRule(d); });
+  btnSusRule[i] = Rule(QStringLiteral("Susceptibility..."), Indexed("btnSusRule", d));
+  btnReinforceRule[i] = Rule(QStringLiteral("Reinforcement..."), Indexed("btnReinforceRule", d));
   // Each button over its rule's text, which has the page's width.
   for (RuleButton* rule : {btnSusRule[i], btnReinforceRule[i]}) {
     rule->setParent(page);
@@ -334,14 +336,13 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
   auto* strengthFrame = new QGroupBox(QStringLiteral("Strength Adjustment"), page);
   auto* strength = new QGridLayout(strengthFrame);
   const auto strengthRow = [&](int row, const char* check, const char* checkName, const char* sliderName,
-                               const char* ruleName, QCheckBox*& box, ByteSlider*& slider, RuleButton*& rule,
-                               std::function<SVRule&(clsBrainLobe&)> member) {
+                               const char* ruleName, QCheckBox*& box, ByteSlider*& slider, RuleButton*& rule) {
     box = new QCheckBox(QString::fromLatin1(check), strengthFrame);
     box->setObjectName(Indexed(checkName, d));
     box->setChecked(true);
     slider = Slider(NewSlider(1, 255, strengthFrame), Indexed(sliderName, d));
     slider->SetStoredValue(1);
-    rule = Rule(QStringLiteral("If..."), Indexed(ruleName, d), std::move(member));
+    rule = Rule(QStringLiteral("If..."), Indexed(ruleName, d));
     rule->setParent(strengthFrame);
     // The rule's text has the row below to itself, the width of the frame.
     strength->addWidget(box, 2 * row, 0);
@@ -352,11 +353,9 @@ QWidget* frmBrainLobe::MakeDynamicsPage(int d) {
     FollowCheckBox(box, {slider, rule, rule->Label()});
   };
   strengthRow(0, "Gain every", "chkGainStrength", "scrGainStrength", "btnGainStrengthRule", chkGainStrength[i],
-              scrGainStrength[i], btnGainStrengthRule[i],
-              [d](clsBrainLobe& lobe) -> SVRule& { return lobe.GainStrengthRule(d); });
+              scrGainStrength[i], btnGainStrengthRule[i]);
   strengthRow(1, "Lose every", "chkLoseStrength", "scrLoseStrength", "btnLoseStrengthRule", chkLoseStrength[i],
-              scrLoseStrength[i], btnLoseStrengthRule[i],
-              [d](clsBrainLobe& lobe) -> SVRule& { return lobe.LoseStrengthRule(d); });
+              scrLoseStrength[i], btnLoseStrengthRule[i]);
   strength->setColumnStretch(1, 1);
   layout->addWidget(strengthFrame);
   layout->addStretch(1);
@@ -377,47 +376,6 @@ void frmBrainLobe::ShowLobeRole() {
   lblInfo->setText(FromAnsi(LobeRoleText(n)));
 }
 
-void frmBrainLobe::BindRate(PerDendrite<QCheckBox>& boxes, PerDendrite<ByteSlider>& sliders,
-                            clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i) {
-  QCheckBox* box = boxes[i];
-  ByteSlider* slider = sliders[i];
-  // The box's controls follow its toggles (they start enabled with the box
-  // checked), so they stay in step with it.
-  Bind(
-      [box, slider, member, i](const clsBrainLobe& lobe) {
-        const std::uint8_t rate = (lobe.*member)[i];
-        slider->SetStoredValue(rate > 0 ? rate : 1);
-        box->setChecked(rate > 0);
-      },
-      [box, slider, member, i](clsBrainLobe& lobe) {
-        (lobe.*member)[i] = box->isChecked() ? static_cast<std::uint8_t>(slider->StoredValue()) : 0;
-      });
-}
-
-void frmBrainLobe::BindRange(PerDendrite<ByteSlider>& mins, PerDendrite<ByteSlider>& maxes,
-                             clsBrainLobe::PerDendrite clsBrainLobe::*minMember,
-                             clsBrainLobe::PerDendrite clsBrainLobe::*maxMember, std::size_t i) {
-  ByteSlider* min = mins[i];
-  ByteSlider* max = maxes[i];
-  // In this order, each through its interlock.
-  Bind(
-      [=](const clsBrainLobe& lobe) {
-        min->SetStoredValue((lobe.*minMember)[i]);
-        max->SetStoredValue((lobe.*maxMember)[i]);
-      },
-      [=](clsBrainLobe& lobe) {
-        (lobe.*minMember)[i] = static_cast<std::uint8_t>(min->StoredValue());
-        (lobe.*maxMember)[i] = static_cast<std::uint8_t>(max->StoredValue());
-      });
-}
-
-void frmBrainLobe::BindWrapped(PerDendrite<QComboBox>& lists, clsBrainLobe::PerDendrite clsBrainLobe::*member,
-                               std::size_t i) {
-  QComboBox* list = lists[i];
-  Bind([=](const clsBrainLobe& lobe) { list->setCurrentIndex((lobe.*member)[i] % list->count()); },
-       [=](clsBrainLobe& lobe) { (lobe.*member)[i] = static_cast<std::uint8_t>(list->currentIndex()); });
-}
-
 void frmBrainLobe::BindMembers() {
   using L = clsBrainLobe;
   Bind(*txtX, &L::x);
@@ -430,32 +388,43 @@ void frmBrainLobe::BindMembers() {
   Bind(*scrLeakage, &L::Leakage);
   Bind(*scrRestState, &L::RestState);
   Bind(*scrAttenuation, &L::Attenuation);
-  BindShown([this](const L& lobe) { btnStateRule->SetRule(lobe.StateRule); });
+  BindRule(*btnStateRule, &L::StateRule);
   Bind(flags_, &L::Flags);
 
-  for (int d = 0; d < 2; ++d) {
-    const auto i = static_cast<std::size_t>(d);
-    BindWrapped(lstSource, &L::Source, i);
+  // The rates' check boxes switch their controls (they start enabled with
+  // the box ticked), so those stay in step with them.
+  for (std::size_t i = 0; i < 2; ++i) {
+    for (auto [boxes, sliders] : {std::pair{&chkLTWRate, &scrLTWRate}, std::pair{&chkGainStrength, &scrGainStrength},
+                                  std::pair{&chkLoseStrength, &scrLoseStrength}}) {
+      rates_.push_back(std::make_unique<SwitchedValue>(*(*boxes)[i], *(*sliders)[i], 1));
+    }
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    Bind(*lstSource[i], Element(&L::Source, i));
     Bind(*txtMin[i], Element(&L::min, i));
     Bind(*txtMax[i], Element(&L::max, i));
-    BindWrapped(lstSpread, &L::Spread, i);
+    Bind(*lstSpread[i], Element(&L::Spread, i));
     Bind(*scrFanWidth[i], Element(&L::FanWidth, i));
-    BindRange(scrInitialLTWMin, scrInitialLTWMax, &L::InitialLTWMin, &L::InitialLTWMax, i);
-    BindRange(scrInitialStrengthMin, scrInitialStrengthMax, &L::InitialStrengthMin, &L::InitialStrengthMax, i);
+    // Each pair of interlocked sliders in this order, minimum first.
+    BindTogether(*scrInitialLTWMin[i], Element(&L::InitialLTWMin, i), *scrInitialLTWMax[i], Element(&L::InitialLTWMax, i));
+    BindTogether(*scrInitialStrengthMin[i], Element(&L::InitialStrengthMin, i), *scrInitialStrengthMax[i],
+                 Element(&L::InitialStrengthMax, i));
     Bind(migration_[i], Element(&L::Migration, i));
     Bind(*scrRelaxSus[i], Element(&L::RelaxSus, i));
     Bind(*scrRelaxSTW[i], Element(&L::RelaxSTW, i));
-    BindRate(chkLTWRate, scrLTWRate, &L::LTWRate, i);
-    BindRate(chkGainStrength, scrGainStrength, &L::GainStrength, i);
-    BindRate(chkLoseStrength, scrLoseStrength, &L::LoseStrength, i);
-    // The rules are shown only: their buttons store them at once.
-    BindShown([this, d, i](const L& lobe) {
-      btnGainStrengthRule[i]->SetRule(lobe.GainStrengthRule(d));
-      btnLoseStrengthRule[i]->SetRule(lobe.LoseStrengthRule(d));
-      btnSusRule[i]->SetRule(lobe.SusRule(d));
-      btnReinforceRule[i]->SetRule(lobe.ReinforceRule(d));
-    });
+    Bind(*rates_[3 * i], Element(&L::LTWRate, i));
+    Bind(*rates_[3 * i + 1], Element(&L::GainStrength, i));
+    Bind(*rates_[3 * i + 2], Element(&L::LoseStrength, i));
   }
+  // The rules are shown only: their buttons store them at once.
+  BindRule(*btnGainStrengthRule[0], &L::GainStrengthRule1);
+  BindRule(*btnLoseStrengthRule[0], &L::LoseStrengthRule1);
+  BindRule(*btnSusRule[0], &L::SusRule1);
+  BindRule(*btnReinforceRule[0], &L::ReinforceRule1);
+  BindRule(*btnGainStrengthRule[1], &L::GainStrengthRule2);
+  BindRule(*btnLoseStrengthRule[1], &L::LoseStrengthRule2);
+  BindRule(*btnSusRule[1], &L::SusRule2);
+  BindRule(*btnReinforceRule[1], &L::ReinforceRule2);
 }
 
 void frmBrainLobe::ShowDerivedTexts() {

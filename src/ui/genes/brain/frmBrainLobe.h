@@ -3,14 +3,17 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "genes/brain/clsBrainLobe.h"
 #include "genome/GeneEditWindow.h"
 #include "genome/controls/BitCheckBoxes.h"
 #include "genome/controls/OptionButtons.h"
+#include "genome/controls/SwitchedValue.h"
+#include "genome/controls/FoldedRowList.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -61,10 +64,10 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   RuleButton* btnStateRule = nullptr;
 
   // "D0 growth" / "D1 growth"
-  PerDendrite<QComboBox> lstSource{};
+  PerDendrite<FoldedRowList> lstSource{};
   PerDendrite<ClampedByteBox> txtMin{};
   PerDendrite<ClampedByteBox> txtMax{};
-  PerDendrite<QComboBox> lstSpread{};
+  PerDendrite<FoldedRowList> lstSpread{};
   PerDendrite<ByteSlider> scrFanWidth{};
   PerDendrite<ByteSlider> scrInitialLTWMin{};
   PerDendrite<ByteSlider> scrInitialLTWMax{};
@@ -99,30 +102,24 @@ class frmBrainLobe : public GeneEditorFor<clsBrainLobe> {
   // A slider whose readout goes to status panel 2.
   ByteSlider* Slider(ByteSlider* slider, const QString& objectName);
   void BindMembers();
-  // A rule button that edits one rule member with the rule editor and
-  // stores the result at once.
-  RuleButton* Rule(const QString& caption, const QString& objectName,
-                   std::function<SVRule&(clsBrainLobe&)> member);
+  // A rule button that edits its rule with the rule editor.
+  RuleButton* Rule(const QString& caption, const QString& objectName);
+  // A rule member shown by its button, which stores an edited rule at once
+  // (shown only, never taken).
+  void BindRule(RuleButton& button, SVRule clsBrainLobe::*member);
   // Keeps max >= min when either moves.
   void Interlock(ByteSlider* min, ByteSlider* max);
   // Enables the controls a check box switches.
   void FollowCheckBox(QCheckBox* box, std::initializer_list<QWidget*> controls);
-  // A rate whose 0 means off, shown by a check box and its slider: the
-  // slider shows it, or 1 disabled.
-  void BindRate(PerDendrite<QCheckBox>& boxes, PerDendrite<ByteSlider>& sliders,
-                clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i);
-  // Two interlocked sliders go together, minimum first.
-  void BindRange(PerDendrite<ByteSlider>& mins, PerDendrite<ByteSlider>& maxes,
-                 clsBrainLobe::PerDendrite clsBrainLobe::*minMember, clsBrainLobe::PerDendrite clsBrainLobe::*maxMember,
-                 std::size_t i);
-  // A list showing a member modulo its row count.
-  void BindWrapped(PerDendrite<QComboBox>& lists, clsBrainLobe::PerDendrite clsBrainLobe::*member, std::size_t i);
   void ShowNeuroneCount();
   void ShowLobeRole();
 
   BitCheckBoxes flags_;
   OptionButtons perceptible_{this};
   std::array<OptionButtons, 2> migration_{OptionButtons(this), OptionButtons(this)};
+  // Per dendrite type, the rates whose 0 means off: the check box and its
+  // slider, which then shows 1.
+  std::vector<std::unique_ptr<SwitchedValue>> rates_;
 };
 
 }  // namespace tessaly

@@ -6,17 +6,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "genes/brain/BrainVocabulary.h"
+#include "genes/brain/InstinctNeuroneList.h"
 #include "genes/brain/InstinctVocabulary.h"
 #include "genome/EditorProtocol.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "genome/controls/FoldedRowList.h"
 
 namespace tessaly {
 
@@ -27,8 +28,8 @@ namespace iv = InstinctVocabulary;
 
 constexpr int ListCharacters = 14;
 
-QComboBox* NewList(const QString& name, QWidget* parent) {
-  auto* list = new QComboBox(parent);
+template <class List>
+List* Named(List* list, const QString& name) {
   list->setObjectName(name);
   list->setFocusPolicy(Qt::StrongFocus);
   return list;
@@ -43,16 +44,14 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   conditions->setVerticalSpacing(3);
   for (int k = 0; k < ConditionCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    lstLobe[index] = NewList(QStringLiteral("lstLobe%1").arg(k), conditionsFrame);
+    lstLobe[index] = Named(new FoldedRowList(FoldedRowList::Fold::Modulo, conditionsFrame), QStringLiteral("lstLobe%1").arg(k));
     SetListWidth(*lstLobe[index], ListCharacters);
     FillList(*lstLobe[index], iv::LobeEntries());
-    lstNeu[index] = NewList(QStringLiteral("lstNeu%1").arg(k), conditionsFrame);
+    // Any choice of lobe, the user's or the gene's, refills its neurones.
+    lstNeu[index] = Named(new InstinctNeuroneList(*lstLobe[index], conditionsFrame), QStringLiteral("lstNeu%1").arg(k));
     SetListWidth(*lstNeu[index], ListCharacters);
     conditions->addWidget(lstLobe[index], k, 0);
     conditions->addWidget(lstNeu[index], k, 1);
-    SetNeuList(k);
-    // Any choice of lobe, the user's or SetGene's, refills its neurones.
-    connect(lstLobe[index], &QComboBox::currentIndexChanged, this, [this, k] { SetNeuList(k); });
   }
   conditions->setColumnStretch(0, 47);
   conditions->setColumnStretch(1, 53);
@@ -104,38 +103,15 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
 
   KindLayout()->addLayout(bottom);
 
-  // Each condition's lobe and neurone go together: selecting the lobe
-  // refills its neurones, even when it is already the lobe shown, and a
-  // neurone past the lobe's list shows as its first entry.
-  for (int k = 0; k < ConditionCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    Bind(
-        [this, k, index](const clsInstinct& instinct) {
-          const int lobe = instinct.lobe[index] % lstLobe[index]->count();
-          {
-            const QSignalBlocker blocker(lstLobe[index]);
-            lstLobe[index]->setCurrentIndex(lobe);
-          }
-          SetNeuList(k);
-          lstNeu[index]->setCurrentIndex(iv::NeuroneEntry(lobe, instinct.Neu[index]));
-        },
-        [this, index](clsInstinct& instinct) {
-          instinct.lobe[index] = static_cast<std::uint8_t>(lstLobe[index]->currentIndex());
-          instinct.Neu[index] = static_cast<std::uint8_t>(lstNeu[index]->currentIndex());
-        });
+  // Each condition's lobe and neurone go together: the lobe first, which
+  // refills its neurones, then the neurone (one past the lobe's list shows
+  // as its first entry).
+  for (std::size_t k = 0; k < lstLobe.size(); ++k) {
+    BindTogether(*lstLobe[k], Element(&clsInstinct::lobe, k), *lstNeu[k], Element(&clsInstinct::Neu, k));
   }
   Bind(*lstMotor, &clsInstinct::Motor);
   Bind(*lstReinforcer, &clsInstinct::Reinforcer);
   Bind(*scrReinforcement, &clsInstinct::Reinforcement);
-}
-
-void frmInstinct::SetNeuList(int k) {
-  if (k < 0 || k >= ConditionCount) return;
-  const auto index = static_cast<std::size_t>(k);
-  QComboBox* list = lstNeu[index];
-  list->clear();
-  for (const std::string& entry : iv::NeuroneEntries(lstLobe[index]->currentIndex())) list->addItem(FromAnsi(entry));
-  list->setCurrentIndex(0);
 }
 
 }  // namespace tessaly

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "genes/brain/clsInstinct.h"
+#include "genes/brain/InstinctNeuroneList.h"
 #include "genome/GeneEditWindow.h"
+#include "genome/controls/FoldedRowList.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 
@@ -30,8 +31,8 @@ class frmInstinct : public GeneEditorFor<clsInstinct> {
   static constexpr const char* HelpPage = "brain.html";
 
   QGroupBox* conditionsFrame = nullptr;
-  std::array<QComboBox*, ConditionCount> lstLobe{};
-  std::array<QComboBox*, ConditionCount> lstNeu{};
+  std::array<FoldedRowList*, ConditionCount> lstLobe{};
+  std::array<InstinctNeuroneList*, ConditionCount> lstNeu{};
   QLabel* warningLabel = nullptr;
 
   QGroupBox* motorFrame = nullptr;
@@ -40,10 +41,6 @@ class frmInstinct : public GeneEditorFor<clsInstinct> {
   QGroupBox* reinforcerFrame = nullptr;
   ChemicalPicker* lstReinforcer = nullptr;
   ByteSlider* scrReinforcement = nullptr;
-
-  // Refills condition k's neurone list for the lobe chosen in its lobe list
-  // and selects the first neurone.
-  void SetNeuList(int k);
 };
 
 }  // namespace tessaly

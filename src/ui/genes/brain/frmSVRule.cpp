@@ -1,6 +1,5 @@
 #include "genes/brain/frmSVRule.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 
 #include "app/Twips.h"
 #include "genes/brain/SVRuleText.h"
+#include "genome/controls/FoldedRowList.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -24,7 +24,7 @@ frmSVRule::frmSVRule(QWidget* parent)
   lists->setContentsMargins(6, 4, 6, 6);
   lists->setSpacing(2);
   for (std::size_t i = 0; i < lstSR.size(); ++i) {
-    lstSR[i] = new QComboBox(frame);
+    lstSR[i] = new FoldedRowList(FoldedRowList::Fold::ToLastRow, frame);
     lstSR[i]->setObjectName(QStringLiteral("lstSR%1").arg(i));
     lstSR[i]->setAccessibleName(QStringLiteral("Token %1").arg(i + 1));
     for (int token = 0; token <= SVRuleTokenCount; ++token) {
@@ -57,16 +57,11 @@ frmSVRule::frmSVRule(QWidget* parent)
 
 void frmSVRule::SetValue(const SVRule& rule) {
   value_ = rule.value_or(SVRuleBytes{});
-  for (std::size_t i = 0; i < lstSR.size(); ++i) {
-    const int token = value_[i];
-    lstSR[i]->setCurrentIndex(token > SVRuleTokenCount ? SVRuleTokenCount : token);
-  }
+  for (std::size_t i = 0; i < lstSR.size(); ++i) lstSR[i]->SetStoredValue(value_[i]);
 }
 
 void frmSVRule::SVOKCommand() {
-  for (std::size_t i = 0; i < lstSR.size(); ++i) {
-    value_[i] = static_cast<std::uint8_t>(lstSR[i]->currentIndex());
-  }
+  for (std::size_t i = 0; i < lstSR.size(); ++i) value_[i] = static_cast<std::uint8_t>(lstSR[i]->StoredValue());
   accept();
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "genome/SVRule.h"
+#include "genome/controls/FoldedRowList.h"
 
-class QComboBox;
 class QGroupBox;
 class QPushButton;
 
@@ -25,14 +25,15 @@ class frmSVRule : public QDialog {
   static constexpr int HeightTwips = 1395;
 
   QGroupBox* frame = nullptr;
-  std::array<QComboBox*, 8> lstSR{};
+  std::array<FoldedRowList*, 8> lstSR{};
   QPushButton* btnCancel = nullptr;
   QPushButton* btnOk = nullptr;
 
   // The rule being edited.
   SVRuleBytes Value() const { return value_; }
   // Keeps a copy of the rule (an unset rule becomes eight zero bytes) and
-  // shows it; a byte without a token shows as the last token, "<ERROR>".
+  // shows it; a byte without a token shows as the last token, "<ERROR>",
+  // which "&Ok" then takes.
   void SetValue(const SVRule& rule);
 
  protected:

@@ -48,6 +48,9 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   lstNeu = new ByteRowList(stimulusFrame);
   lstNeu->setObjectName(QStringLiteral("lstNeu"));
   FillList(*lstNeu, bv::SensoryNames);
+  // Row 0 is "<none>" (255); a neurone without a row is named and kept.
+  lstNeu->SetFirstRowValue(NoNeurone);
+  lstNeu->SetUnlistedFormat(QStringLiteral("(neurone %1)"));
   AddLabelledRow(*form, QStringLiteral("Sensory Neurone:"), lstNeu);
 
   scrIntensity = NewSlider(0, 255, stimulusFrame);
@@ -90,11 +93,7 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
 
   Bind(*lstStim, &clsStimulus::stimulus);
   Bind(*scrSignificance, &clsStimulus::Significance);
-  // Row 0 is "<none>" (255); a neurone without a row is named and kept.
-  Bind([this](const clsStimulus& stimulus) {
-         lstNeu->SetRow(NeuroneRow(stimulus.Neu), QStringLiteral("(neurone %1)").arg(stimulus.Neu));
-       },
-       [this](clsStimulus& stimulus) { stimulus.Neu = static_cast<std::uint8_t>(NeuroneOfRow(lstNeu->Row())); });
+  Bind(*lstNeu, &clsStimulus::Neu);
   Bind(*scrIntensity, &clsStimulus::Intensity);
   // Bits 3-7 have no box and become 0.
   Bind(features_, &clsStimulus::Features);
@@ -103,9 +102,5 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
     Bind(*scrAmount[k], Element(&clsStimulus::Amount, k));
   }
 }
-
-int frmStimulus::NeuroneRow(int neu) { return neu == NoNeurone ? 0 : neu + 1; }
-
-int frmStimulus::NeuroneOfRow(int row) { return row == 0 ? NoNeurone : row - 1; }
 
 }  // namespace tessaly

@@ -40,10 +40,6 @@ class frmStimulus : public GeneEditorFor<clsStimulus> {
   std::array<ChemicalPicker*, ChemicalCount> lstChem{};
   std::array<ByteSlider*, ChemicalCount> scrAmount{};
 
-  // The sensory neurone a stored Neu selects: row 0 for none (255), else
-  // row Neu + 1; and back.
-  static int NeuroneRow(int neu);
-  static int NeuroneOfRow(int row);
 
  private:
   BitCheckBoxes features_;

@@ -27,7 +27,16 @@ void ByteRowList::SetRow(int row, const QString& unlistedText) {
   setCurrentIndex(-1);
 }
 
-void ByteRowList::SetStoredValue(int value) { SetRow(value, unlistedFormat_.arg(value)); }
+void ByteRowList::SetStoredValue(int value) {
+  const int row = !firstRowValue_ ? value : (value == *firstRowValue_ ? 0 : value + 1);
+  SetRow(row, unlistedFormat_.arg(value));
+}
+
+int ByteRowList::StoredValue() const {
+  const int row = Row();
+  if (!firstRowValue_) return row;
+  return row == 0 ? *firstRowValue_ : row - 1;
+}
 
 int ByteRowList::Row() const {
   if (currentIndex() >= 0) return currentIndex();

@@ -27,8 +27,11 @@ class ByteRowList : public QComboBox, public StoredValueControl {
   // The text that names a value without a row, "%1" standing for the value
   // ("(stimulus %1)"); SetStoredValue uses it.
   void SetUnlistedFormat(const QString& format) { unlistedFormat_ = format; }
+  // Row 0 stands for `value` (a "<none>" entry) and every later row r for
+  // the value r - 1; without it row r is the value r.
+  void SetFirstRowValue(int value) { firstRowValue_ = value; }
   void SetStoredValue(int value) override;
-  int StoredValue() const override { return Row(); }
+  int StoredValue() const override;
   // Whether the list shows a value it has no row for.
   bool ShowsUnlistedRow() const { return currentIndex() < 0 && unlisted_.has_value(); }
   // The text the box shows: the selected row's, else the unlisted text.
@@ -45,6 +48,7 @@ class ByteRowList : public QComboBox, public StoredValueControl {
 
  private:
   std::optional<int> unlisted_;
+  std::optional<int> firstRowValue_;
   QString unlistedFormat_ = QStringLiteral("(%1)");
 };
 
