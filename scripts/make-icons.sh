@@ -10,3 +10,7 @@ for size in 16 24 32 48 64 128 256 512; do
   rsvg-convert -w "$size" -h "$size" desktop/org.tessaly.Tessaly.svg -o "$target/org.tessaly.Tessaly.png"
 done
 echo "wrote desktop/icons/"
+# The Windows icon resource: the sizes Explorer asks for, as PNG entries.
+python3 scripts/make-ico.py desktop/tessaly.ico \
+  desktop/icons/{16x16,24x24,32x32,48x48,64x64,256x256}/apps/org.tessaly.Tessaly.png
+echo "wrote desktop/tessaly.ico"

@@ -10,7 +10,7 @@ packages=(
   dbus dbus-x11
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686-posix wine wine64 googletest
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686-posix wine wine64 googletest nsis zip fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
 

@@ -4,11 +4,15 @@
 #   2. build-fuzz-ci/  clang + libFuzzer; every fuzz target replays its saved corpus
 #   3. build-asan-ci/  gcc + ASan/UBSan, every test but the end-to-end one
 #                      (which it does not build)
-#   4. build-win-ci/   MinGW-w64: core, tessaly-cli, the DDE transport,
-#                      kindlewood-sim and the link bridge for Windows; their
-#                      tests run under Wine; then tessaly-cli of build-ci
-#                      through the bridge to kindlewood-sim
+#   4. build-win-ci/   MinGW-w64 against the Qt of scripts/setup-qt-mingw.sh
+#                      (built once into a cache): core, tessaly-cli, the DDE
+#                      transport, kindlewood-sim, the link bridge and the
+#                      editor for Windows; their tests and the window tests
+#                      run under Wine; then tessaly-cli of build-ci through
+#                      the bridge to kindlewood-sim
 #   5. build-win32-ci/ the link bridge for 32-bit Windows (i686 MinGW-w64)
+#   6. build-win-ci/package/ the zip and the installer of the Windows editor;
+#                      the installed editor's end-to-end test under Wine
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,8 +55,9 @@ cmake --build build-ci -j"$jobs"
 
 step "tests (build-ci)"
 # Tests that share state (the end-to-end test's X display) run alone; the
-# bridge's end-to-end test runs after the Windows step.
-dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs" -LE bridge
+# bridge's and the Windows editor's end-to-end tests run after the Windows
+# step.
+dbus-run-session -- ctest --test-dir build-ci --output-on-failure --timeout 600 -j"$jobs" -LE 'bridge|windows'
 
 step "fuzz targets replay their corpora (build-fuzz-ci)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -83,11 +88,18 @@ cmake --build build-asan-ci -j"$jobs"
 # so this build has neither the test nor the editor it starts.
 dbus-run-session -- ctest --test-dir build-asan-ci --output-on-failure --timeout 900 -j"$jobs" -E '^e2e_'
 
+step "Qt for MinGW-w64 (built once into ~/.cache/tessaly; the first run takes a while)"
+qt_mingw=$(TESSALY_JOBS=$jobs ./scripts/setup-qt-mingw.sh | tail -n 1)
+
 step "Windows build, tests under Wine (build-win-ci)"
 cmake -S . -B build-win-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON "${lean_debug[@]}" "${launcher[@]}"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_WERROR=ON -DTESSALY_QT_MINGW="$qt_mingw" -DTESSALY_BUILD_UI=ON \
+  "${lean_debug[@]}" "${launcher[@]}"
 cmake --build build-win-ci -j"$jobs"
-./scripts/wine-tests.sh build-win-ci
+# The window tests keep to themselves and run side by side; the others talk
+# to kindlewood-sim one at a time.
+./scripts/wine-tests.sh build-win-ci -E '^test_'
+./scripts/wine-tests.sh build-win-ci -R '^test_' -j"$jobs"
 
 step "the link bridge for 32-bit Windows (build-win32-ci)"
 cmake -S . -B build-win32-ci -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-i686.cmake \
@@ -96,5 +108,9 @@ cmake --build build-win32-ci -j"$jobs" --target tessaly-link-bridge
 
 step "the Linux link through the bridge under Wine (build-ci with build-win-ci)"
 ctest --test-dir build-ci --output-on-failure --timeout 600 -L bridge
+
+step "the Windows package, installed, used and uninstalled under Wine (build-win-ci/package)"
+TESSALY_JOBS=$jobs ./scripts/package-windows.sh build-win-ci
+ctest --test-dir build-ci --output-on-failure --timeout 600 -L windows
 
 step "all checks passed"

@@ -12,7 +12,9 @@ With --painted each start ends only once its window has been drawn: the
 time until the user sees the window, rather than until it is shown.
 
 The platform is taken from QT_QPA_PLATFORM (run under xvfb-run for a real
-X display, or with QT_QPA_PLATFORM=offscreen).
+X display, or with QT_QPA_PLATFORM=offscreen). A Windows build
+(tessaly_startup_probe.exe) runs under Wine in $WINEPREFIX; keep a Wine
+server running (wineserver -p) so that every start pays the same.
 """
 import os
 import statistics
@@ -23,7 +25,7 @@ import time
 
 def run(probe, mode, painted):
     start = time.perf_counter()
-    command = [probe, mode] + (["painted"] if painted else [])
+    command = probe + [mode] + (["painted"] if painted else [])
     result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     elapsed = time.perf_counter() - start
     if result.returncode != 0:
@@ -36,7 +38,12 @@ def main():
     painted = len(arguments) < len(sys.argv) - 1
     build = arguments[0] if arguments else "build"
     runs = int(arguments[1]) if len(arguments) > 1 else 30
-    probe = os.path.join(build, "bin", "tessaly_startup_probe")
+    probe = [os.path.join(build, "bin", "tessaly_startup_probe")]
+    if os.path.exists(probe[0] + ".exe"):
+        # The Windows build, under Wine; Wine hands on no QT_* variables.
+        probe = ["wine", probe[0] + ".exe"]
+        if os.environ.get("QT_QPA_PLATFORM"):
+            probe += ["-platform", os.environ["QT_QPA_PLATFORM"]]
     times = {"empty": [], "label": [], "editor": []}
     for mode in times:  # warm the file cache
         run(probe, mode, painted)

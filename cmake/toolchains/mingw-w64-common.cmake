@@ -7,6 +7,13 @@ set(CMAKE_CXX_COMPILER ${TESSALY_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${TESSALY_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TESSALY_MINGW_PREFIX})
+# A Qt built for MinGW (scripts/setup-qt-mingw.sh), with the host's moc, rcc
+# and uic.
+if(TESSALY_QT_MINGW)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TESSALY_QT_MINGW})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,21 +1,26 @@
 #include "PlatformText.h"
 
 #include <QFile>
-#include <QStringList>
 #include <QStringDecoder>
-#include <QStringEncoder>
+#include <QStringList>
+
+#include "app/Cp1252.h"
 
 namespace tessaly {
 
+// Core's table of the code page: Qt has no converter for it where it is
+// built without ICU (as for Windows).
 QString DecodeAnsi(const std::string& bytes) {
-  QStringDecoder decoder("windows-1252");
-  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : bytes) *out++ = QChar(static_cast<char16_t>(CharFromCp1252(static_cast<unsigned char>(c))));
+  return text;
 }
 
 std::string EncodeAnsi(const QString& text) {
-  QStringEncoder encoder("windows-1252");
-  const QByteArray encoded = encoder.encode(text);
-  return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  // A character outside the code page becomes the substitute byte, once for
+  // each character (a surrogate pair is one).
+  return Cp1252FromChars(text.toStdU32String());
 }
 
 std::filesystem::path PathFromQString(const QString& text) {
@@ -34,11 +39,23 @@ QString QStringFromPath(const std::filesystem::path& path) {
 #endif
 }
 
+// Path texts are UTF-8 on Windows (the wide names' characters), the
+// native bytes elsewhere.
 QString QStringFromPathText(const std::string& pathText) {
+#ifdef _WIN32
+  return QString::fromStdString(pathText);
+#else
   return QFile::decodeName(QByteArray::fromStdString(pathText));
+#endif
 }
 
-std::string PathTextFromQString(const QString& text) { return QFile::encodeName(text).toStdString(); }
+std::string PathTextFromQString(const QString& text) {
+#ifdef _WIN32
+  return text.toStdString();
+#else
+  return QFile::encodeName(text).toStdString();
+#endif
+}
 
 std::string PathTextFromAnsi(const std::string& ansi) { return PathTextFromQString(DecodeAnsi(ansi)); }
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#if TESSALY_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QtTest>
 #include <cstdint>
 #include <filesystem>
@@ -572,6 +574,7 @@ void BrainMapTest::savePictureWritesPngAndSvg() {
   const std::filesystem::path svg = w.world.genomeDirectory / "brain.SVG";
   w.world.ChooseSave(svg);
   map->btnSavePicture->click();
+#if TESSALY_HAVE_SVG
   QVERIFY(w.world.prompts.messages.empty());
   const Bytes bytes = ShellWorld::ReadFile(svg);
   const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -579,6 +582,13 @@ void BrainMapTest::savePictureWritesPngAndSvg() {
   QSvgRenderer renderer(text);
   QVERIFY(renderer.isValid());
   QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), BrainMapPainter::PictureSize(map->picture->Scene(), 8, font)));
+#else
+  // Built without QtSvg: the picture is reported as not saved, and no file is written.
+  QCOMPARE(w.world.prompts.Texts(),
+           std::vector<std::string>{std::string(BrainMapText::PictureNotSaved) + "\r\n" + PathText(svg)});
+  QVERIFY(!std::filesystem::exists(svg));
+  w.world.prompts.messages.clear();
+#endif
 
   // Cancelling the dialog writes nothing.
   const std::size_t files = static_cast<std::size_t>(

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PlatformText.h"
 #include "app/Ansi.h"
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genes/brain/BrainVocabulary.h"
@@ -989,13 +990,21 @@ void ControlsTest::everyByteSurvivesTheRoundTrip() {
   QCOMPARE(text.at(0x80), QChar(0x20AC));  // the euro sign
   QCOMPARE(text.at(0xE9), QChar(0xE9));
   QCOMPARE(ToAnsi(text), all);
-  // The built-in table says what the platform's converter says, both ways.
+  // The built-in table says what the platform's converter says, both ways,
+  // where Qt has one (a Qt without ICU, as for Windows, has none).
   QStringDecoder decoder("windows-1252");
-  QCOMPARE(QString(decoder.decode(QByteArrayView(all.data(), qsizetype(all.size())))), text);
-  QStringEncoder encoder("windows-1252");
-  QCOMPARE(QByteArray(encoder.encode(text)), QByteArray(all.data(), qsizetype(all.size())));
-  // A character outside the code page still becomes one byte.
-  QCOMPARE(ToAnsi(QStringLiteral("a\u4E00b")).size(), std::size_t{3});
+  if (decoder.isValid()) {
+    QCOMPARE(QString(decoder.decode(QByteArrayView(all.data(), qsizetype(all.size())))), text);
+    QStringEncoder encoder("windows-1252");
+    QCOMPARE(QByteArray(encoder.encode(text)), QByteArray(all.data(), qsizetype(all.size())));
+    const QString outside = QStringLiteral("a\u4E00b\U0001F600c");
+    QCOMPARE(QByteArray::fromStdString(ToAnsi(outside)), QByteArray(encoder.encode(outside)));
+  }
+  // A character outside the code page becomes the one substitute byte, also
+  // one beyond the basic plane.
+  QCOMPARE(ToAnsi(QStringLiteral("a\u4E00b\U0001F600c")), std::string("a\x1A" "b\x1A" "c"));
+  QCOMPARE(DecodeAnsi(all), text);
+  QCOMPARE(EncodeAnsi(text), all);
 }
 
 void ControlsTest::ansiTextsCompareAsTheirCharacters() {

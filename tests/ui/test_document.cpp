@@ -2,6 +2,7 @@
 // dialogs, messages, status texts and files.
 
 #include <QComboBox>
+#include <QDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
@@ -35,6 +36,8 @@ namespace {
 QString Q(const std::string& s) { return FromAnsi(s); }
 
 const fs::path Sample = fs::path(TESSALY_SAMPLES_DIR) / "sample-creature.gen";
+// Directories the program keeps end in the system's separator.
+const std::string Separator(1, static_cast<char>(fs::path::preferred_separator));
 
 // The file "Save Genome As" writes for a new genome without edits.
 Bytes NewGenomeImage() {
@@ -110,7 +113,7 @@ void DocumentTest::savingANewGenomeWritesTheFixedImageCaptionsAndLists() {
   QVERIFY(ShellWorld::ReadFile(path) == NewGenomeImage());
   QCOMPARE(form.StatusPanels()->Panel2Text(), QStringLiteral("99.885% genome space remaining"));
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(path))));
-  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory) + "/");
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory) + Separator);
 
   CaptionTable captions;
   QVERIFY(!CaptionFile::Read(world.genomeDirectory / "fresh.gno", captions));
@@ -238,7 +241,7 @@ void DocumentTest::missingFileIsReported() {
   world.ChooseOpen(path);
   QVERIFY(!form.Document().LoadGenomeFile());
   QCOMPARE(world.prompts.Texts(), std::vector<std::string>{"Can't find file '" + PathText(path) + "'"});
-  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory) + "/");
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory) + Separator);
 }
 
 void DocumentTest::badMarkerKeepsNoGenesButFinishesTheLoad() {
@@ -409,7 +412,7 @@ void DocumentTest::pathsOutsideAsciiStayTheSystemsFileNames() {
   const fs::path folder = world.genomeDirectory / PathFromText("G" + e + "nome");
   fs::create_directories(folder);
   // Kindlewood's registry holds Windows-1252 text: byte E9 is "é".
-  world.SetGeneticsDirectory(PathText(world.genomeDirectory) + "/G\xE9nome/");
+  world.SetGeneticsDirectory(PathText(world.genomeDirectory) + Separator + "G\xE9nome" + Separator);
   TessalyForm& form = world.Start();
   world.Trigger("gappfNewGenome");
   const fs::path path = folder / PathFromText("b" + e + "b" + e + ".gen");
@@ -417,11 +420,12 @@ void DocumentTest::pathsOutsideAsciiStayTheSystemsFileNames() {
   world.Trigger("gappfSaveGenomeAs");
 
   QVERIFY(world.prompts.messages.empty());
-  QCOMPARE(world.prompts.dialogRequests.at(0).initialDirectory, PathText(folder) + "/");
+  QCOMPARE(world.prompts.dialogRequests.at(0).initialDirectory, PathText(folder) + Separator);
   QVERIFY(fs::exists(path));
-  QCOMPARE(world.context().LastGenomeDirectory, PathText(folder) + "/");
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(folder) + Separator);
   // The last twenty characters, each shown as itself.
-  QCOMPARE(form.StatusPanels()->Panel1Text(), QString::fromUtf8("...omes/G\u00e9nome/b\u00e9b\u00e9.gen"));
+  QCOMPARE(form.StatusPanels()->Panel1Text(),
+           QDir::toNativeSeparators(QString::fromUtf8("...omes/G\u00e9nome/b\u00e9b\u00e9.gen")));
 }
 
 QTEST_MAIN(DocumentTest)

@@ -44,7 +44,9 @@ class HelpTest : public QObject {
   void helpFileIsTheContentsPageInTheProgramDirectory() {
     QFETCH(QString, appDirectory);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(HelpFilePath(appDirectory.toStdString()).string()), expected);
+    // In the system's own separators.
+    const std::string directory = QDir::toNativeSeparators(appDirectory).toStdString();
+    QCOMPARE(QString::fromStdString(HelpFilePath(directory).string()), QDir::toNativeSeparators(expected));
   }
 
   void contentsListLeadsToEveryShippedPage() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -239,7 +240,7 @@ void PromptsTest::openDialogReturnsPathAndFileName() {
   });
   FileDialogRequest request{dir.path().toStdString(), "gen", "Splendra (*.gen)|*.gen", "Open Genome File", 4104};
   const FileChoice choice = prompts.ChooseOpenFile(request);
-  QCOMPARE(QString::fromStdString(choice.fileName), path);
+  QCOMPARE(QString::fromStdString(choice.fileName), QDir::toNativeSeparators(path));
   QCOMPARE(choice.fileTitle, std::string("norn.gen"));
   QCOMPARE(title, QStringLiteral("Open Genome File"));
   QCOMPARE(filters, QStringList{QStringLiteral("Splendra (*.gen)")});
@@ -263,7 +264,7 @@ void PromptsTest::saveDialogAddsTheDefaultExtension() {
   });
   FileDialogRequest request{dir.path().toStdString(), "gen", "Splendra (*.gen)|*.gen", "Save Genome File As", 2058};
   const FileChoice choice = prompts.ChooseSaveFile(request);
-  QCOMPARE(QString::fromStdString(choice.fileName), dir.filePath(QStringLiteral("baby.gen")));
+  QCOMPARE(QString::fromStdString(choice.fileName), QDir::toNativeSeparators(dir.filePath(QStringLiteral("baby.gen"))));
   QCOMPARE(choice.fileTitle, std::string("baby.gen"));
   QVERIFY(confirmsOverwrite);
 }

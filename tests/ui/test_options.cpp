@@ -101,6 +101,17 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(world.context->LastGenomeDirectory, std::string("/g/"));
   }
 
+#ifdef _WIN32
+  // Kindlewood runs on the same system: there is no Wine prefix to name.
+  void noWinePrefixOnWindows() {
+    EditorWorld world;
+    frmOptions* dialog = frmOptions::ShowOptions(*world.context, &world.host.main);
+    QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("WinePrefixText")) == nullptr);
+    QTest::mouseClick(dialog->CloseCommand, Qt::LeftButton);
+    QVERIFY(static_cast<MemorySettingsStore&>(*world.context->settings).values.count("Tessaly|Preferences|Wine Prefix") == 0);
+    FlushDeletes();
+  }
+#else
   void winePrefixShowsTheOneInUseAndStoresOnlyAChosenOne() {
     EditorWorld world;
     qputenv("WINEPREFIX", "/home/me/.wine-kindlewood");
@@ -121,6 +132,7 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(dialog->WinePrefixText->text(), QString("/games/kindlewood"));
     qunsetenv("WINEPREFIX");
   }
+#endif
 
   void cancelKeepsNothing() {
     EditorWorld world;

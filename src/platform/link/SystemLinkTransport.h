@@ -8,8 +8,8 @@ namespace tessaly {
 
 class SettingsStore;
 
-// The editor's link to Kindlewood: the link bridge in the Wine prefix of
-// the preferences (asked at every conversation).
+// The editor's link to Kindlewood: DDE on Windows; on Linux the link bridge
+// in the Wine prefix of the preferences (asked at every conversation).
 std::unique_ptr<LinkTransport> MakeSystemLinkTransport(SettingsStore& settings);
 
 }  // namespace tessaly

@@ -76,7 +76,8 @@ std::string QtSettingsStore::Read(const std::string& application, const std::str
 SettingsStore::Checked QtSettingsStore::ReadChecked(const std::string& application, const std::string& section,
                                                     const std::string& key, const std::string& defaultValue) {
   if (IoError refused = RefuseSpecialFiles(DecodeAnsi(application))) return {defaultValue, true, refused};
-  QSettings settings(QString::fromLatin1(Organisation), DecodeAnsi(application));
+  QSettings settings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromLatin1(Organisation),
+                     DecodeAnsi(application));
   if (settings.status() != QSettings::NoError) return {defaultValue, true, {}};
   const QVariant value = settings.value(KeyName(section, key));
   if (!value.isValid()) return {defaultValue, false, {}};
@@ -86,7 +87,8 @@ SettingsStore::Checked QtSettingsStore::ReadChecked(const std::string& applicati
 IoError QtSettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
                                const std::string& value) {
   if (IoError refused = RefuseSpecialFiles(DecodeAnsi(application))) return refused;
-  QSettings settings(QString::fromLatin1(Organisation), DecodeAnsi(application));
+  QSettings settings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromLatin1(Organisation),
+                     DecodeAnsi(application));
   settings.setValue(KeyName(section, key), DecodeAnsi(value));
   settings.sync();
   return ErrorOf(settings.status());

@@ -8,8 +8,10 @@ namespace tessaly {
 
 // The per-user preferences in QSettings: organisation "Tessaly", the
 // application argument names the QSettings application, the section is the
-// group. Where QSettings keeps them is its own choice (an INI file under
-// the user's configuration directory on Linux, the registry on Windows).
+// group, in QSettings' default format: the native one (an INI file under
+// the user's configuration directory on Linux, the registry under
+// HKEY_CURRENT_USER\Software\Tessaly on Windows) unless a test chose INI
+// files.
 class QtSettingsStore : public SettingsStore {
  public:
   QtSettingsStore() = default;

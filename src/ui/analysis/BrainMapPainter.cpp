@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
+#if TESSALY_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -449,6 +451,14 @@ QByteArray BrainMapPainter::PngPicture(const BrainMapScene& scene, int cellSize,
 
 QByteArray BrainMapPainter::SvgPicture(const BrainMapScene& scene, int cellSize, const QFont& font,
                                        const QString& title) {
+#if !TESSALY_HAVE_SVG
+  // Built without QtSvg: no picture, which the caller reports as not saved.
+  (void)scene;
+  (void)cellSize;
+  (void)font;
+  (void)title;
+  return {};
+#else
   const QSize size = PictureSize(scene, cellSize, font);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -464,6 +474,7 @@ QByteArray BrainMapPainter::SvgPicture(const BrainMapScene& scene, int cellSize,
     PaintPicture(painter, scene, cellSize, size);
   }
   return bytes;
+#endif
 }
 
 }  // namespace tessaly

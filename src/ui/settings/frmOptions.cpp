@@ -21,9 +21,11 @@
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
 #include "names/NameListFile.h"
-#include "link/WinePrefix.h"
 #include "settings/HelpController.h"
+#ifndef _WIN32
+#include "link/WinePrefix.h"
 #include "settings/WinePrefixSetting.h"
+#endif
 
 namespace tessaly {
 
@@ -104,10 +106,13 @@ frmOptions::frmOptions(AppContext& context, QWidget* parent)
   form->addRow(QStringLiteral("Company:"), RegistryCompany);
   form->addRow(QStringLiteral("Version:"), RegistryVersion);
   form->addRow(QStringLiteral("Product ID:"), RegistryProduct);
+#ifndef _WIN32
+  // Kindlewood is a Windows program: elsewhere it runs in a Wine prefix.
   WinePrefixText = new QLineEdit(keys);
   WinePrefixText->setObjectName(QStringLiteral("WinePrefixText"));
   WinePrefixText->setToolTip(QStringLiteral("The Wine prefix Kindlewood runs in; empty for $WINEPREFIX, else ~/.wine"));
   form->addRow(QStringLiteral("Wine prefix:"), WinePrefixText);
+#endif
   keysLayout->addLayout(form);
   auto* warning = new QLabel(QStringLiteral("Press F1 now for an explanation of the above. DO NOT CHANGE THESE UNTIL "
                                             "YOU ARE AWARE OF THEIR FUNCTION"),
@@ -159,7 +164,9 @@ void frmOptions::Load() {
   RegistryCompany->setText(FromAnsi(prefs.Company));
   RegistryVersion->setText(FromAnsi(prefs.Version));
   RegistryProduct->setText(FromAnsi(prefs.Product));
+#ifndef _WIN32
   WinePrefixText->setText(QStringFromPathText(PathText(WinePrefixSetting::Effective(*context_.settings))));
+#endif
   SetDrawer(context_.LastGenomeDirectory);
 }
 
@@ -186,6 +193,7 @@ void frmOptions::Accept() {
   prefs.Version = ToAnsi(RegistryVersion->text());
   prefs.Product = ToAnsi(RegistryProduct->text());
   context_.LastGenomeDirectory = drawer_;
+#ifndef _WIN32
   // The default prefix is not stored, so that $WINEPREFIX keeps choosing it.
   std::string prefix = PathTextFromQString(WinePrefixText->text().trimmed());
   if (prefix == PathText(WinePrefix::Default())) prefix.clear();
@@ -194,6 +202,7 @@ void frmOptions::Accept() {
       context_.prompts.ShowRunError(error.number, error.description, "Error saving registry settings");
     }
   }
+#endif
   close();
 }
 

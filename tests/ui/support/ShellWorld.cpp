@@ -37,6 +37,8 @@ ShellWorld::ShellWorld(bool installed) {
   qputenv("KINDLEWOOD_REGISTRY", QByteArray::fromStdString(registryFile.string()));
   qputenv("TESSALY_RECOVERY_DIR", QByteArray::fromStdString((root / "recovery").string()));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.string()));
+  // The registry of Windows cannot be pointed elsewhere: INI files there.
+  QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config.string()));
   if (installed) SetSetting("Installed", "yes");
   // Kindlewood is "installed": its genetics directory is the genome directory.
