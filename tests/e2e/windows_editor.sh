@@ -192,8 +192,15 @@ for _ in $(seq 100); do kill -0 "$editor" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$editor" 2>/dev/null && fail "the editor did not quit"
 editor=
 timeout 120 wine "$program/uninstall.exe" /S </dev/null >/dev/null 2>&1 || fail "the uninstaller failed"
-# It goes on from a copy of itself in the temporary folder.
-for _ in $(seq 150); do [[ -e "$program" ]] || break; sleep 0.2; done
+# It goes on from a copy of itself in the temporary folder: wait until its
+# last step (the uninstall entry) is done, or it gives up.
+for _ in $(seq 150); do
+  if [[ ! -e "$program" && ! -e "$shortcut" ]] &&
+    ! reg 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaly' | grep -q .; then
+    break
+  fi
+  sleep 0.2
+done
 [[ -e "$program" ]] && fail "the program folder stayed: $(find "$program")"
 [[ -e "$shortcut" ]] && fail "the Start menu entry stayed"
 reg 'HKCU\Software\Classes\.gen' | grep -q 'Tessaly' && fail "the association stayed"
