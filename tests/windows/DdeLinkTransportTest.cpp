@@ -251,7 +251,10 @@ TEST_F(DdeLinkTest, AfterResumeANewConversationWorks) {
   transport->Terminate();
   RestartSim();
   transport->Resume();
+  // The abandoned conversation holds up no other (DDEML's time-out is 10 s).
+  const auto start = Clock::now();
   testing::ExpectTheConversationContract(*transport, Topic);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
   // A cancel with nothing under way stops the next command all the same.
   transport->Cancel();
   EXPECT_TRUE(transport->Initiate("Vivarium", Topic).cancelled());

@@ -5,6 +5,7 @@
 #endif
 #include <windows.h>
 
+#include <dde.h>
 #include <ddeml.h>
 
 #include <mutex>
@@ -21,6 +22,8 @@ struct DdeSession {
   DWORD timeout = 0;
   DWORD instance = 0;  // 0 until DdeInitialize succeeded
   HCONV conversation = nullptr;
+  HWND window = nullptr;  // the conversation's window of ours
+  HWND partner = nullptr;  // the server's
 };
 
 // A thread that owns one conversation's DDEML instance and runs its jobs one
@@ -80,6 +83,19 @@ class DdeConversationThread {
     SetEvent(ready_);
   }
 
+  // Ends the thread at once: the job under way is told that the server
+  // ended the conversation, which ends a transaction's wait; the thread
+  // would otherwise hold every later DdeConnect (whose initiate goes to
+  // every top-level window, its own too) until DDEML gave up.
+  void Abandon() {
+    {
+      const std::lock_guard lock(mutex_);
+      quit_ = true;
+      if (window_ != nullptr) PostMessageW(window_, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(partner_), 0);
+    }
+    SetEvent(ready_);
+  }
+
   static LinkResult Failure(UINT error) { return {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}, {}}; }
 
  private:
@@ -116,6 +132,8 @@ class DdeConversationThread {
       {
         const std::lock_guard lock(mutex_);
         result_ = std::move(result);
+        window_ = session.window;
+        partner_ = session.partner;
       }
       SetEvent(done_);
     }
@@ -130,6 +148,8 @@ class DdeConversationThread {
   LinkResult result_;
   bool quit_ = false;
   bool ended_ = false;
+  HWND window_ = nullptr;  // the conversation's windows, once connected
+  HWND partner_ = nullptr;
   HANDLE ready_;  // auto reset: a job or the quit is there
   HANDLE done_;  // auto reset: the job's result is there
 };
@@ -202,6 +222,12 @@ LinkResult Connect(DdeSession& session, const std::string& service, const std::s
     if (connectError == DMLERR_NO_CONV_ESTABLISHED) return Error(LinkResult::Status::NoServer, connectError);
     return Error(LinkResult::Status::Failed, connectError == DMLERR_NO_ERROR ? UINT{DMLERR_NOTPROCESSED} : connectError);
   }
+  CONVINFO info{};
+  info.cb = sizeof info;
+  if (DdeQueryConvInfo(session.conversation, QID_SYNC, &info) != 0) {
+    session.window = info.hwnd;
+    session.partner = info.hwndPartner;
+  }
   return {};
 }
 
@@ -241,6 +267,8 @@ LinkResult End(DdeSession& session) {
   if (session.instance != 0) DdeUninitialize(session.instance);
   session.conversation = nullptr;
   session.instance = 0;
+  session.window = nullptr;
+  session.partner = nullptr;
   return {};
 }
 
@@ -264,8 +292,14 @@ void DdeLinkTransport::Resume() {
   if (cancelEvent_ != nullptr) ResetEvent(cancelEvent_);
 }
 
-void DdeLinkTransport::Abandon() {
-  if (thread_ != nullptr) thread_->Quit();
+void DdeLinkTransport::Abandon(bool now) {
+  if (thread_ != nullptr) {
+    if (now) {
+      thread_->Abandon();
+    } else {
+      thread_->Quit();
+    }
+  }
   thread_.reset();
 }
 
@@ -273,7 +307,7 @@ LinkResult DdeLinkTransport::Call(Job job) {
   std::optional<LinkResult> result = thread_->Run(std::move(job), static_cast<HANDLE>(cancelEvent_));
   if (!result) {
     // Cancelled (or the wait failed): the job is left to its thread.
-    Abandon();
+    Abandon(true);
     hung_ = LinkResult::Cancellation();
     return hung_;
   }
@@ -324,7 +358,7 @@ void DdeLinkTransport::Terminate() {
   // waits for nothing: the conversation is abandoned with its thread, and
   // the next one gets a thread and an instance of its own.
   if (hung_.ok() && !cancelled_) Call(End);
-  Abandon();
+  Abandon(false);
 }
 
 }  // namespace tessaly

@@ -26,9 +26,12 @@ struct DdeSession;
 // the server's acknowledgement).
 //
 // Cancel, from any thread, ends the operation under way at once, Cancelled:
-// its conversation is abandoned as a hung one is (its thread ends once DDEML
-// gives up on the transaction), and every operation fails Cancelled until
-// Resume.
+// its conversation is abandoned as a hung one is (the waiting transaction is
+// told that the server ended the conversation, so its thread ends at once
+// and holds up no later conversation), and every operation fails Cancelled
+// until Resume. (DDEML's asynchronous transactions would do without the
+// thread, but Wine's lose the acknowledgement flags: a refusal comes back as
+// an acknowledgement.)
 class DdeLinkTransport : public LinkTransport {
  public:
   static constexpr std::chrono::milliseconds DefaultTimeout{10000};
@@ -56,7 +59,8 @@ class DdeLinkTransport : public LinkTransport {
   LinkResult Call(Job job);
   // `job` as a transaction of the open conversation.
   LinkResult Carry(Job job);
-  void Abandon();
+  // Lets the conversation's thread go; `now` ends the transaction under way.
+  void Abandon(bool now);
 
   std::chrono::milliseconds timeout_;
   void* cancelEvent_ = nullptr;  // HANDLE, manual reset: set while cancelled
