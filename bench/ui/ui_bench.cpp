@@ -2,7 +2,8 @@
 // 501-gene genome into the gene list, the chemical lists of an editor window
 // with the shipped names and with 256 names of 65,535 bytes, and loading a
 // caption file at the format's limit against only reading it; the chromosome
-// map of a full image. Run offscreen:
+// map of a full image; selecting, copying, pasting, deleting and filtering
+// 501 genes, and "Used by" after an edit. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen tessaly_ui_bench
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -27,16 +29,20 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/TessalyForm.h"
+#include "genes/biochemistry/clsReceptor.h"
 #include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/EditorProtocol.h"
 #include "genome/CaptionFile.h"
 #include "genome/CaptionTable.h"
+#include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "names/ChemicalPage.h"
+#include "names/ChemicalUsePanel.h"
+#include "names/NameListView.h"
 #include "settings/InstallRegistry.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
@@ -229,7 +235,7 @@ void LoadFullGenome(benchmark::State& state) {
     prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
     prompts.answers.push_back(6);  // abandon the genome loaded last time
     if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+    benchmark::DoNotOptimize(form.GeneList()->RowCount());
   }
   state.counters["genes"] = context->document.genome().GeneCount;
   context->StartupComplete = false;
@@ -249,8 +255,159 @@ void RefreshFullGeneList(benchmark::State& state) {
     form.GeneList()->RefreshGeneList();
     QCoreApplication::processEvents();
   }
-  state.counters["rows"] = form.GeneList()->GeneListListView()->topLevelItemCount();
+  state.counters["rows"] = form.GeneList()->RowCount();
   context->StartupComplete = false;
+}
+
+
+// A main window on the Gene Editor page with the 501-gene genome loaded.
+struct FullListWorld {
+  testing::ScriptedPrompts prompts;
+  std::unique_ptr<AppContext> context = MakeContext(prompts);
+  TessalyForm form{*context};
+
+  FullListWorld() {
+    form.show();
+    form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+    const fs::path path = FullGenomeFile();
+    prompts.openChoices.push_back({PathText(path), PathText(path.filename())});
+    form.Document().LoadGenomeFile();
+    // One genus gene, as in a genome made here: the others become receptors.
+    context->document.Rebuild([](Genome& genome, CaptionTable&) {
+      bool genus = false;
+      for (int i = 0; i < genome.GeneCount; ++i) {
+        auto& slot = genome.GeneSlots[static_cast<std::size_t>(i)];
+        if (slot->GeneType != 2 || slot->GeneSubType != 1) continue;
+        if (!genus) {
+          genus = true;
+          continue;
+        }
+        const int id = slot->ID;
+        slot = GeneTypeRegistry::MakeGene(1, 0);
+        slot->Numeric_ID = static_cast<std::int16_t>(i);
+        slot->ID = static_cast<std::uint8_t>(id);
+      }
+    });
+    QCoreApplication::processEvents();
+  }
+  ~FullListWorld() { context->StartupComplete = false; }
+  GeneListPage& list() { return *form.GeneList(); }
+};
+
+// "Select All" on the 501 rows, drawn.
+void SelectAllFullList(benchmark::State& state) {
+  FullListWorld w;
+  for (auto _ : state) {
+    w.list().SelectAll();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    w.list().SelectSlots({});
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["selected"] = 501;
+}
+
+// Copying the 501 genes to the clipboard, and pasting them into a genome
+// without genes (one step), drawn.
+void CopyFullGenome(benchmark::State& state) {
+  FullListWorld w;
+  w.list().SelectAll();
+  for (auto _ : state) {
+    w.form.Genes().Copy();
+  }
+}
+
+void PasteFullGenomeIntoEmpty(benchmark::State& state) {
+  FullListWorld w;
+  w.list().SelectAll();
+  w.form.Genes().Copy();
+  w.context->document.Rebuild([](Genome& genome, CaptionTable&) { genome.Clear(); });
+  QCoreApplication::processEvents();
+  int pasted = 0;
+  for (auto _ : state) {
+    w.form.Genes().Paste();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    pasted = w.context->document.genome().GeneCount;
+    w.context->document.undoStack().undo();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["genes"] = pasted;
+}
+
+// Deleting every gene but the genus as one step, drawn.
+void DeleteFullGenome(benchmark::State& state) {
+  FullListWorld w;
+  int left = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.list().SelectAll();
+    w.prompts.answers = {6};
+    w.prompts.messages.clear();
+    state.ResumeTiming();
+    w.form.Genes().Delete();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    left = w.context->document.genome().GeneCount;
+    w.context->document.undoStack().undo();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  // The genus gene stays.
+  state.counters["left"] = left;
+}
+
+// One keystroke in the filter field over the 501-row list, drawn: the
+// filter grows by a letter, then shrinks back.
+void FilterKeystroke(benchmark::State& state) {
+  FullListWorld w;
+  const QStringList steps{QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("che"), QStringLiteral("chem"),
+                          QStringLiteral("che"), QStringLiteral("ch"), QStringLiteral("c"), QString()};
+  int step = 0;
+  for (auto _ : state) {
+    w.list().SetFilterText(steps[step++ % steps.size()]);
+    QCoreApplication::processEvents();
+  }
+}
+
+// "Used by" following an edit: a receptor's chemical changed (one step),
+// with the Biochemistry page showing the chemical, drawn.
+void UsedByAfterEdit(benchmark::State& state) {
+  FullListWorld w;
+  w.form.SSTab1()->setCurrentIndex(TessalyForm::BiochemistryIndex);
+  ChemicalPage& page = *w.form.Chemicals();
+  page.ChemicalListView()->setCurrentItem(page.ChemicalListView()->topLevelItem(1));
+  QCoreApplication::processEvents();
+  const Genome& genome = w.context->document.genome();
+  const Gene* receptor = nullptr;
+  for (int i = 0; i < genome.GeneCount && receptor == nullptr; ++i) {
+    if (genome.Slot(i)->GeneType == 1 && genome.Slot(i)->GeneSubType == 0) receptor = genome.Slot(i);
+  }
+  int chemical = 1;
+  for (auto _ : state) {
+    std::unique_ptr<Gene> values = receptor->Clone();
+    chemical = chemical == 1 ? 2 : 1;
+    static_cast<clsReceptor&>(*values).Chem = static_cast<std::uint8_t>(chemical);
+    w.context->document.SetGeneValues(*receptor, *values);
+    QCoreApplication::processEvents();
+  }
+  state.counters["uses"] = page.UsedBy()->UsedByListView()->topLevelItemCount();
+}
+
+// The list of uses alone, made again for the 501-gene genome.
+void UsedByRefresh(benchmark::State& state) {
+  FullListWorld w;
+  w.form.SSTab1()->setCurrentIndex(TessalyForm::BiochemistryIndex);
+  ChemicalPage& page = *w.form.Chemicals();
+  page.ChemicalListView()->setCurrentItem(page.ChemicalListView()->topLevelItem(0));
+  page.UsedBy()->SetChemical(0);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    page.UsedBy()->Refresh();
+    QCoreApplication::processEvents();
+  }
 }
 
 // A main window whose genome holds one stimulus gene; with `longNames`
@@ -389,14 +546,14 @@ void LoadLargestCaptionFile(benchmark::State& state) {
     prompts.answers.push_back(6);  // abandon the genome loaded last time
     if (!form.Document().LoadGenomeFile()) state.SkipWithError("load failed");
     QCoreApplication::processEvents();  // the list draws its rows
-    benchmark::DoNotOptimize(form.GeneList()->GeneListListView()->topLevelItemCount());
+    benchmark::DoNotOptimize(form.GeneList()->RowCount());
   };
   SetMemoryCounters(state, PeakBytesOf(load), fs::file_size(LargestCaptionFile()));
   for (auto _ : state) load();
   // Every caption arrived, whole.
-  QTreeWidget* list = form.GeneList()->GeneListListView();
+  const GeneListPage* list = form.GeneList();
   if (context->document.captions().Count() != CaptionTable::Capacity ||
-      list->topLevelItem(list->topLevelItemCount() - 1)->text(4).size() != CaptionFile::MaxTextLength) {
+      list->RowText(list->RowCount() - 1, 4).size() != CaptionFile::MaxTextLength) {
     state.SkipWithError("the captions did not load");
   }
   state.counters["captions"] = context->document.captions().Count();
@@ -429,6 +586,13 @@ BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(LoadFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RefreshFullGeneList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RefreshOneGeneRow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(SelectAllFullList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(CopyFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(PasteFullGenomeIntoEmpty)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DeleteFullGenome)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(UsedByAfterEdit)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(UsedByRefresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ReadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -16,6 +16,7 @@ QT_QPA_PLATFORM=offscreen "$driver" --timeout 240 "$out"
 # page of the brain lobe's), the dialogs and the other windows.
 expected=(main-1-cover main-2-genotype main-3-gene-editor main-4-biochemistry main-5-poses main-6-export
           readme options notes new-gene rule-editor about help busy chromosome-map brain-map link-progress
+          gene-filter chemical-used-by compare
           editor-frmSpecies editor-frmStimulus editor-frmInstinct
           editor-frmBrainLobe-1-general editor-frmBrainLobe-2-cell-body editor-frmBrainLobe-3-d0-growth
           editor-frmBrainLobe-4-d0-dynamics editor-frmBrainLobe-5-d1-growth editor-frmBrainLobe-6-d1-dynamics

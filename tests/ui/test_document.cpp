@@ -47,7 +47,7 @@ Bytes NewGenomeImage() {
   return image;
 }
 
-int Rows(ShellWorld& world) { return world.form().GeneList()->GeneListListView()->topLevelItemCount(); }
+int Rows(ShellWorld& world) { return world.form().GeneList()->RowCount(); }
 
 }  // namespace
 
@@ -88,9 +88,8 @@ void DocumentTest::newGenomeIsOneGenusGeneWithItsEditorOpen() {
   QVERIFY(form.Protocol().IsOpen(*genus));
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("Un-named Genome"));
   QCOMPARE(Rows(world), 1);
-  QTreeWidgetItem* row = form.GeneList()->GeneListListView()->topLevelItem(0);
-  QCOMPARE(row->text(0), QStringLiteral("000"));
-  QCOMPARE(row->text(4), QStringLiteral("001 Header Gene"));
+  QCOMPARE(form.GeneList()->RowText(0, 0), QStringLiteral("000"));
+  QCOMPARE(form.GeneList()->RowText(0, 4), QStringLiteral("001 Header Gene"));
 }
 
 void DocumentTest::savingANewGenomeWritesTheFixedImageCaptionsAndLists() {
@@ -346,7 +345,7 @@ void DocumentTest::captionModeChoosesTheCaptionFile() {
   auto loadedCaption = [&] {
     world.ChooseOpen(path);
     form.Document().LoadGenomeFile();
-    return form.GeneList()->GeneListListView()->topLevelItem(0)->text(4);
+    return form.GeneList()->RowText(0, 4);
   };
   QCOMPARE(loadedCaption(), QStringLiteral("own caption"));
 

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -380,8 +381,8 @@ void EverydayTest::geneListKeysRunTheCommands() {
   TessalyForm& form = world.Start();
   world.ChooseOpen(Sample);
   QVERIFY(form.Document().LoadGenomeFile());
-  QTreeWidget* list = List(world);
-  list->setCurrentItem(list->topLevelItem(1));
+  QTreeView* list = List(world);
+  Page(world)->SelectRow(1);
   const Gene* gene = world.context().document.genome().Slot(1);
 
   QTest::keyClick(list, Qt::Key_Return);
@@ -410,27 +411,28 @@ void EverydayTest::newGeneIsSelectedAndDeleteSelectsTheNextRow() {
   QVERIFY(form.Document().LoadGenomeFile());
   form.show();
   form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
-  QTreeWidget* list = List(world);
-  QTRY_VERIFY(list->isVisible());
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
+  QTRY_VERIFY(view->isVisible());
   const int count = world.context().document.genome().GeneCount;
 
   world.prompts.inputs.push_back("A new lobe");
   QVERIFY(form.Genes().CreateFromDialog(0, false));
   QCOMPARE(form.GeneList()->SelectedGeneIndex(), count);
-  QVERIFY(list->visualItemRect(list->currentItem()).intersects(list->viewport()->rect()));
+  QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
   form.Protocol().CloseAllGeneWindows();
 
   // Deleting row 3 selects the row that takes its place; the last row's
   // delete selects the new last row.
-  list->setCurrentItem(list->topLevelItem(3));
+  list->SelectRow(3);
   world.prompts.answers = {Answer::Yes};
-  QTest::keyClick(list, Qt::Key_Delete);
-  QCOMPARE(list->indexOfTopLevelItem(list->currentItem()), 3);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), 3);
   QCOMPARE(form.GeneList()->SelectedGeneIndex(), 3);
-  list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+  list->SelectRow(list->RowCount() - 1);
   world.prompts.answers = {Answer::Yes};
-  QTest::keyClick(list, Qt::Key_Delete);
-  QCOMPARE(list->indexOfTopLevelItem(list->currentItem()), list->topLevelItemCount() - 1);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), list->RowCount() - 1);
 }
 
 void EverydayTest::optionsDialogAnswersEscAndEnter() {
@@ -525,13 +527,14 @@ void EverydayTest::typeColumnShowsItsLongestText() {
   TessalyForm& form = world.Start();
   world.ChooseOpen(Sample);
   QVERIFY(form.Document().LoadGenomeFile());
-  QTreeWidget* list = List(world);
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
   const int column = GeneListPage::TypeColumn;
   int widest = 0;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(column)));
+  for (int i = 0; i < list->RowCount(); ++i) {
+    widest = std::max(widest, view->fontMetrics().horizontalAdvance(list->RowText(i, column)));
   }
-  QVERIFY(list->columnWidth(column) >= widest);
+  QVERIFY(view->columnWidth(column) >= widest);
 }
 
 void EverydayTest::sizeAndPositionAreRemembered() {

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/Ansi.h"
@@ -62,19 +62,22 @@ struct ListWorld {
 
   AppContext& context() { return world.context(); }
   GeneListPage& list() { return *form->GeneList(); }
-  QTreeWidget* view() { return list().GeneListListView(); }
+  QTreeView* view() { return list().GeneListListView(); }
   QStringList Column(int column) {
     QStringList texts;
-    for (int i = 0; i < view()->topLevelItemCount(); ++i) texts << view()->topLevelItem(i)->text(column);
+    for (int i = 0; i < list().RowCount(); ++i) texts << list().RowText(i, column);
     return texts;
   }
-  QTreeWidgetItem* Row(const QString& number) {
-    for (int i = 0; i < view()->topLevelItemCount(); ++i) {
-      if (view()->topLevelItem(i)->text(0) == number) return view()->topLevelItem(i);
+  // The list row showing the number, or -1.
+  int Row(const QString& number) {
+    for (int i = 0; i < list().RowCount(); ++i) {
+      if (list().RowText(i, 0) == number) return i;
     }
-    return nullptr;
+    return -1;
   }
-  void Select(const QString& number) { view()->setCurrentItem(Row(number)); }
+  QString Text(const QString& number, int column) { return list().RowText(Row(number), column); }
+  QRect RowRect(const QString& number) { return view()->visualRect(view()->model()->index(Row(number), 0)); }
+  void Select(const QString& number) { list().SelectRow(Row(number)); }
   // Changes the genome and captions outside the history, as a load would.
   void Setup(const GenomeDocument::Filler& change) { context().document.Rebuild(change); }
   const Genome& genome() { return context().document.genome(); }
@@ -137,13 +140,13 @@ void GeneListTest::rowsShowTheSixColumns() {
 
 void GeneListTest::aRewrittenRowWidensTheTypeColumnToItsText() {
   ListWorld w({{1, 0, 4}, {1, 0, 5}});
-  QTreeWidget* view = w.view();
+  QTreeView* view = w.view();
   const int before = view->columnWidth(5);
   auto* receptor = static_cast<clsReceptor*>(w.Slot(2));
   receptor->Chem = 3;
   w.context().chemicals.Names[3] = std::string(80, 'W');
   w.list().RefreshGeneRow(*receptor);
-  const QString text = w.Row(QStringLiteral("002"))->text(5);
+  const QString text = w.Text(QStringLiteral("002"), 5);
   QVERIFY(text.contains(QString(80, QLatin1Char('W'))));
   const int widened = view->columnWidth(5);
   QVERIFY(widened > before);
@@ -164,8 +167,7 @@ void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {
   QCOMPARE(w.Column(0), (QStringList{"003", "002", "000", "001", "004"}));
 
   // The first row is gene 3 (the reaction), not gene 0.
-  QTreeWidgetItem* first = w.view()->topLevelItem(0);
-  const QRect rect = w.view()->visualItemRect(first);
+  const QRect rect = w.view()->visualRect(w.view()->model()->index(0, 0));
   // A double-click starts with a press on the same row.
   QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
   QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, rect.center());
@@ -205,7 +207,7 @@ void GeneListTest::descriptionsSortByTheirCharactersNotTheirBytes() {
   // A changed caption shows, and takes its sorted place on the next rebuild.
   w.Setup([](Genome&, CaptionTable& captions) { captions.SetGeneCaption(0, 0, 1, "0 first"); });
   QCOMPARE(w.Column(0), (QStringList{"001", "000", "004", "003", "002"}));
-  QCOMPARE(w.Row("001")->text(4), QStringLiteral("0 first"));
+  QCOMPARE(w.Text(QStringLiteral("001"), 4), QStringLiteral("0 first"));
 }
 
 void GeneListTest::popUpMenuOffersTheCommandsWithEditAsDefault() {
@@ -217,7 +219,7 @@ void GeneListTest::popUpMenuOffersTheCommandsWithEditAsDefault() {
   QCOMPARE(popup->defaultAction()->text(), QStringLiteral("&Edit"));
 
   w.Select(QStringLiteral("000"));
-  QTest::mouseRelease(w.view()->viewport(), Qt::RightButton, {}, w.view()->visualItemRect(w.Row("000")).center());
+  QTest::mouseRelease(w.view()->viewport(), Qt::RightButton, {}, w.RowRect(QStringLiteral("000")).center());
   QVERIFY(popup->isVisible());
   popup->hide();
   popup->defaultAction()->trigger();
@@ -258,9 +260,9 @@ void GeneListTest::deleteRenumbersTheGenesAfterIt() {
     QCOMPARE(w.Slot(i), before[static_cast<std::size_t>(i) + 1]);
     QCOMPARE(int(w.Slot(i)->Numeric_ID), i);
   }
-  QCOMPARE(w.view()->topLevelItemCount(), 9);
-  QCOMPARE(w.Row("003")->text(4), QStringLiteral("004 caption"));  // gene 4 is now number 3
-  QVERIFY(w.Row("009") == nullptr);
+  QCOMPARE(w.list().RowCount(), 9);
+  QCOMPARE(w.Text(QStringLiteral("003"), 4), QStringLiteral("004 caption"));  // gene 4 is now number 3
+  QCOMPARE(w.Row(QStringLiteral("009")), -1);
 }
 
 void GeneListTest::deleteRefusesTheGenusAndAsksFirst() {
@@ -320,7 +322,7 @@ void GeneListTest::closingTheWindowOfADeletedGene() {
   w.Slot(2)->Generation = 42;
   w.form->Protocol().WindowOf(*deleted)->btnOk->click();
   QVERIFY(w.world.prompts.messages.size() == 1);
-  QCOMPARE(w.Row("002")->text(1), QStringLiteral(" 42"));
+  QCOMPARE(w.Text(QStringLiteral("002"), 1), QStringLiteral(" 42"));
   QVERIFY(w.context().SummaryStale);
 
   // The last gene's window: its number has no row any more.
@@ -367,7 +369,7 @@ void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
   QCOMPARE(w.world.prompts.inputPrompts, std::vector<std::string>{"Rename Gene '001 caption'"});
   QCOMPARE(w.world.prompts.inputTitles, std::vector<std::string>{"Rename Gene"});
   QCOMPARE(w.world.prompts.inputDefaults, std::vector<std::string>{"001 caption"});
-  QCOMPARE(w.Row("001")->text(4), QStringLiteral("Visual cortex"));
+  QCOMPARE(w.Text(QStringLiteral("001"), 4), QStringLiteral("Visual cortex"));
   QCOMPARE(w.captions().GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
   QVERIFY(w.context().SummaryStale);
 
@@ -378,7 +380,7 @@ void GeneListTest::renameSetsTheCaptionAndAlwaysRewritesTheRow() {
   w.form->Genes().Rename();
   QCOMPARE(w.captions().GetGeneCaption(0, 0, 0), std::string("Visual cortex"));
   QVERIFY(w.context().SummaryStale);
-  QCOMPARE(w.Row("001")->text(2), QStringLiteral("Adult"));
+  QCOMPARE(w.Text(QStringLiteral("001"), 2), QStringLiteral("Adult"));
   QVERIFY(w.world.prompts.messages.empty());
 }
 
@@ -401,8 +403,8 @@ void GeneListTest::renameSaysWhyWhenTheCaptionTableIsFull() {
   QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneCommandText::RenameTableFull()});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
   QVERIFY(w.world.prompts.inputPrompts.empty());  // no name asked for that cannot be kept
-  QCOMPARE(w.Row("002")->text(2), QStringLiteral("Adult"));
-  QCOMPARE(w.Row("002")->text(4), QString::fromLatin1(CaptionTable::NoCaption));
+  QCOMPARE(w.Text(QStringLiteral("002"), 2), QStringLiteral("Adult"));
+  QCOMPARE(w.Text(QStringLiteral("002"), 4), QString::fromLatin1(CaptionTable::NoCaption));
 
   // A gene whose key has its entry is renamed as ever.
   w.world.prompts.messages.clear();
@@ -451,8 +453,8 @@ void GeneListTest::newGeneDialogCreatesGenesOfTheChosenKind() {
   Gene* created = w.Slot(2);
   QCOMPARE(int(created->ID), 1);
   QVERIFY(w.IsOpen(created));
-  QCOMPARE(w.Row("002")->text(4), QStringLiteral("001 Second lobe - Brain Lobe"));
-  QCOMPARE(w.view()->topLevelItemCount(), 3);
+  QCOMPARE(w.Text(QStringLiteral("002"), 4), QStringLiteral("001 Second lobe - Brain Lobe"));
+  QCOMPARE(w.list().RowCount(), 3);
   QVERIFY(w.context().SummaryStale);
   QCOMPARE(w.form->StatusPanels()->Panel2Text(), Q(StatusTexts::SpaceRemaining(w.genome().SerialisedLength())));
   QVERIFY(dialog->isVisible());
@@ -483,7 +485,7 @@ void GeneListTest::newGeneDialogRefusesTheGenusAndSurvivesACancelledName() {
   dialog->findChild<QPushButton*>(QStringLiteral("btnCreateAndClose"))->click();
   QCOMPARE(w.world.prompts.inputPrompts.size(), std::size_t{1});
   QCOMPARE(w.genome().GeneCount, std::int16_t{1});
-  QCOMPARE(w.view()->topLevelItemCount(), 1);
+  QCOMPARE(w.list().RowCount(), 1);
   QVERIFY(w.form->Genes().NewGeneDialog() == dialog);
   QVERIFY(dialog->isVisible());
 

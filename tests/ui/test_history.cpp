@@ -65,10 +65,10 @@ struct HistoryWorld {
   const Gene* Slot(int i) { return document().genome().Slot(i); }
 
   void Select(int slot) {
-    QTreeWidget* view = form->GeneList()->GeneListListView();
+    GeneListPage* view = form->GeneList();
     const QString key = QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'));
-    for (int i = 0; i < view->topLevelItemCount(); ++i) {
-      if (view->topLevelItem(i)->text(0) == key) view->setCurrentItem(view->topLevelItem(i));
+    for (int i = 0; i < view->RowCount(); ++i) {
+      if (view->RowText(i, 0) == key) view->SelectRow(i);
     }
   }
 
@@ -254,7 +254,7 @@ void HistoryTest::deletingAndUndoingRestoresTheGeneItsCaptionAndItsWindow() {
   QCOMPARE(int(after->Numeric_ID), 9);
   QCOMPARE(captions.GetGeneCaption(0, 0, 0), std::string("first lobe"));
   QCOMPARE(captions.GetGeneNotes(0, 0, 0), std::string("{\\rtf1 lobe notes}"));
-  QCOMPARE(w.form->GeneList()->GeneListListView()->topLevelItemCount(), count);
+  QCOMPARE(w.form->GeneList()->RowCount(), count);
 
   // The window kept working: its header edit reaches the restored gene.
   GeneEditWindow* window = w.protocol().WindowOf(*lobe);
@@ -276,7 +276,7 @@ void HistoryTest::undoingANewGeneClosesItsWindow() {
   w.world.Trigger("gappeUndo");
   QCOMPARE(int(w.document().genome().GeneCount), count);
   QCOMPARE(w.form->Protocol().OpenWindowCount(), 0);
-  QCOMPARE(w.form->GeneList()->GeneListListView()->topLevelItemCount(), count);
+  QCOMPARE(w.form->GeneList()->RowCount(), count);
   // Redo brings the gene back (its window stays closed); a new step then
   // forgets nothing still shown.
   w.world.Trigger("gappeRedo");

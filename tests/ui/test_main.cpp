@@ -158,7 +158,7 @@ void MainWindowTest::startupLeavesAnEmptyDocumentAndFilledPages() {
   QCOMPARE(form.StatusPanels()->Panel1Text(), QStringLiteral("No genome loaded"));
   QCOMPARE(form.StatusPanels()->Panel2Text(), QStringLiteral("No slider data"));
   QCOMPARE(form.StatusPanels()->Panel3Text(), QStringLiteral("Press F1 for help"));
-  QCOMPARE(form.GeneList()->GeneListListView()->topLevelItemCount(), 0);
+  QCOMPARE(form.GeneList()->RowCount(), 0);
   QCOMPARE(form.Genotype()->GeneticSummaryLabel()->text(), QStringLiteral("No Genome Loaded"));
   QCOMPARE(form.Genotype()->BrainLobeSummaryLabel()->text(), QStringLiteral("No Genome Loaded"));
   QVERIFY(!form.findChild<QLabel*>(QStringLiteral("VersionLabel"))->text().isEmpty());
@@ -269,9 +269,9 @@ void MainWindowTest::aGenomeLoadedBeforeTheListIsBuiltIsCountedAndListed() {
 
   // Built now, the list shows the genome as it is.
   form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
-  QCOMPARE(form.GeneList()->GeneListListView()->topLevelItemCount(), genes);
+  QCOMPARE(form.GeneList()->RowCount(), genes);
   world.context().document.RemoveGene(genes - 1);
-  QCOMPARE(form.GeneList()->GeneListListView()->topLevelItemCount(), genes - 1);
+  QCOMPARE(form.GeneList()->RowCount(), genes - 1);
 }
 
 void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
@@ -281,9 +281,13 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndSeparators() {
   const QList<QPair<QString, QStringList>> expected{
       {QStringLiteral("&File"),
        {QStringLiteral("New Genome"), QStringLiteral("Load Genome\tCtrl+O"), QStringLiteral("Save Genome"),
-        QStringLiteral("Save Genome As\tCtrl+S"), QStringLiteral("-"), QStringLiteral("Recent Genomes"),
+        QStringLiteral("Save Genome As\tCtrl+S"), QStringLiteral("Compare with\u2026"), QStringLiteral("-"),
+        QStringLiteral("Recent Genomes"),
         QStringLiteral("-"), QStringLiteral("Quit\tCtrl+X")}},
-      {QStringLiteral("Edit"), {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y")}},
+      {QStringLiteral("Edit"),
+       {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"), QStringLiteral("-"),
+        QStringLiteral("Cu&t\tShift+Del"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+        QStringLiteral("D&uplicate\tCtrl+D"), QStringLiteral("-"), QStringLiteral("Select All"), QStringLiteral("&Find Gene\tCtrl+F")}},
       {QStringLiteral("Advanced"),
        {QStringLiteral("Make species caption file"), QStringLiteral("-"), QStringLiteral("Save Pose Descriptions\tCtrl+P"),
         QStringLiteral("Reset Pose Names"), QStringLiteral("-"), QStringLiteral("Save Chemical List\tCtrl+N"),

@@ -283,7 +283,7 @@ void RecoveryTest::crashImageFollowsTheUnsavedGenome() {
   QVERIFY(!path.empty());
   QVERIFY(CrashCopy::Pending().empty());
   ChangeSomething(world);
-  List(world)->setCurrentItem(List(world)->topLevelItem(5));
+  Page(world)->SelectRow(5);
   world.prompts.answers = {Answer::Yes};
   form.Genes().Delete();
   const std::vector<std::uint8_t> pending = CrashCopy::Pending();

@@ -1,6 +1,6 @@
 #include "CaptionsCommand.h"
 
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
 #include "genome/CaptionFile.h"

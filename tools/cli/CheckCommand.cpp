@@ -5,7 +5,7 @@
 #include "GeneArguments.h"
 #include "GeneLabels.h"
 #include "GenomeCheck.h"
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
 #include "genome/CaptionTable.h"

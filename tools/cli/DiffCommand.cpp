@@ -2,9 +2,9 @@
 
 #include "GeneArguments.h"
 #include "GeneLabels.h"
-#include "GenomeDiff.h"
+#include "analysis/GenomeDiff.h"
 #include "GenomeFileLoader.h"
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "genome/Genome.h"
 
@@ -50,8 +50,7 @@ std::string DiffCommand::Text(const GenomeDiff& diff) {
     if (gene.moved) text += ", in slot " + SlotText(gene.b.slot) + " of B";
     std::string members;
     for (const auto& member : gene.members) {
-      members += (members.empty() ? ": " : ", ") + member.a.name + " " + member.a.ShortText() + " -> " +
-                 member.b.ShortText();
+      members += (members.empty() ? ": " : ", ") + member.Text();
     }
     text += members + "\n";
   }

@@ -2,9 +2,11 @@
 
 #include "Command.h"
 
-namespace tessaly::cli {
-
+namespace tessaly {
 struct GenomeDiff;
+}
+
+namespace tessaly::cli {
 
 // tessaly-cli diff [--json] A.gen B.gen: the genes that tell two genomes
 // apart. Exit 0 when they hold the same genes, 1 when they differ, 2 when

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "GenomeFileLoader.h"
-#include "JsonWriter.h"
-#include "MemberValues.h"
+#include "genome/JsonWriter.h"
+#include "genome/MemberValues.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
@@ -141,24 +141,8 @@ std::string DumpCommand::JsonText(Genome& genome, const StderrPrompts& prompts) 
   json.Key("genes");
   json.BeginArray();
   for (int i = 0; i < genome.GeneCount; ++i) {
-    Gene& gene = *genome.Slot(i);
-    const GeneKind* kind = GeneTypeRegistry::Find(gene.GeneType, gene.GeneSubType);
     json.BeginObject();
-    json.Field("slot", gene.Numeric_ID);
-    json.Field("type", gene.GeneType);
-    json.Field("subtype", gene.GeneSubType);
-    json.Field("kind", kind != nullptr ? kind->displayName : "");
-    json.Field("ID", gene.ID);
-    json.Field("Generation", gene.Generation);
-    json.Field("SwitchOn", gene.SwitchOn);
-    json.Field("Mutability", gene.Mutability);
-    json.Key("members");
-    json.BeginObject();
-    for (const MemberValue& member : PayloadValues(gene)) {
-      json.Key(member.name);
-      member.WriteJson(json);
-    }
-    json.EndObject();
+    WriteGeneFields(json, *genome.Slot(i));
     json.EndObject();
   }
   json.EndArray();

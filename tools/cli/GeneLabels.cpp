@@ -1,6 +1,6 @@
 #include "GeneLabels.h"
 
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "app/Formatting.h"
 #include "genome/GeneTypeRegistry.h"
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace tessaly::cli {
-
+namespace tessaly {
 class JsonWriter;
+}
+
+namespace tessaly::cli {
 
 // How the command-line reports name a gene: its slot as the gene list shows
 // it ("007") and its kind ("Brain Lobe", or "unknown kind").

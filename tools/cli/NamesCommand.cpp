@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
 #include "names/NameListFile.h"

@@ -24,7 +24,14 @@
 #include "genes/brain/frmSVRule.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneCommands.h"
+#include "genes/biochemistry/clsReceptor.h"
+#include "genome/CompareWindow.h"
+#include "genome/GeneListPage.h"
+#include "genome/GeneTypeRegistry.h"
+#include "genome/Genome.h"
 #include "genome/NewGeneForm.h"
+#include "names/ChemicalPage.h"
+#include "names/NameListView.h"
 #include "link/LinkCommandRunner.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
@@ -54,6 +61,14 @@ ExtraWindow Modal(const char* name, std::function<void(Gallery&)> open) {
           }};
 }
 
+// The main window on a page in a state of its own.
+ExtraWindow MainPage(const char* name, std::function<int(Gallery&)> prepare, std::function<void(Gallery&)> restore) {
+  return {name, [prepare = std::move(prepare), restore = std::move(restore)](Gallery& gallery, const char* picture) {
+            gallery.ShootMainPage(
+                QString::fromLatin1(picture), [&] { return prepare(gallery); }, [&] { restore(gallery); });
+          }};
+}
+
 }  // namespace
 
 const std::vector<ExtraWindow>& ExtraWindows() {
@@ -76,6 +91,47 @@ const std::vector<ExtraWindow>& ExtraWindows() {
                [](Gallery& g) -> QWidget* {
                  g.form().Genes().New();
                  return g.form().findChild<NewGeneForm*>();
+               }),
+      // The gene list filtered, with several genes selected.
+      MainPage(
+          "gene-filter",
+          [](Gallery& g) {
+            GeneListPage& list = *g.form().GeneList();
+            list.SetFilterText(QStringLiteral("lobe"));
+            list.SelectSlots({1, 2, 4});
+            return int(TessalyForm::GeneEditorIndex);
+          },
+          [](Gallery& g) { g.form().GeneList()->SetFilterText(QString()); }),
+      // "Used by" for a chemical the sample's genes name.
+      MainPage(
+          "chemical-used-by",
+          [](Gallery& g) {
+            ChemicalPage& page = *g.form().Chemicals();
+            NameListView* view = page.ChemicalListView();
+            view->setCurrentItem(view->topLevelItem(g.BusiestChemical()));
+            return int(TessalyForm::BiochemistryIndex);
+          },
+          [](Gallery&) {}),
+      // The open genome beside a changed copy of itself.
+      Modeless("compare",
+               [](Gallery& g) -> QWidget* {
+                 const Genome& genome = g.context().document.genome();
+                 auto other = std::make_unique<Genome>();
+                 for (int i = 0; i < genome.GeneCount; ++i) other->AddGene(genome.Slot(i)->Clone());
+                 if (other->GeneCount > 5) other->TakeGene(5);
+                 for (int i = 0; i < other->GeneCount; ++i) {
+                   if (auto* receptor = dynamic_cast<clsReceptor*>(other->Slot(i))) {
+                     receptor->Chem = static_cast<std::uint8_t>(receptor->Chem + 1);
+                     receptor->Gain = 10;
+                     break;
+                   }
+                 }
+                 other->AddGene(GeneTypeRegistry::MakeGene(2, 0))->ID = 200;
+                 auto* window = new CompareWindow(g.context(), g.form().Genes(), std::move(other),
+                                                  g.context().document.captions(), QStringLiteral("other.gen"),
+                                                  &g.form());
+                 window->show();
+                 return window;
                }),
       Modeless("about", [](Gallery& g) -> QWidget* { return AboutForm::ShowAbout(&g.form()); }),
       Modeless("help",

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/ChemicalUse.h"
 #include "app/AppContext.h"
 #include "app/TessalyForm.h"
 #include "genome/EditorProtocol.h"
@@ -122,6 +123,19 @@ Gallery::Gallery(TessalyForm& form, std::filesystem::path outDirectory)
     : form_(form), out_(std::move(outDirectory)) {}
 
 AppContext& Gallery::context() { return form_.context(); }
+
+int Gallery::BusiestChemical() {
+  int busiest = 1;
+  std::size_t most = 0;
+  for (int chemical = 1; chemical < 256; ++chemical) {
+    const std::size_t uses = FindChemicalUses(context().document.genome(), chemical).size();
+    if (uses > most) {
+      most = uses;
+      busiest = chemical;
+    }
+  }
+  return busiest;
+}
 
 void Gallery::Fail(const QString& what) {
   std::fprintf(stderr, "gallery: FAILED: %s\n", qPrintable(what));
@@ -278,6 +292,17 @@ void Gallery::ShootModeless(const QString& name, const std::function<QWidget*()>
     return;
   }
   window->close();
+}
+
+void Gallery::ShootMainPage(const QString& name, const std::function<int()>& prepare,
+                            const std::function<void()>& restore) {
+  QTabWidget* tabs = form_.SSTab1();
+  const int shown = tabs->currentIndex();
+  tabs->setCurrentIndex(prepare());
+  Settle(form_);
+  Save(form_, name + QStringLiteral(".png"));
+  if (restore) restore();
+  tabs->setCurrentIndex(shown);
 }
 
 void Gallery::ShootModal(const QString& name, const std::function<void()>& open) {

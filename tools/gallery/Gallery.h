@@ -42,6 +42,9 @@ class Gallery {
   // A modal window that `open` runs (and that would block until closed):
   // its picture is taken once it shows, then it is cancelled.
   void ShootModal(const QString& name, const std::function<void()>& open);
+  // The main window on one page as `prepare` leaves it (which returns the
+  // page), one picture; then `restore` puts things back.
+  void ShootMainPage(const QString& name, const std::function<int()>& prepare, const std::function<void()>& restore);
 
   TessalyForm& form() { return form_; }
   AppContext& context();
@@ -50,6 +53,8 @@ class Gallery {
   // The first gene of the genome whose notes are not empty, else the first
   // gene; nullptr (a failure told) when the genome is empty.
   const Gene* GeneWithNotes();
+  // The chemical the most genes of the genome name.
+  int BusiestChemical();
 
   void Fail(const QString& what);
   int failures() const { return failures_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/GeneticBreakdown.h"
+#include "genome/GeneListModel.h"
 #include "genome/GenomeDocument.h"
 #include "link/LinkTransport.h"
 #include "names/ChemicalNameList.h"
@@ -39,7 +40,10 @@ class AppContext {
         settings(std::move(settings)),
         installRegistry(std::move(installRegistry)),
         registry(*this->settings, *this->installRegistry),
-        AppDirectory(std::move(appDirectory)) {}
+        AppDirectory(std::move(appDirectory)) {
+    document.GeneList().SetDetailNames({[this](int chemical) { return chemicals.Name(chemical); },
+                                        [this](int pose) { return poses.Name(pose); }});
+  }
 
   UserPrompts& prompts;
   std::unique_ptr<SettingsStore> settings;

@@ -155,6 +155,17 @@ void GenomeFileOpener::OpenDropped(const QStringList& paths) {
   Open(paths.front());
 }
 
+void GenomeFileOpener::PasteDropped(const QStringList& paths) {
+  if (paths.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(paths.mid(1))));
+  const std::string text = PathTextFromQString(paths.front());
+  const std::string problem = GenomeFileCheck::ProblemWith(text);
+  if (!problem.empty()) {
+    context_.prompts.ShowError(problem);
+    return;
+  }
+  pasteGenesFrom(text);
+}
+
 bool GenomeFileOpener::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &window_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
@@ -178,7 +189,11 @@ bool GenomeFileOpener::eventFilter(QObject* watched, QEvent* event) {
       drop->acceptProposedAction();
       // The questions and messages of the load come after the drop has
       // finished, so the program the file came from is not kept waiting.
-      QTimer::singleShot(0, this, [this, paths] { OpenDropped(paths); });
+      if ((drop->modifiers() & Qt::ControlModifier) != 0 && pasteGenesFrom) {
+        QTimer::singleShot(0, this, [this, paths] { PasteDropped(paths); });
+      } else {
+        QTimer::singleShot(0, this, [this, paths] { OpenDropped(paths); });
+      }
       return true;
     }
     default:

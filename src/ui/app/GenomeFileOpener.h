@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ class GenomeFileOpener : public QObject {
   void PutOffArguments(const QStringList& arguments);
   // Checks the path and loads it; true when it was read.
   bool Open(const QString& path);
+  // A file dropped with Ctrl held: its genes go into the open genome.
+  std::function<void(const std::string&)> pasteGenesFrom;
 
   // "Recent Genomes": the last eight genomes opened or saved.
   QMenu* RecentMenu() const { return recentMenu_; }
@@ -46,6 +49,7 @@ class GenomeFileOpener : public QObject {
   void FillRecentMenu();
   void OpenRecent(const std::string& path);
   void OpenDropped(const QStringList& paths);
+  void PasteDropped(const QStringList& paths);
 
   AppContext& context_;
   GenomeCommands& commands_;

@@ -25,6 +25,7 @@
 #include "app/UserPrompts.h"
 #include "app/VersionText.h"
 #include "genome/CaptionStore.h"
+#include "genome/CompareWindow.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"
 #include "genome/GeneCommands.h"
@@ -34,6 +35,7 @@
 #include "link/ExportPage.h"
 #include "link/LinkTexts.h"
 #include "names/ChemicalPage.h"
+#include "names/ChemicalUsePanel.h"
 #include "names/PosePage.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
@@ -93,6 +95,10 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
   export_->commitOpenWindows = [this] { protocol_->CommitOpenWindows(); };
   BuildDeferredPages();
   opener_ = new GenomeFileOpener(context_, *document_, *this);
+  opener_->pasteGenesFrom = [this](const std::string& path) {
+    ShowGeneList();
+    genes_->PasteFromFile(path);
+  };
   recovery_ = new RecoveryKeeper(context_, *document_, RecoveryKeeper::DefaultDirectory(), this);
   recovery_->uncommittedValues = [this](const Gene& gene) { return protocol_->UncommittedValues(gene); };
   document_->savingTo = [this](const std::string& path) { recovery_->Saving(path); };
@@ -161,8 +167,11 @@ void TessalyForm::BuildDeferredPages() {
     auto* page = static_cast<GenotypePage*>(contents);
     if (context_.SummaryStale) page->RecomputeGeneticSummary();
   });
-  chemicals_->built = fitted([](QWidget* contents) {
+  chemicals_->built = fitted([this](QWidget* contents) {
     auto* page = static_cast<ChemicalPage*>(contents);
+    connect(page->UsedBy(), &ChemicalUsePanel::openGeneRequested, this, [this](int slot) {
+      if (const Gene* gene = context_.document.genome().Slot(slot)) protocol_->OpenView(*gene);
+    });
     page->FillChemicalListView();
     page->ShowChemicalCount();
   });
@@ -184,6 +193,11 @@ void TessalyForm::CountGeneticSummary() {
 }
 
 GeneListPage* TessalyForm::GeneList() const { return geneList_->ContentsAs<GeneListPage>(); }
+
+GeneListPage& TessalyForm::ShowGeneList() {
+  tabs_->setCurrentIndex(GeneEditorIndex);
+  return *GeneList();
+}
 GenotypePage* TessalyForm::Genotype() const { return genotype_->ContentsAs<GenotypePage>(); }
 ChemicalPage* TessalyForm::Chemicals() const { return chemicals_->ContentsAs<ChemicalPage>(); }
 PosePage* TessalyForm::Poses() const { return poses_->ContentsAs<PosePage>(); }
@@ -206,6 +220,8 @@ void TessalyForm::BuildMenus() {
   add(file, "gappfSaveGenome", "Save Genome", none, [this] { SaveGenomeCommand(true); });
   add(file, "gappfSaveGenomeAs", "Save Genome As", QKeySequence(Qt::CTRL | Qt::Key_S),
       [this] { SaveGenomeCommand(false); });
+  add(file, "gappfCompareWith", "Compare with", none, [this] { CompareWithGenome(); })
+      ->setText(QStringLiteral("Compare with\u2026"));
   file->addSeparator();
   file->addMenu(opener_->RecentMenu());
   file->addSeparator();
@@ -223,6 +239,23 @@ void TessalyForm::BuildMenus() {
   redo->setObjectName(QStringLiteral("gappeRedo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(redo);
+  edit->addSeparator();
+  // The gene clipboard works on the "Gene Editor" page only: elsewhere the
+  // keys would change genes the user cannot see.
+  QList<QAction*> geneActions{
+      add(edit, "gappeCut", "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { genes_->Cut(); }),
+      add(edit, "gappeCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { genes_->Copy(); }),
+      add(edit, "gappePaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { genes_->Paste(); }),
+      add(edit, "gappeDuplicate", "D&uplicate", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { genes_->Duplicate(); })};
+  const auto enableGeneActions = [geneActions](int page) {
+    for (QAction* action : geneActions) action->setEnabled(page == GeneEditorIndex);
+  };
+  enableGeneActions(tabs_->currentIndex());
+  connect(tabs_, &QTabWidget::currentChanged, this, enableGeneActions);
+  edit->addSeparator();
+  // No Ctrl+A: it closes all gene windows.
+  add(edit, "gappeSelectAll", "Select All", none, [this] { ShowGeneList().SelectAll(); });
+  add(edit, "gappeFindGene", "&Find Gene", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ShowGeneList().FocusFilter(); });
 
   QMenu* advanced = menuBar()->addMenu(QStringLiteral("Advanced"));
   advanced->setObjectName(QStringLiteral("gappAdvanced"));
@@ -325,6 +358,20 @@ void TessalyForm::MakeSpeciesCaptionFile() {
 }
 
 frmChromosomeMap* TessalyForm::ChromosomeMap() const { return chromosomeMap_; }
+
+CompareWindow* TessalyForm::Comparison() const { return compareWindow_; }
+
+void TessalyForm::CompareWithGenome() {
+  FileDialogRequest request;
+  request.initialDirectory = document_->InitialDirectory();
+  request.defaultExtension = DocumentText::GenomeExtension;
+  request.filter = DocumentText::GenomeFilter;
+  request.title = ShellText::CompareTitle;
+  request.flags = DocumentText::OpenFlags;
+  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
+  if (choice.fileName.empty() || choice.fileTitle.empty()) return;
+  compareWindow_ = CompareWindow::Open(context_, *genes_, choice.fileName, this);
+}
 
 void TessalyForm::PlotChromosomeMap() {
   if (context_.document.genome().GeneCount == 0) {

@@ -16,6 +16,7 @@ namespace tessaly {
 
 class AppContext;
 class ChemicalPage;
+class CompareWindow;
 class CoverPage;
 class DeferredPage;
 class EditorProtocol;
@@ -55,12 +56,16 @@ class TessalyForm : public QMainWindow, public EditorHost {
   CoverPage* Cover() const { return cover_; }
   // These pages are built when first shown; asking for one builds it.
   GeneListPage* GeneList() const;
+  // Brings the "Gene Editor" page to the front.
+  GeneListPage& ShowGeneList();
   GenotypePage* Genotype() const;
   ChemicalPage* Chemicals() const;
   PosePage* Poses() const;
   ExportPage* Export() const { return export_; }
   // The open "Chromosome Map" window, or nullptr.
   frmChromosomeMap* ChromosomeMap() const;
+  // The comparison window opened last, while it is open.
+  CompareWindow* Comparison() const;
   // The open "Brain Map" window, or nullptr.
   frmBrainMap* BrainMap() const;
   EditorProtocol& Protocol() { return *protocol_; }
@@ -99,6 +104,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   void StorePlacement();
   void MakeSpeciesCaptionFile();
   void PlotChromosomeMap();
+  // "Compare with…": another genome file beside the open genome.
+  void CompareWithGenome();
   void PlotBrainMap();
 
   AppContext& context_;
@@ -116,6 +123,7 @@ class TessalyForm : public QMainWindow, public EditorHost {
   GenomeFileOpener* opener_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   QPointer<frmChromosomeMap> chromosomeMap_;
+  QPointer<CompareWindow> compareWindow_;
   QPointer<frmBrainMap> brainMap_;
 };
 
@@ -125,6 +133,7 @@ inline constexpr const char* ChemicalListChanged = "The Chemical list has change
 inline constexpr const char* PoseListChanged = "The Pose list has changed. Save changes?";
 inline constexpr const char* ScriptListChanged = "The macro script list has changed. Save changes?";
 inline constexpr const char* NotEnoughGenesForMap = "Not enough genes to plot chromosome map";
+inline constexpr const char* CompareTitle = "Compare with Genome File";
 inline constexpr const char* NotEnoughGenesForBrainMap = "Not enough genes to plot brain map";
 }  // namespace ShellText
 

@@ -1,7 +1,9 @@
 #include "genome/GeneCommands.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/Formatting.h"
@@ -9,7 +11,10 @@
 #include "genome/CaptionTable.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
+#include "genome/GeneClipboard.h"
 #include "genome/GeneListPage.h"
+#include "genome/GenomeFile.h"
+#include "genome/CaptionStore.h"
 #include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/NewGeneForm.h"
@@ -26,17 +31,37 @@ GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, std::f
       dialogParent_(dialogParent) {}
 
 void GeneCommands::Edit() {
-  const Gene* gene = context_.document.genome().Slot(geneList_().SelectedGeneIndex());
+  const GeneListPage& list = geneList_();
+  const Genome& genome = context_.document.genome();
+  const Gene* gene = genome.Slot(list.SelectedGeneIndex());
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
     return;
   }
+  std::vector<int> indexes = list.SelectedGeneIndexes();
+  if (indexes.size() <= 1) {
+    protocol_.OpenView(*gene);
+    return;
+  }
+  if (indexes.size() > GeneCommandText::WindowsOpenedUnasked) {
+    const int answer = context_.prompts.AskUser(GeneCommandText::OpenManyWindows(indexes.size()), MessageCode::Ask);
+    if (answer == Answer::Cancel) return;
+    if (answer != Answer::Yes) indexes.resize(GeneCommandText::WindowsOpenedUnasked);
+  }
+  for (int slot : indexes) protocol_.OpenView(*genome.Slot(slot));
+  // The current gene's window ends on top.
   protocol_.OpenView(*gene);
 }
 
 void GeneCommands::Delete() {
-  const int index = geneList_().SelectedGeneIndex();
+  const GeneListPage& list = geneList_();
   GenomeDocument& document = context_.document;
+  const std::vector<int> selected = list.SelectedGeneIndexes();
+  if (selected.size() > 1) {
+    DeleteMany(selected);
+    return;
+  }
+  const int index = list.SelectedGeneIndex();
   const Gene* gene = document.genome().Slot(index);
   if (gene == nullptr) {
     context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
@@ -53,6 +78,32 @@ void GeneCommands::Delete() {
   // Its editor window, if open, stays open and still refers to it; the
   // history keeps the gene, so undoing the delete puts it back.
   document.RemoveGene(index);
+}
+
+void GeneCommands::DeleteMany(const std::vector<int>& selected) {
+  GenomeDocument& document = context_.document;
+  std::vector<int> indexes;
+  bool genus = false;
+  for (int slot : selected) {
+    if (IsKind<clsSpecies>(*document.genome().Slot(slot))) {
+      genus = true;
+    } else {
+      indexes.push_back(slot);
+    }
+  }
+  // The genus gene stays; the others go if the user agrees.
+  if (genus) context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+  if (indexes.empty()) return;
+  std::string question;
+  if (indexes.size() == 1) {
+    const Gene& gene = *document.genome().Slot(indexes.front());
+    question = "Permanently delete gene '" +
+               document.captions().GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID) + "'?";
+  } else {
+    question = GeneCommandText::DeleteManyQuestion(indexes.size());
+  }
+  if (context_.prompts.AskUser(question, MessageCode::Ask) != Answer::Yes) return;
+  document.RemoveGenes(indexes);
 }
 
 void GeneCommands::Rename() {
@@ -120,6 +171,91 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
   return true;
 }
 
+std::vector<int> GeneCommands::SelectionOrWarn() {
+  std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  if (selected.empty()) context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+  return selected;
+}
+
+void GeneCommands::Copy() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  const GenomeDocument& document = context_.document;
+  // What the windows show is what is copied.
+  protocol_.CommitOpenWindows();
+  GeneClipboard::Put(GeneTransfer::Copy(document.genome(), document.captions(), selected));
+}
+
+void GeneCommands::Cut() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  Copy();
+  GenomeDocument& document = context_.document;
+  std::vector<int> removed;
+  for (int slot : selected) {
+    if (IsKind<clsSpecies>(*document.genome().Slot(slot))) {
+      context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+    } else {
+      removed.push_back(slot);
+    }
+  }
+  // Undoable, and on the clipboard: nothing to ask.
+  if (!removed.empty()) document.RemoveGenes(removed, QStringLiteral("Cut %1 Genes"));
+}
+
+void GeneCommands::Paste() {
+  GeneTransfer::Decoded taken = GeneClipboard::Take();
+  if (!taken.ok) {
+    context_.prompts.ShowWarning(taken.error);
+    return;
+  }
+  const std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  PasteGenes(std::move(taken.genes), selected.empty() ? -1 : selected.back(), "Paste");
+}
+
+void GeneCommands::Duplicate() {
+  const std::vector<int> selected = SelectionOrWarn();
+  if (selected.empty()) return;
+  protocol_.CommitOpenWindows();
+  const GenomeDocument& document = context_.document;
+  PasteGenes(GeneTransfer::Copy(document.genome(), document.captions(), selected), selected.back(), "Duplicate");
+}
+
+void GeneCommands::PasteFromFile(const std::string& path) {
+  auto genome = std::make_unique<Genome>();
+  const GenomeFile::LoadResult loaded = GenomeFile::Load(path, *genome);
+  context_.prompts.Show(loaded.messages);
+  if (loaded.status == GenomeFile::LoadStatus::NotLoaded) return;
+  CaptionTable captions;
+  CaptionStore store(captions, *genome, context_.prompts);
+  store.appDirectory = context_.AppDirectory;
+  store.LoadGenomeCaptions(path);
+  std::vector<int> every(static_cast<std::size_t>(genome->GeneCount));
+  for (int i = 0; i < genome->GeneCount; ++i) every[static_cast<std::size_t>(i)] = i;
+  const std::vector<int> selected = geneList_().SelectedGeneIndexes();
+  PasteGenes(GeneTransfer::Copy(*genome, captions, every), selected.empty() ? -1 : selected.back(), "Paste");
+}
+
+bool GeneCommands::PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, const char* verb) {
+  GenomeDocument& document = context_.document;
+  GeneTransfer::PastePlan plan = GeneTransfer::PlanPaste(document.genome(), document.captions(), std::move(genes));
+  if (plan.genusLeftOut) context_.prompts.ShowWarning(GeneCommandText::CannotCreateGenus);
+  if (!plan.ok) {
+    context_.prompts.ShowError(plan.error);
+    return false;
+  }
+  if (plan.genes.empty()) return false;
+  const int count = static_cast<int>(plan.genes.size());
+  const int first = afterSlot < 0 ? document.genome().GeneCount : afterSlot + 1;
+  const QString text = count == 1 ? QStringLiteral("%1 Gene").arg(QLatin1String(verb))
+                                  : QStringLiteral("%1 %2 Genes").arg(QLatin1String(verb)).arg(count);
+  if (!document.InsertGenes(first, std::move(plan.genes), text)) return false;
+  std::vector<int> pasted;
+  for (int i = 0; i < count; ++i) pasted.push_back(first + i);
+  geneList_().SelectSlots(pasted);
+  return true;
+}
+
 NewGeneForm* GeneCommands::NewGeneDialog() const { return newGeneForm_; }
 
 void GeneCommands::CloseNewGeneDialog() {
@@ -127,6 +263,15 @@ void GeneCommands::CloseNewGeneDialog() {
   NewGeneForm* form = newGeneForm_;
   newGeneForm_ = nullptr;
   form->close();
+}
+
+std::string GeneCommandText::OpenManyWindows(std::size_t count) {
+  return "Open " + std::to_string(count) + " gene windows? No opens the first " +
+         std::to_string(WindowsOpenedUnasked) + ".";
+}
+
+std::string GeneCommandText::DeleteManyQuestion(std::size_t count) {
+  return "Permanently delete " + std::to_string(count) + " genes?";
 }
 
 std::string GeneCommandText::RenameTableFull() {

@@ -5,79 +5,26 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
-#include "genome/CaptionTable.h"
-#include "genome/GeneDescription.h"
-#include "genome/GeneVocabulary.h"
+#include "genome/GeneListModel.h"
+#include "genome/GeneListProxy.h"
 
 namespace tessaly {
-
-namespace {
-
-std::string SexText(std::uint8_t mutability) {
-  if ((mutability & MutabilityBit::MaleOnly) != 0) return "m";
-  if ((mutability & MutabilityBit::FemaleOnly) != 0) return "f";
-  return "-";
-}
-
-constexpr int DescriptionColumn = 4;
-
-}  // namespace
-
-// A gene's row. Its "Description" is the caption in the caption table,
-// converted only when the view asks for it: captions may be up to 64 KB
-// each, and a copy of every one in each row would double what the table
-// holds.
-class GeneRow : public QTreeWidgetItem {
- public:
-  explicit GeneRow(const CaptionTable& captions) : captions_(captions) {}
-
-  void SetKey(int type, int subtype, int id) {
-    type_ = type;
-    subtype_ = subtype;
-    id_ = id;
-    emitDataChanged();
-  }
-
-  QVariant data(int column, int role) const override {
-    if (column == DescriptionColumn && (role == Qt::DisplayRole || role == Qt::EditRole)) return FromAnsi(Caption());
-    return QTreeWidgetItem::data(column, role);
-  }
-
-  bool operator<(const QTreeWidgetItem& other) const override {
-    const auto* row = dynamic_cast<const GeneRow*>(&other);
-    const QTreeWidget* view = treeWidget();
-    if (row == nullptr || view == nullptr || view->sortColumn() != DescriptionColumn) {
-      return QTreeWidgetItem::operator<(other);
-    }
-    return CompareAnsi(Caption(), row->Caption()) < 0;
-  }
-
- private:
-  const std::string& Caption() const {
-    static const std::string none = CaptionTable::NoCaption;
-    const int entry = captions_.Find(type_, subtype_, id_);
-    return entry < 0 ? none : captions_.At(entry).caption;
-  }
-
-  const CaptionTable& captions_;
-  int type_ = 0;
-  int subtype_ = 0;
-  int id_ = 0;
-};
 
 namespace {
 
@@ -114,17 +61,41 @@ class CaptionDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+QString GeneListText::ShownCount(int shown, int total) {
+  return QStringLiteral("%1 of %2 genes shown").arg(shown).arg(total);
+}
+
 GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), list_(new QTreeWidget(this)), popup_(new QMenu(this)) {
+    : QWidget(parent),
+      context_(context),
+      genes_(context.document.GeneList()),
+      proxy_(new GeneListProxy(genes_, this)),
+      filter_(new QLineEdit(this)),
+      shownCount_(new QLabel(this)),
+      list_(new QTreeView(this)),
+      popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("GeneEditorPage"));
+  filter_->setObjectName(QStringLiteral("GeneFilterField"));
+  filter_->setPlaceholderText(QStringLiteral("Filter by number, caption or type (Ctrl+F)"));
+  filter_->setClearButtonEnabled(true);
+  filter_->installEventFilter(this);
+  connect(filter_, &QLineEdit::textChanged, this, &GeneListPage::SetFilterText);
+  shownCount_->setObjectName(QStringLiteral("GenesShownLabel"));
+  shownCount_->hide();
+
   list_->setObjectName(QStringLiteral("GeneListListView"));
-  list_->setColumnCount(ColumnCount);
-  list_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Gen #"), QStringLiteral("Switch On"),
-                          QStringLiteral("Sex"), QStringLiteral("Description"), QStringLiteral("Type")});
+  // The row a delete leaves selected is found from where the current row
+  // was, before the view moves it.
+  connect(proxy_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
+    if (rowBeforeRemoval_ < 0) rowBeforeRemoval_ = list_->currentIndex().row();
+  });
+  list_->setModel(proxy_);
   list_->setRootIsDecorated(false);
+  list_->setItemsExpandable(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSortingEnabled(false);
   list_->header()->setSectionsClickable(true);
@@ -133,11 +104,12 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   list_->header()->setStretchLastSection(false);
   const int widths[] = {40, 45, 85, 35, 170, TypeColumnWidth};
   for (int c = 0; c < ColumnCount; ++c) list_->setColumnWidth(c, widths[c]);
-  list_->setItemDelegateForColumn(DescriptionColumn, new CaptionDelegate(list_));
+  list_->setItemDelegateForColumn(GeneListModel::DescriptionColumn, new CaptionDelegate(list_));
   list_->viewport()->installEventFilter(this);
   list_->installEventFilter(this);
+  setFocusProxy(list_);
   connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { emit editRequested(); });
+  connect(list_, &QTreeView::doubleClicked, this, [this] { emit editRequested(); });
 
   auto* edit = MakeButton("EditGeneCommand", "&Edit Gene", this);
   auto* remove = MakeButton("DeleteGeneCommand", "&Delete Gene", this);
@@ -160,120 +132,129 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   popup_->addAction(QStringLiteral("&New Gene"), this, &GeneListPage::newRequested)
       ->setObjectName(QStringLiteral("mnuGeneNew"));
 
+  // The model has followed each signal before the page hears it.
   const GenomeDocument& document = context_.document;
-  connect(&document, &GenomeDocument::documentReset, this, &GeneListPage::RefreshGeneList);
+  connect(&document, &GenomeDocument::documentReset, this, &GeneListPage::OnDocumentReset);
   connect(&document, &GenomeDocument::geneInserted, this, &GeneListPage::OnGeneInserted);
   connect(&document, &GenomeDocument::geneRemoved, this, &GeneListPage::OnGeneRemoved);
+  connect(&document, &GenomeDocument::editsFinished, this, &GeneListPage::OnEditsFinished);
   connect(&document, &GenomeDocument::geneChanged, this, [this](const Gene* gene) {
     // A deleted gene (its window still open) has no row of its own.
     if (context_.document.genome().IndexOf(gene) >= 0) RefreshGeneRow(*gene);
   });
-  connect(&document, &GenomeDocument::captionChanged, this, &GeneListPage::OnCaptionChanged);
+  connect(&document, &GenomeDocument::captionChanged, this, [this] { emit rowRefreshed(); });
+  // A gene the filter hides changes the count of genes, not of rows.
+  for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(proxy_), static_cast<QAbstractItemModel*>(&genes_)}) {
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GeneListPage::AnnounceShownCount);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GeneListPage::AnnounceShownCount);
+    connect(model, &QAbstractItemModel::modelReset, this, &GeneListPage::AnnounceShownCount);
+  }
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {edit, remove, rename, create}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
+  // The count stands beside the field: the status bar's three panels have
+  // no room to spare at the window's size.
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(filter_, 1);
+  filterRow->addWidget(shownCount_);
+  layout->addLayout(filterRow);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
-}
-
-void GeneListPage::FillGeneRow(GeneRow& row, int index) {
-  const Gene* gene = context_.document.genome().Slot(index);
-  if (gene == nullptr) return;
-  bool withDetail = true;
-  const DetailNames names{[this](int chemical) { return context_.chemicals.Name(chemical); },
-                          [this](int pose) { return context_.poses.Name(pose); }};
-  const std::size_t stage = gene->SwitchOn < GeneVocabulary::LifeStageNames.size()
-                                ? gene->SwitchOn
-                                : GeneVocabulary::LifeStageNames.size() - 1;
-  row.setText(0, FromAnsi(ZeroPadded(index, 3)));
-  row.setText(1, FromAnsi(WithLeadingBlank(gene->Generation)));
-  row.setText(2, QString::fromLatin1(GeneVocabulary::LifeStageNames[stage]));
-  row.setText(3, FromAnsi(SexText(gene->Mutability)));
-  row.SetKey(gene->GeneType, gene->GeneSubType, gene->ID);
-  row.setText(5, FromAnsi(DescribeGene(*gene, withDetail, names)));
+  setTabOrder(filter_, list_);
 }
 
 void GeneListPage::RefreshGeneList() {
   list_->setUpdatesEnabled(false);
-  list_->clear();
-  QList<QTreeWidgetItem*> rows;
-  const int count = context_.document.genome().GeneCount;
-  rows.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    auto* row = new GeneRow(context_.document.captions());
-    FillGeneRow(*row, i);
-    rows.append(row);
-  }
-  list_->addTopLevelItems(rows);
-  list_->sortItems(sortColumn_, Qt::AscendingOrder);
+  genes_.Rebuild();
   FitTypeColumn();
   list_->setUpdatesEnabled(true);
   emit listRebuilt();
 }
 
+void GeneListPage::OnDocumentReset() {
+  // The model has made its rows again.
+  FitTypeColumn();
+  emit listRebuilt();
+}
+
 void GeneListPage::RefreshGeneRow(const Gene& gene) {
   emit rowRefreshed();
-  const int row = RowOfSlot(gene.Numeric_ID);
-  if (row < 0) {
+  if (!genes_.RefreshRow(gene.Numeric_ID)) {
     context_.prompts.ShowError("Error finding gene key " + ZeroPadded(gene.Numeric_ID, 3) + ". Possible fatal error.");
     return;
   }
-  // Every row of the list is a GeneRow.
-  FillGeneRow(*static_cast<GeneRow*>(list_->topLevelItem(row)), gene.Numeric_ID);
-  WidenTypeColumnFor(row);
+  const int row = RowOfSlot(gene.Numeric_ID);
+  if (row >= 0) WidenTypeColumnFor(row);
 }
 
 void GeneListPage::OnGeneInserted(int slot) {
-  // A gene added at the end gets its row; one put back between others
-  // renumbers those after it.
+  if (context_.document.InBatch()) return;
+  // A gene added at the end is the one the user works on next; one put back
+  // between others renumbers those after it, as a rebuilt list would.
+  const int row = RowOfSlot(slot);
   if (slot == context_.document.genome().GeneCount - 1) {
-    AddGeneRow(slot);
-    // A new gene is the one the user works on next.
-    SelectRow(RowOfSlot(slot));
+    if (row >= 0) {
+      WidenTypeColumnFor(row);
+      SelectRow(row);
+    }
   } else {
-    RefreshGeneList();
+    FitTypeColumn();
+    emit listRebuilt();
   }
 }
 
 void GeneListPage::OnGeneRemoved() {
   // The row that takes the deleted one's place is selected, so that
   // deleting several genes in a row needs no clicks between.
-  const int row = list_->indexOfTopLevelItem(list_->currentItem());
-  RefreshGeneList();
-  if (row >= 0) SelectRow(std::min(row, list_->topLevelItemCount() - 1));
+  if (!context_.document.InBatch()) OnEditsFinished();
 }
 
+void GeneListPage::OnEditsFinished() {
+  FitTypeColumn();
+  const int row = rowBeforeRemoval_;
+  rowBeforeRemoval_ = -1;
+  emit listRebuilt();
+  if (row >= 0) SelectRow(std::min(row, RowCount() - 1));
+}
+
+int GeneListPage::CurrentRow() const { return list_->currentIndex().row(); }
+
+int GeneListPage::RowCount() const { return proxy_->rowCount(); }
+
+QString GeneListPage::RowText(int row, int column) const { return proxy_->index(row, column).data().toString(); }
+
 int GeneListPage::RowOfSlot(int slot) const {
-  const QString key = FromAnsi(ZeroPadded(slot, 3));
-  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-    if (list_->topLevelItem(i)->text(0) == key) return i;
-  }
-  return -1;
+  if (slot < 0 || slot >= genes_.rowCount()) return -1;
+  return proxy_->mapFromSource(genes_.index(slot, 0)).row();
 }
 
 void GeneListPage::SelectRow(int row) {
-  QTreeWidgetItem* item = list_->topLevelItem(row);
-  if (item == nullptr) return;
-  list_->setCurrentItem(item);
-  list_->scrollToItem(item);
+  const QModelIndex index = proxy_->index(row, 0);
+  if (!index.isValid()) return;
+  list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list_->scrollTo(index);
 }
 
-void GeneListPage::OnCaptionChanged(int type, int subtype, int id) {
-  const Genome& genome = context_.document.genome();
-  for (int i = 0; i < genome.GeneCount; ++i) {
-    const Gene* gene = genome.Slot(i);
-    if (gene->GeneType == type && gene->GeneSubType == subtype && gene->ID == id) RefreshGeneRow(*gene);
+void GeneListPage::SelectSlots(const std::vector<int>& indexes) {
+  QItemSelection selection;
+  QModelIndex first;
+  for (int slot : indexes) {
+    const int row = RowOfSlot(slot);
+    if (row < 0) continue;
+    const QModelIndex index = proxy_->index(row, 0);
+    if (!first.isValid()) first = index;
+    selection.select(index, index);
+  }
+  QItemSelectionModel* model = list_->selectionModel();
+  model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  if (first.isValid()) {
+    model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->scrollTo(first);
   }
 }
 
-void GeneListPage::AddGeneRow(int index) {
-  auto* row = new GeneRow(context_.document.captions());
-  FillGeneRow(*row, index);
-  list_->addTopLevelItem(row);
-  list_->sortItems(sortColumn_, Qt::AscendingOrder);
-  WidenTypeColumnFor(list_->indexOfTopLevelItem(row));
-}
+void GeneListPage::SelectAll() { list_->selectAll(); }
 
 void GeneListPage::FitTypeColumn() {
   // The "Type" column is never narrower than its longest text.
@@ -285,26 +266,87 @@ void GeneListPage::WidenTypeColumnFor(int row) {
   // Measuring the one rewritten cell keeps an edit's cost apart from the
   // length of the list. A shorter text leaves the column as it is until the
   // list is next rebuilt.
-  const int needed = list_->sizeHintForIndex(list_->model()->index(row, TypeColumn)).width();
+  const int needed = list_->sizeHintForIndex(proxy_->index(row, TypeColumn)).width();
   if (needed > list_->columnWidth(TypeColumn)) list_->setColumnWidth(TypeColumn, needed);
 }
 
 int GeneListPage::SelectedGeneIndex() const {
-  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
-  if (selected.isEmpty()) return -1;
-  bool ok = false;
-  const int index = selected.front()->text(0).toInt(&ok);
-  return ok ? index : -1;
+  const QItemSelectionModel* selection = list_->selectionModel();
+  const QModelIndex current = list_->currentIndex();
+  if (current.isValid() && selection->isRowSelected(current.row(), {})) {
+    return proxy_->mapToSource(current).row();
+  }
+  const std::vector<int> indexes = SelectedGeneIndexes();
+  if (indexes.empty()) return -1;
+  // The first selected row in the list's order.
+  int best = indexes.front();
+  for (int slot : indexes) {
+    if (RowOfSlot(slot) < RowOfSlot(best)) best = slot;
+  }
+  return best;
+}
+
+std::vector<int> GeneListPage::SelectedGeneIndexes() const {
+  std::vector<int> indexes;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows(0)) {
+    indexes.push_back(proxy_->mapToSource(index).row());
+  }
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
 }
 
 void GeneListPage::SortByColumn(int column) {
   if (column < 0 || column >= ColumnCount) return;
   sortColumn_ = column;
   list_->header()->setSortIndicator(column, Qt::AscendingOrder);
-  list_->sortItems(column, Qt::AscendingOrder);
+  proxy_->sort(column, Qt::AscendingOrder);
+}
+
+void GeneListPage::FocusFilter() {
+  filter_->setFocus(Qt::ShortcutFocusReason);
+  filter_->selectAll();
+}
+
+void GeneListPage::SetFilterText(const QString& text) {
+  if (filter_->text() != text) filter_->setText(text);
+  proxy_->SetFilterText(text);
+  rowBeforeRemoval_ = -1;  // rows the filter hid were not deleted
+  AnnounceShownCount();
+}
+
+QString GeneListPage::FilterText() const { return proxy_->FilterText(); }
+
+void GeneListPage::AnnounceShownCount() {
+  const int shown = proxy_->rowCount();
+  const int total = genes_.rowCount();
+  // The count shows while a filter hides genes, or may hide them.
+  shownCount_->setText(proxy_->FilterText().isEmpty() ? QString() : GeneListText::ShownCount(shown, total));
+  shownCount_->setVisible(!shownCount_->text().isEmpty());
 }
 
 bool GeneListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_) {
+    // The main window's Ctrl+A (close all gene windows) and Ctrl+X (quit)
+    // keep their meaning in the filter field too.
+    if (event->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_A || key->key() == Qt::Key_X)) {
+        return true;
+      }
+    }
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        filter_->clear();
+        list_->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+      if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+        list_->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+    }
+  }
   if (watched == list_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {

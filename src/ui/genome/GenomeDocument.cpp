@@ -1,9 +1,12 @@
 #include "genome/GenomeDocument.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "genome/GeneListModel.h"
 #include "genome/commands/AppendGeneCommand.h"
 #include "genome/commands/CaptionChange.h"
+#include "genome/commands/GeneBatchCommand.h"
 #include "genome/commands/RemoveGeneCommand.h"
 #include "genome/commands/RenameGeneCommand.h"
 #include "genome/commands/SetGeneValuesCommand.h"
@@ -45,7 +48,7 @@ bool GenomeDocument::SameValues(const Gene& a, const Gene& b) {
          std::equal(first->image().begin(), first->image().begin() + first->Length(), second->image().begin());
 }
 
-GenomeDocument::GenomeDocument(QObject* parent) : QObject(parent) {
+GenomeDocument::GenomeDocument(QObject* parent) : QObject(parent), geneList_(new GeneListModel(*this)) {
   connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
@@ -92,6 +95,10 @@ void GenomeDocument::MarkSaved() {
 }
 
 void GenomeDocument::Measure() {
+  if (batchDepth_ > 0) {
+    measurePending_ = true;
+    return;
+  }
   measuredLength_ = genome_.SerialisedLength();
   emit measuredLengthChanged(measuredLength_);
 }
@@ -109,6 +116,49 @@ bool GenomeDocument::RemoveGene(int slot) {
   if (genome_.Slot(slot) == nullptr) return false;
   undoStack_.push(new RemoveGeneCommand(*this, slot));
   return true;
+}
+
+bool GenomeDocument::RemoveGenes(std::vector<int> indexes, const QString& text) {
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  if (indexes.empty()) return false;
+  for (int slot : indexes) {
+    if (genome_.Slot(slot) == nullptr) return false;
+  }
+  if (indexes.size() == 1) return RemoveGene(indexes.front());
+  auto* batch = new GeneBatchCommand(
+      *this, text.isEmpty() ? QStringLiteral("Delete %1 Genes").arg(indexes.size()) : text.arg(indexes.size()));
+  // From the last slot down, so no gene moves before its own delete.
+  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) new RemoveGeneCommand(*this, *it, batch);
+  undoStack_.push(batch);
+  return true;
+}
+
+bool GenomeDocument::InsertGenes(int slot, GeneTransfer::CopiedGenes genes, const QString& text) {
+  if (genes.empty() || slot < 0 || slot > genome_.GeneCount ||
+      static_cast<int>(genes.size()) > Genome::SlotCount - genome_.GeneCount) {
+    return false;
+  }
+  auto* batch = new GeneBatchCommand(*this, text);
+  for (GeneTransfer::CopiedGene& copy : genes) {
+    std::optional<CaptionChange> caption;
+    const Gene& gene = *copy.gene;
+    if (copy.hasCaption) caption.emplace(gene.GeneType, gene.GeneSubType, gene.ID, copy.caption, copy.notes);
+    new AppendGeneCommand(*this, std::move(copy.gene), std::move(caption), slot++, batch);
+  }
+  undoStack_.push(batch);
+  return true;
+}
+
+void GenomeDocument::BeginBatch() { ++batchDepth_; }
+
+void GenomeDocument::EndBatch() {
+  if (--batchDepth_ > 0) return;
+  if (measurePending_) {
+    measurePending_ = false;
+    Measure();
+  }
+  emit editsFinished();
 }
 
 bool GenomeDocument::SetGeneValues(const Gene& gene, const Gene& values, const std::string& text) {

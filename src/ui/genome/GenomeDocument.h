@@ -5,13 +5,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "genome/CaptionTable.h"
+#include "genome/GeneTransfer.h"
 #include "genome/Genome.h"
 
 namespace tessaly {
 
 class CaptionChange;
+class GeneListModel;
 
 // The open genome with its captions and notes, and the history of changes
 // made to them. It is the only thing that changes them: every edit is an
@@ -31,6 +34,11 @@ class GenomeDocument : public QObject {
   const Genome& genome() const { return genome_; }
   const CaptionTable& captions() const { return captions_; }
   QUndoStack& undoStack() { return undoStack_; }
+  // The genes as the gene list shows them, following every change.
+  GeneListModel& GeneList() const { return *geneList_; }
+  // True while one step of the history changes several genes: views may
+  // wait for editsFinished() instead of following each gene.
+  bool InBatch() const { return batchDepth_ > 0; }
 
   // True when the genome or its captions differ from the last load, save or
   // new genome.
@@ -65,6 +73,14 @@ class GenomeDocument : public QObject {
   // shares its key, the key's caption and notes are emptied. False when the
   // slot is empty.
   bool RemoveGene(int slot);
+  // Deletes the genes in the slots as one step (as RemoveGene does each).
+  // False, and no step, when a slot is empty or none is given.
+  bool RemoveGenes(std::vector<int> indexes, const QString& text = {});
+  // Puts the genes into the slots from `slot` on (later genes move up), each
+  // with its caption and notes when it has them, as one step. The caller
+  // has checked slots, IDs and caption room (GeneTransfer::PlanPaste).
+  // False, and no step, when there is no gene or no room.
+  bool InsertGenes(int slot, GeneTransfer::CopiedGenes genes, const QString& text);
   // Gives the gene the header and payload values of `values` (a gene of the
   // same kind). False, and no step, when nothing would change. The step is
   // named `text`, or "Edit Gene" and the gene's slot when it is empty.
@@ -97,12 +113,15 @@ class GenomeDocument : public QObject {
   void geneLeaving(const tessaly::Gene* gene);
   void modifiedChanged(bool modified);
   void measuredLengthChanged(int length);
+  // A step that changed several genes is done (done, undone or redone).
+  void editsFinished();
 
  private:
   friend class AppendGeneCommand;
   friend class RemoveGeneCommand;
   friend class SetGeneValuesCommand;
   friend class CaptionEditCommand;
+  friend class GeneBatchCommand;
 
   // The commands' access.
   Gene* InsertIntoSlot(int slot, std::unique_ptr<Gene> gene);
@@ -115,12 +134,18 @@ class GenomeDocument : public QObject {
   Gene* MutableGene(const Gene& gene);
   void Measure();
   void StartNewHistory();
+  // A batch defers measuring until its end.
+  void BeginBatch();
+  void EndBatch();
 
   Genome genome_;
   CaptionTable captions_;
   QUndoStack undoStack_;
   int measuredLength_ = 0;
   bool destroying_ = false;
+  GeneListModel* geneList_;
+  int batchDepth_ = 0;
+  bool measurePending_ = false;
 };
 
 }  // namespace tessaly

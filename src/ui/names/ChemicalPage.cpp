@@ -1,9 +1,11 @@
 #include "names/ChemicalPage.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QMenu>
 
 #include "app/AppContext.h"
+#include "names/ChemicalUsePanel.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
@@ -30,6 +32,11 @@ ChemicalPage::ChemicalPage(AppContext& context, QWidget* parent)
   AddSaveItem("mnuChemicalSaveChanges", [this] { SaveChemicalList(); },
               [this] { return context_.chemicals.ChemicalListChanged; });
   LayOut(false);
+
+  usedBy_ = new ChemicalUsePanel(context_, this);
+  static_cast<QBoxLayout*>(layout())->addWidget(usedBy_, 2);
+  connect(ChemicalListView(), &QTreeWidget::currentItemChanged, this,
+          [this] { usedBy_->SetChemical(SelectedSlot()); });
 }
 
 std::vector<ListRow> ChemicalPage::Rows() const { return context_.chemicals.Rows(); }

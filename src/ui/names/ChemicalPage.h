@@ -4,6 +4,8 @@
 
 namespace tessaly {
 
+class ChemicalUsePanel;
+
 // The "Biochemistry" page: the chemical name list with its commands, and
 // the chemical commands of the "Advanced" menu.
 class ChemicalPage : public NameListPage {
@@ -33,11 +35,16 @@ class ChemicalPage : public NameListPage {
   NameListView* ChemicalListView() const { return ListView(); }
   QLabel* ChemCountLabel() const { return CountLabel(); }
   QMenu* ChemicalPopUpMenu() const { return PopUpMenu(); }
+  // "Used by": the genes that name the selected chemical.
+  ChemicalUsePanel* UsedBy() const { return usedBy_; }
 
  protected:
   std::vector<ListRow> Rows() const override;
   std::string CountText() const override;
   NameListModel& PickerNames() override;
+
+ private:
+  ChemicalUsePanel* usedBy_ = nullptr;
 };
 
 }  // namespace tessaly

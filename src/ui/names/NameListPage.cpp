@@ -73,7 +73,7 @@ void NameListPage::LayOut(bool stretchButtons) {
   frameLayout->addLayout(buttons);
   frameLayout->addWidget(countLabel_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(frame);
+  layout->addWidget(frame, 3);
   // The list joined the page after its buttons: Tab goes from it to them.
   QWidget* previous = list_;
   for (QPushButton* button : buttons_) {

@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
@@ -26,7 +26,8 @@ inline const std::filesystem::path& SampleGenome() {
   return sample;
 }
 
-inline QTreeWidget* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
+inline QTreeView* List(ShellWorld& world) { return world.form().GeneList()->GeneListListView(); }
+inline GeneListPage* Page(ShellWorld& world) { return world.form().GeneList(); }
 
 // A copy of the sample genome in the world's genome directory, as a file
 // saved a while ago.
@@ -47,7 +48,7 @@ inline std::filesystem::path LoadCopyOfSample(ShellWorld& world, const char* nam
 
 // Renames the gene in the given row, so that the genome has unsaved changes.
 inline void ChangeSomething(ShellWorld& world, const std::string& caption = "Changed caption", int row = 0) {
-  List(world)->setCurrentItem(List(world)->topLevelItem(row));
+  Page(world)->SelectRow(row);
   world.prompts.inputs.push_back(caption);
   world.form().Genes().Rename();
   QVERIFY(world.context().document.IsModified());

@@ -7,9 +7,9 @@
 namespace tessaly {
 
 AppendGeneCommand::AppendGeneCommand(GenomeDocument& document, std::unique_ptr<Gene> gene,
-                                     std::optional<CaptionChange> caption)
-    : document_(document), held_(std::move(gene)), gene_(held_.get()), caption_(std::move(caption)) {
-  slot_ = document_.genome().GeneCount;
+                                     std::optional<CaptionChange> caption, int slot, QUndoCommand* parent)
+    : QUndoCommand(parent), document_(document), held_(std::move(gene)), gene_(held_.get()), caption_(std::move(caption)) {
+  slot_ = slot >= 0 ? slot : document_.genome().GeneCount;
   setText(FromAnsi("New Gene " + ZeroPadded(slot_, 3)));
 }
 

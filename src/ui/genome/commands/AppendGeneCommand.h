@@ -11,10 +11,12 @@ namespace tessaly {
 class Gene;
 class GenomeDocument;
 
-// "New Gene 012": a new gene in the next free slot, with its caption.
+// "New Gene 012": a new gene in the next free slot (or the slot given, the
+// genes from there on moving up), with its caption.
 class AppendGeneCommand : public QUndoCommand {
  public:
-  AppendGeneCommand(GenomeDocument& document, std::unique_ptr<Gene> gene, std::optional<CaptionChange> caption);
+  AppendGeneCommand(GenomeDocument& document, std::unique_ptr<Gene> gene, std::optional<CaptionChange> caption,
+                    int slot = -1, QUndoCommand* parent = nullptr);
   ~AppendGeneCommand() override;
 
   void redo() override;

@@ -6,7 +6,8 @@
 
 namespace tessaly {
 
-RemoveGeneCommand::RemoveGeneCommand(GenomeDocument& document, int slot) : document_(document), slot_(slot) {
+RemoveGeneCommand::RemoveGeneCommand(GenomeDocument& document, int slot, QUndoCommand* parent)
+    : QUndoCommand(parent), document_(document), slot_(slot) {
   setText(FromAnsi("Delete Gene " + ZeroPadded(slot, 3)));
 }
 

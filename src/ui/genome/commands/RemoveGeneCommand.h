@@ -17,7 +17,7 @@ class GenomeDocument;
 // on working.
 class RemoveGeneCommand : public QUndoCommand {
  public:
-  RemoveGeneCommand(GenomeDocument& document, int slot);
+  RemoveGeneCommand(GenomeDocument& document, int slot, QUndoCommand* parent = nullptr);
   ~RemoveGeneCommand() override;
 
   void redo() override;

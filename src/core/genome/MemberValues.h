@@ -4,11 +4,8 @@
 #include <vector>
 
 namespace tessaly {
+
 class Gene;
-}
-
-namespace tessaly::cli {
-
 class JsonWriter;
 
 // One member of a gene as `dump --json` names and shows it: a byte, an
@@ -32,5 +29,13 @@ struct MemberValue {
 // ("ID", "Generation", "SwitchOn", "Mutability"), then its payload members.
 std::vector<MemberValue> HeaderValues(const Gene& gene);
 std::vector<MemberValue> PayloadValues(Gene& gene);
+// Gives the gene's payload members the values of the same names and shapes.
+// Empty when every member had its value; else what was missing or wrong
+// (the members before it are set).
+std::string SetPayloadValues(Gene& gene, const std::vector<MemberValue>& values);
 
-}  // namespace tessaly::cli
+// The members of one gene's object in `dump --json`: "slot", "type",
+// "subtype", "kind", the header bytes and "members".
+void WriteGeneFields(JsonWriter& json, Gene& gene);
+
+}  // namespace tessaly

@@ -1,8 +1,8 @@
-#include "JsonWriter.h"
+#include "genome/JsonWriter.h"
 
 #include <cstdio>
 
-namespace tessaly::cli {
+namespace tessaly {
 
 void JsonWriter::BeforeValue() {
   if (keyPending_) {
@@ -97,4 +97,4 @@ void JsonWriter::AppendString(std::string& out, const std::string& bytes) {
   out += '"';
 }
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "MemberValues.h"
+#include "genome/MemberValues.h"
 
 namespace tessaly {
 class Genome;
 }
 
-namespace tessaly::cli {
+namespace tessaly {
 
 // What tells two genomes apart, gene by gene. Genes are matched by their key
 // (type, subtype, ID); genes that share a key are matched in slot order.
@@ -23,6 +23,8 @@ struct GenomeDiff {
   struct ChangedMember {
     MemberValue a;
     MemberValue b;
+    // "Chem 3 -> 5": the member's name, its value in A and in B.
+    std::string Text() const;
   };
   struct ChangedGene {
     GeneRef a;
@@ -40,4 +42,4 @@ struct GenomeDiff {
   static GenomeDiff Compare(Genome& a, Genome& b);
 };
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

@@ -1,4 +1,4 @@
-#include "GenomeDiff.h"
+#include "analysis/GenomeDiff.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 #include "genome/Gene.h"
 #include "genome/Genome.h"
 
-namespace tessaly::cli {
+namespace tessaly {
 
 namespace {
 
@@ -44,6 +44,8 @@ std::vector<GenomeDiff::ChangedMember> ChangedMembers(Gene& a, Gene& b) {
 
 }  // namespace
 
+std::string GenomeDiff::ChangedMember::Text() const { return a.name + " " + a.ShortText() + " -> " + b.ShortText(); }
+
 GenomeDiff GenomeDiff::Compare(Genome& a, Genome& b) {
   GenomeDiff diff;
   const std::map<Key, std::vector<int>> slotsA = SlotsByKey(a);
@@ -74,4 +76,4 @@ GenomeDiff GenomeDiff::Compare(Genome& a, Genome& b) {
   return diff;
 }
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tessaly::cli {
+namespace tessaly {
 
 // Builds a compact JSON text. Texts read from files are Windows-1252 bytes;
 // String() writes each byte as the character with the same number (so byte
@@ -52,4 +52,4 @@ class JsonWriter {
   std::string text_;
 };
 
-}  // namespace tessaly::cli
+}  // namespace tessaly
