@@ -96,7 +96,9 @@ class DdeConversationThread {
     SetEvent(ready_);
   }
 
-  static LinkResult Failure(UINT error) { return {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}, {}}; }
+  static LinkResult Failure(UINT error) {
+    return {LinkResult::Status::Failed, static_cast<int>(error), DdeErrorText(error), {}, {}};
+  }
 
  private:
   DdeConversationThread()
@@ -220,7 +222,8 @@ LinkResult Connect(DdeSession& session, const std::string& service, const std::s
   if (session.conversation == nullptr) {
     const UINT connectError = DdeGetLastError(session.instance);
     if (connectError == DMLERR_NO_CONV_ESTABLISHED) return Error(LinkResult::Status::NoServer, connectError);
-    return Error(LinkResult::Status::Failed, connectError == DMLERR_NO_ERROR ? UINT{DMLERR_NOTPROCESSED} : connectError);
+    const UINT failure = connectError == DMLERR_NO_ERROR ? UINT{DMLERR_NOTPROCESSED} : connectError;
+    return Error(LinkResult::Status::Failed, failure);
   }
   CONVINFO info{};
   info.cb = sizeof info;
