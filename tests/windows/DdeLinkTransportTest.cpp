@@ -1,5 +1,6 @@
 // The DDE transport against kindlewood-sim: initiate with and without a
-// server, poke, request, execute, refusals, a server that never answers, and
+// server, poke, request, execute, refusals, a server that never answers, a
+// cancel from another thread, conversations on successive threads, and
 // terminate; and the installation entries the simulator writes.
 #include <gtest/gtest.h>
 
@@ -7,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "SimProcess.h"
 // After windows.h (from SimProcess.h).
 #include <ddeml.h>
+#include "link/DdeErrorText.h"
 #include "link/DdeLinkTransport.h"
 #include "settings/WindowsInstallRegistry.h"
 #include "support/TransportContract.h"
@@ -24,6 +27,23 @@ constexpr const char* Topic = "TESSALY.EXE";
 std::string Record(const std::string& kind, const std::string& name, const std::string& data, bool refused = false) {
   return kind + ' ' + name + ' ' + std::to_string(data.size()) + (refused ? " refused" : "") + '\n' + data + '\n';
 }
+
+// The kinds of transaction: the record of the simulator holding one
+// unanswered, and the failure DDEML gives when one of its kind times out.
+struct TransactionKind {
+  const char* name;
+  const char* held;
+  std::function<LinkResult(LinkTransport&)> run;
+  int timeoutError;
+};
+
+const TransactionKind Kinds[] = {
+    {"poke", "HELD POKE", [](LinkTransport& t) { return t.Poke("Macro", "inst,endm"); }, DMLERR_POKEACKTIMEOUT},
+    {"request", "HELD REQUEST", [](LinkTransport& t) { return t.Request("Macro"); }, DMLERR_DATAACKTIMEOUT},
+    {"execute", "HELD EXECUTE", [](LinkTransport& t) { return t.Execute("inst,endm"); }, DMLERR_EXECACKTIMEOUT},
+};
+
+using Clock = std::chrono::steady_clock;
 
 class DdeLinkTest : public ::testing::Test {
  protected:
@@ -44,9 +64,34 @@ class DdeLinkTest : public ::testing::Test {
     ASSERT_TRUE(sim->WaitUntilServing()) << sim->Log();
   }
 
+  // A simulator in a folder of its own in place of the one running (which a
+  // held transaction holds for good).
+  void RestartSim(const std::vector<std::wstring>& switches = {}) {
+    sim.reset();
+    root /= "next";
+    fs::create_directories(root);
+    StartSim(switches);
+  }
+
   void Connect() {
     const LinkResult r = transport->Initiate("Vivarium", Topic);
     ASSERT_TRUE(r.ok()) << r.errorNumber << " " << r.description;
+  }
+
+  // Runs a transaction of `kind` on a conversation with a simulator that
+  // holds it, and cancels it from another thread once the simulator holds
+  // it. The result, and when the cancel came.
+  LinkResult CancelWhenHeld(const TransactionKind& kind, Clock::time_point& cancelledAt) {
+    bool held = false;
+    std::thread canceller([&] {
+      held = sim->WaitForLog(kind.held);
+      cancelledAt = Clock::now();
+      transport->Cancel();
+    });
+    const LinkResult result = kind.run(*transport);
+    canceller.join();
+    EXPECT_TRUE(held) << kind.name << ": " << sim->Log();
+    return result;
   }
 
   fs::path root;
@@ -162,6 +207,79 @@ TEST_F(DdeLinkTest, AServerThatNeverAnswersHoldsTheConversationOnlyForItsTimeOut
   }
   transport->Terminate();
   EXPECT_LT(std::chrono::steady_clock::now() - start, timeout + std::chrono::milliseconds(1500));
+}
+
+TEST_F(DdeLinkTest, EachKindOfTransactionTimesOutWithTheErrorOfItsKind) {
+  for (const TransactionKind& kind : Kinds) {
+    // A held transaction holds the simulator for good: one for each.
+    transport = std::make_unique<DdeLinkTransport>(std::chrono::milliseconds(300));
+    RestartSim({L"--no-answer"});
+    Connect();
+    const LinkResult result = kind.run(*transport);
+    EXPECT_EQ(result.status, LinkResult::Status::Failed) << kind.name;
+    EXPECT_EQ(result.errorNumber, kind.timeoutError) << kind.name;
+    EXPECT_EQ(result.description, DdeErrorText(static_cast<unsigned>(kind.timeoutError))) << kind.name;
+    EXPECT_TRUE(sim->WaitForLog(kind.held)) << kind.name;
+    transport->Terminate();
+  }
+}
+
+TEST_F(DdeLinkTest, ACancelFromAnotherThreadEndsAHeldTransactionAtOnce) {
+  // The default time-out: without the cancel each would wait 10 s.
+  for (const TransactionKind& kind : Kinds) {
+    RestartSim({L"--no-answer"});
+    transport->Resume();
+    Connect();
+    Clock::time_point cancelledAt;
+    const LinkResult result = CancelWhenHeld(kind, cancelledAt);
+    EXPECT_EQ(result.status, LinkResult::Status::Cancelled) << kind.name << ": " << result.description;
+    EXPECT_EQ(result.description, "Cancelled") << kind.name;
+    // Until Resume everything fails Cancelled at once, a new conversation
+    // too, and the end does not wait for the hung server.
+    for (const TransactionKind& later : Kinds) EXPECT_TRUE(later.run(*transport).cancelled()) << later.name;
+    EXPECT_TRUE(transport->Initiate("Vivarium", Topic).cancelled()) << kind.name;
+    transport->Terminate();
+    EXPECT_LT(Clock::now() - cancelledAt, std::chrono::seconds(1)) << kind.name;
+  }
+}
+
+TEST_F(DdeLinkTest, AfterResumeANewConversationWorks) {
+  StartSim({L"--no-answer"});
+  Connect();
+  Clock::time_point cancelledAt;
+  EXPECT_TRUE(CancelWhenHeld(Kinds[2], cancelledAt).cancelled());
+  transport->Terminate();
+  RestartSim();
+  transport->Resume();
+  // The abandoned conversation holds up no other (DDEML's time-out is 10 s).
+  const auto start = Clock::now();
+  testing::ExpectTheConversationContract(*transport, Topic);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  // A cancel with nothing under way stops the next command all the same.
+  transport->Cancel();
+  EXPECT_TRUE(transport->Initiate("Vivarium", Topic).cancelled());
+  transport->Resume();
+  Connect();
+  EXPECT_TRUE(transport->Execute("inst,endm").ok());
+}
+
+TEST_F(DdeLinkTest, ConversationsOnSuccessiveThreadsEachWork) {
+  // As the editor runs each command on a thread of its own.
+  StartSim();
+  for (int i = 0; i < 2; ++i) {
+    LinkResult opened, executed;
+    std::thread command([&] {
+      opened = transport->Initiate("Vivarium", Topic);
+      if (opened.ok()) executed = transport->Execute("inst,endm");
+      transport->Terminate();
+    });
+    command.join();
+    EXPECT_TRUE(opened.ok()) << i << ": " << opened.errorNumber << " " << opened.description;
+    EXPECT_TRUE(executed.ok()) << i << ": " << executed.errorNumber << " " << executed.description;
+  }
+  ASSERT_TRUE(sim->WaitForLog(Record("DISCONNECT", "-", "") + Record("CONNECT", Topic, "") +
+                              Record("EXECUTE", "-", "inst,endm") + Record("DISCONNECT", "-", "")))
+      << sim->Log();
 }
 
 TEST_F(DdeLinkTest, TerminateEndsTheConversationAndANewOneCanStart) {

@@ -75,7 +75,7 @@ HDDEDATA VivariumServer::Handle(UINT type, UINT format, HSZ first, HSZ second, H
 }
 
 HDDEDATA VivariumServer::Poke(HSZ item, UINT format, HDDEDATA data) {
-  if (options_.noAnswer) NeverAnswer();
+  if (options_.noAnswer) NeverAnswer("POKE");
   const std::string text = Data(data);
   const bool refused = options_.refuse || format != CF_TEXT || DdeCmpStringHandles(item, macroItem_) != 0;
   log_.Record("POKE", Text(item), text, refused);
@@ -86,7 +86,7 @@ HDDEDATA VivariumServer::Poke(HSZ item, UINT format, HDDEDATA data) {
 }
 
 HDDEDATA VivariumServer::Request(HSZ item, UINT format) {
-  if (options_.noAnswer) NeverAnswer();
+  if (options_.noAnswer) NeverAnswer("REQUEST");
   const bool refused = options_.refuse || format != CF_TEXT || DdeCmpStringHandles(item, macroItem_) != 0;
   log_.Record("REQUEST", Text(item), refused ? std::string() : lastResult_, refused);
   if (refused) return nullptr;
@@ -96,7 +96,7 @@ HDDEDATA VivariumServer::Request(HSZ item, UINT format) {
 }
 
 HDDEDATA VivariumServer::Execute(HDDEDATA data) {
-  if (options_.noAnswer) NeverAnswer();
+  if (options_.noAnswer) NeverAnswer("EXECUTE");
   const std::string text = Data(data);
   log_.Record("EXECUTE", "", text, options_.refuse);
   if (options_.refuse) return reinterpret_cast<HDDEDATA>(static_cast<ULONG_PTR>(DDE_FNOTPROCESSED));
@@ -142,9 +142,11 @@ void VivariumServer::CheckEgg(const std::string& macro) {
   }
 }
 
-void VivariumServer::NeverAnswer() {
+void VivariumServer::NeverAnswer(const std::string& kind) {
   // Holds the transaction until the lifetime ends (or for ever); the client
-  // must give up on its own.
+  // must give up on its own. The log says which one is held, so a client's
+  // test knows when its transaction waits.
+  log_.Record("HELD", kind, "");
   for (;;) {
     Sleep(200);
     if (options_.lifetimeSeconds > 0 && GetTickCount() - startTicks_ >= options_.lifetimeSeconds * 1000u) {

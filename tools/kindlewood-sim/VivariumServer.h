@@ -41,7 +41,7 @@ class VivariumServer {
   std::string Text(HSZ handle) const;
   static std::string Data(HDDEDATA data);
   void CheckEgg(const std::string& macro);
-  [[noreturn]] void NeverAnswer();
+  [[noreturn]] void NeverAnswer(const std::string& kind);
 
   static VivariumServer* current_;
   const SimOptions& options_;
