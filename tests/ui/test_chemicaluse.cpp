@@ -24,7 +24,7 @@
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
-using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 
 namespace {
@@ -39,11 +39,7 @@ struct UseWorld {
   UseWorld() {
     form = &world.Start();
     form->show();
-    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (form->Protocol().HasWindow(kind.type, kind.subtype)) continue;
-      form->Protocol().RegisterWindow(kind.type, kind.subtype,
-                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
-    }
+    RegisterHeaderOnlyWindows(form->Protocol());
     world.Trigger("gappfNewGenome");
     world.Trigger("gappwCloseAllGeneWindows");
     document().Rebuild([](Genome& genome, CaptionTable& captions) {

@@ -27,7 +27,7 @@
 
 using namespace tessaly;
 using tessaly::testing::DocumentSnapshot;
-using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
@@ -60,11 +60,7 @@ struct CompareWorld {
   CompareWorld() {
     form = &world.Start();
     form->show();
-    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (form->Protocol().HasWindow(kind.type, kind.subtype)) continue;
-      form->Protocol().RegisterWindow(kind.type, kind.subtype,
-                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
-    }
+    RegisterHeaderOnlyWindows(form->Protocol());
     world.ChooseOpen(Sample);
     form->Document().LoadGenomeFile();
 

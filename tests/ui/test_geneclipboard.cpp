@@ -33,7 +33,7 @@
 
 using namespace tessaly;
 using tessaly::testing::DocumentSnapshot;
-using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
@@ -52,11 +52,7 @@ struct Editor {
     form = &world.Start();
     form->show();
     form->SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
-    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (form->Protocol().HasWindow(kind.type, kind.subtype)) continue;
-      form->Protocol().RegisterWindow(kind.type, kind.subtype,
-                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
-    }
+    RegisterHeaderOnlyWindows(form->Protocol());
     world.Trigger("gappfNewGenome");
     world.Trigger("gappwCloseAllGeneWindows");
     document().Rebuild([&lobeIds](Genome& genome, CaptionTable& captions) {

@@ -30,7 +30,7 @@
 
 using namespace tessaly;
 using tessaly::testing::DocumentSnapshot;
-using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 
 namespace {
@@ -46,11 +46,7 @@ struct SelectionWorld {
     form = &world.Start();
     form->show();
     form->SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
-    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (form->Protocol().HasWindow(kind.type, kind.subtype)) continue;
-      form->Protocol().RegisterWindow(kind.type, kind.subtype,
-                                      [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
-    }
+    RegisterHeaderOnlyWindows(form->Protocol());
     world.Trigger("gappfNewGenome");
     world.Trigger("gappwCloseAllGeneWindows");
     world.context().chemicals.Names[3] = "Glucose";

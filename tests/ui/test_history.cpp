@@ -32,7 +32,7 @@
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
-using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
@@ -49,12 +49,7 @@ struct HistoryWorld {
   HistoryWorld() {
     form = &world.Start();
     form->show();
-    for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (form->Protocol().HasWindow(kind.type, kind.subtype)) continue;
-      form->Protocol().RegisterWindow(kind.type, kind.subtype, [](AppContext&, EditorProtocol& p) -> GeneEditWindow* {
-        return new HeaderOnlyWindow(p);
-      });
-    }
+    RegisterHeaderOnlyWindows(form->Protocol());
     world.ChooseOpen(Sample);
     form->Document().LoadGenomeFile();
   }
