@@ -28,7 +28,6 @@
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/ClampedByteBox.h"
-#include "genome/controls/FillChemicalPicker.h"
 #include "genome/controls/FixedTextBox.h"
 #include "genome/controls/FoldedRowList.h"
 #include "genome/controls/LocusPicker.h"
@@ -78,7 +77,6 @@ class ControlsTest : public QObject {
 
   // ChemicalPicker
   void chemicalRowIsTheChemicalNumber();
-  void chemicalListBoxIsFilledTheSameWay();
   void chemicalDropDownShowsRenamedChemicals();
   void chemicalDropDownRefreshCanBeTurnedOff();
   void pickersShareOneModelThatSignalsRenames();
@@ -163,24 +161,6 @@ void ControlsTest::chemicalRowIsTheChemicalNumber() {
   // The user chooses with the keyboard; the chosen row is the number.
   QTest::keyClick(&picker, Qt::Key_Down);
   QCOMPARE(picker.Chemical(), 13);
-}
-
-void ControlsTest::chemicalListBoxIsFilledTheSameWay() {
-  // The half-lives window shows the chemicals in a plain list box.
-  ChemicalNameList chemicals;
-  QListWidget list;
-  list.addItem(QStringLiteral("left over"));
-  chemicals.Names[1] = "Water";
-  FillChemicalPicker(list, chemicals);
-  QCOMPARE(list.count(), 256);
-  QCOMPARE(list.item(0)->text(), QStringLiteral("<none>"));
-  QCOMPARE(list.item(1)->text(), QStringLiteral("Water"));
-  QCOMPARE(list.item(255)->text(), QStringLiteral("255"));
-
-  chemicals.Names[1] = "Salt water";
-  FillChemicalPicker(list, chemicals);  // a refill replaces, never appends
-  QCOMPARE(list.count(), 256);
-  QCOMPARE(list.item(1)->text(), QStringLiteral("Salt water"));
 }
 
 void ControlsTest::chemicalDropDownShowsRenamedChemicals() {
@@ -272,10 +252,7 @@ void ControlsTest::longNamesAreShownShortened() {
   QCOMPARE(picker.itemText(5).size(), NameListModel::ShownLength);
   QVERIFY(picker.itemText(5).endsWith(QChar(0x2026)));
 
-  // The chemical list box shortens them the same way; the names stay whole.
-  QListWidget list;
-  FillChemicalPicker(list, chemicals);
-  QCOMPARE(list.item(3)->text(), shortened);
+  // The names themselves stay whole.
   QCOMPARE(chemicals.Names[3].size(), std::size_t(0xFFFF));
 }
 
@@ -919,20 +896,18 @@ void ControlsTest::bitBoxesCoverTheirBitsOnly_data() {
   QTest::addColumn<QList<int>>("bits");
   QTest::addColumn<int>("stored");
   QTest::addColumn<int>("covered");
-  QTest::addColumn<int>("merged");
-  QTest::newRow("bits 0, 1 of 0xFF") << QList<int>{0, 1} << 0xFF << 0x03 << 0xFF;
-  QTest::newRow("bits 0, 1, 2 of 0xF8") << QList<int>{0, 1, 2} << 0xF8 << 0x00 << 0xF8;
-  QTest::newRow("bits 0, 2 of 6") << QList<int>{0, 2} << 6 << 4 << 6;
-  QTest::newRow("bits 0..3 of 0xF3") << QList<int>{0, 1, 2, 3} << 0xF3 << 0x03 << 0xF3;
-  QTest::newRow("added out of order") << QList<int>{2, 0, 1} << 0x05 << 0x05 << 0x05;
-  QTest::newRow("bit 7") << QList<int>{7} << 0x81 << 0x80 << 0x81;
+  QTest::newRow("bits 0, 1 of 0xFF") << QList<int>{0, 1} << 0xFF << 0x03;
+  QTest::newRow("bits 0, 1, 2 of 0xF8") << QList<int>{0, 1, 2} << 0xF8 << 0x00;
+  QTest::newRow("bits 0, 2 of 6") << QList<int>{0, 2} << 6 << 4;
+  QTest::newRow("bits 0..3 of 0xF3") << QList<int>{0, 1, 2, 3} << 0xF3 << 0x03;
+  QTest::newRow("added out of order") << QList<int>{2, 0, 1} << 0x05 << 0x05;
+  QTest::newRow("bit 7") << QList<int>{7} << 0x81 << 0x80;
 }
 
 void ControlsTest::bitBoxesCoverTheirBitsOnly() {
   QFETCH(QList<int>, bits);
   QFETCH(int, stored);
   QFETCH(int, covered);
-  QFETCH(int, merged);
 
   QWidget window;
   BitCheckBoxes boxes;
@@ -943,17 +918,16 @@ void ControlsTest::bitBoxesCoverTheirBitsOnly() {
     QCOMPARE(boxes.Box(bit), box);
     mask |= 1 << bit;
   }
-  QCOMPARE(int(boxes.CoveredMask()), mask);
 
   boxes.SetByte(static_cast<std::uint8_t>(stored));
   for (int bit : bits) QCOMPARE(boxes.Box(bit)->isChecked(), (stored & (1 << bit)) != 0);
   QCOMPARE(int(boxes.Byte()), covered);
-  QCOMPARE(int(boxes.Merge(static_cast<std::uint8_t>(stored))), merged);
 
-  // Clearing every box clears the covered bits only.
+  // Ticking every box gives exactly the covered bits; clearing them gives 0.
+  boxes.SetByte(0xFF);
+  QCOMPARE(int(boxes.Byte()), mask);
   boxes.SetByte(0);
   QCOMPARE(int(boxes.Byte()), 0);
-  QCOMPARE(int(boxes.Merge(static_cast<std::uint8_t>(stored))), stored & ~mask);
 }
 
 void ControlsTest::bitBoxesFollowTheKeyboard() {
@@ -979,7 +953,8 @@ void ControlsTest::bitBoxesRefuseBadBits() {
   QVERIFY_THROWS_EXCEPTION(std::out_of_range, boxes.Add(8, QStringLiteral("none"), &window));
   QVERIFY_THROWS_EXCEPTION(std::out_of_range, boxes.Add(-1, QStringLiteral("none"), &window));
   QVERIFY_THROWS_EXCEPTION(std::logic_error, boxes.Add(3, QStringLiteral("again"), &window));
-  QCOMPARE(int(boxes.CoveredMask()), 0x08);
+  boxes.SetByte(0xFF);
+  QCOMPARE(int(boxes.Byte()), 0x08);  // only the box that was added covers a bit
 }
 
 void ControlsTest::everyByteSurvivesTheRoundTrip() {

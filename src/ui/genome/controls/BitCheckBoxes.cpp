@@ -33,16 +33,6 @@ std::uint8_t BitCheckBoxes::Byte() const {
   return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t BitCheckBoxes::Merge(std::uint8_t original) const {
-  return static_cast<std::uint8_t>((original & ~CoveredMask()) | Byte());
-}
-
-std::uint8_t BitCheckBoxes::CoveredMask() const {
-  unsigned mask = 0;
-  for (const Entry& entry : entries_) mask |= entry.mask;
-  return static_cast<std::uint8_t>(mask);
-}
-
 QCheckBox* BitCheckBoxes::Box(int bit) const {
   if (bit < 0 || bit > 7) return nullptr;
   for (const Entry& entry : entries_) {

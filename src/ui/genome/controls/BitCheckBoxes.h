@@ -16,8 +16,8 @@ namespace tessaly {
 // it gets from Add wherever its layout wants them.
 //
 // Byte() gives the covered bits only, so bits without a box become 0 when a
-// window takes its values; where a window must keep them instead, it writes
-// Merge(original), which takes the uncovered bits from the original byte.
+// window takes its values (a window that must keep them combines the boxes
+// with other controls through ByteParts).
 class BitCheckBoxes : public StoredValueControl {
  public:
   // A new check box over bit `bit` (0..7, least significant first).
@@ -27,13 +27,8 @@ class BitCheckBoxes : public StoredValueControl {
   void SetByte(std::uint8_t value);
   // The covered bits of the ticked boxes; every other bit is 0.
   std::uint8_t Byte() const;
-  // The covered bits from the boxes, the other bits from `original`.
-  std::uint8_t Merge(std::uint8_t original) const;
   void SetStoredValue(int value) override { SetByte(static_cast<std::uint8_t>(value)); }
   int StoredValue() const override { return Byte(); }
-
-  // The bits that have a box.
-  std::uint8_t CoveredMask() const;
 
   // The box of a bit, or nullptr when the bit has none.
   QCheckBox* Box(int bit) const;
