@@ -136,12 +136,3 @@ BENCHMARK(BrainMapWholeDrawn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BrainMapWindowDrawn)->ArgName("cellSize")->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BrainMapDragStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BrainMapDrop)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -595,12 +595,3 @@ BENCHMARK(UsedByAfterEdit)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(UsedByRefresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ReadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadLargestCaptionFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

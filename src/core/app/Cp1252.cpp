@@ -109,30 +109,12 @@ std::string Cp1252FromUtf8Substituting(const std::string& text) {
 std::optional<std::string> Cp1252FromUtf8(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 1;
-    char32_t code = lead;
-    if (lead >= 0x80) {
-      if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-      } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-      } else {
-        return std::nullopt;  // no character of Windows-1252 needs four bytes
-      }
-      if (i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-      for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        code = (code << 6) | (next & 0x3F);
-      }
-    }
-    const std::optional<unsigned char> byte = Cp1252FromChar(code);
+    const auto next = Utf8CharAt(text, i);
+    if (!next) return std::nullopt;
+    const std::optional<unsigned char> byte = Cp1252FromChar(next->first);
     if (!byte) return std::nullopt;
     out += static_cast<char>(*byte);
-    i += static_cast<std::size_t>(length);
+    i += next->second;
   }
   return out;
 }
