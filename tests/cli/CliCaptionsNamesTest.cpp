@@ -22,30 +22,30 @@ TEST_F(CaptionsCommandTest, ListsTheEntriesInUseInTableOrder) {
   const CliResult r = Run({"captions", Path("g.gno")});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const JsonValue json = JsonReader::Parse(r.out);
-  EXPECT_EQ(json["count"].Int(), 3);
-  const auto& entries = json["entries"].items;
+  const JsonValue json = ParseJson(r.out);
+  EXPECT_EQ(json.at("count").get<long long>(), 3);
+  const JsonValue& entries = json.at("entries");
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0]["type"].Int(), 2);
-  EXPECT_EQ(entries[0]["subtype"].Int(), 1);
-  EXPECT_EQ(entries[0]["id"].Int(), 1);
-  EXPECT_EQ(entries[0]["caption"].Bytes(), "001 Header Gene");
-  EXPECT_EQ(entries[0]["notes"].Bytes(), notes);
-  EXPECT_EQ(entries[0]["notes"].text.find(U'\u00E9') != std::u32string::npos, true);
-  EXPECT_EQ(entries[1]["id"].Int(), 5);
-  EXPECT_EQ(entries[1]["caption"].Bytes(), "");
-  EXPECT_EQ(entries[2]["type"].Int(), -1);
-  EXPECT_EQ(entries[2]["subtype"].Int(), 300);
-  EXPECT_EQ(entries[2]["caption"].Bytes(), std::string("a\0b", 3));
+  EXPECT_EQ(entries.at(0).at("type").get<long long>(), 2);
+  EXPECT_EQ(entries.at(0).at("subtype").get<long long>(), 1);
+  EXPECT_EQ(entries.at(0).at("id").get<long long>(), 1);
+  EXPECT_EQ(Bytes(entries.at(0).at("caption")), "001 Header Gene");
+  EXPECT_EQ(Bytes(entries.at(0).at("notes")), notes);
+  EXPECT_NE(entries.at(0).at("notes").get<std::string>().find("\xC3\xA9"), std::string::npos);
+  EXPECT_EQ(entries.at(1).at("id").get<long long>(), 5);
+  EXPECT_EQ(Bytes(entries.at(1).at("caption")), "");
+  EXPECT_EQ(entries.at(2).at("type").get<long long>(), -1);
+  EXPECT_EQ(entries.at(2).at("subtype").get<long long>(), 300);
+  EXPECT_EQ(Bytes(entries.at(2).at("caption")), std::string("a\0b", 3));
 }
 
 TEST_F(CaptionsCommandTest, EmptyTableGivesNoEntries) {
   WriteBytes(dir / "g.gno", CaptionFileBytes(0, {}));
   const CliResult r = Run({"captions", Path("g.gno")});
   ASSERT_EQ(r.status, 0);
-  const JsonValue json = JsonReader::Parse(r.out);
-  EXPECT_EQ(json["count"].Int(), 0);
-  EXPECT_TRUE(json["entries"].items.empty());
+  const JsonValue json = ParseJson(r.out);
+  EXPECT_EQ(json.at("count").get<long long>(), 0);
+  EXPECT_TRUE(json.at("entries").empty());
 }
 
 TEST_F(CaptionsCommandTest, DamagedOrMissingFilesFail) {
@@ -86,25 +86,25 @@ TEST_F(NamesCommandTest, ListsBothColumnsAndWhichSlotsAreFree) {
   const CliResult r = Run({"names", Path("list.txt"), "--entries", "7"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const JsonValue json = JsonReader::Parse(r.out);
-  const auto& entries = json["entries"].items;
+  const JsonValue json = ParseJson(r.out);
+  const JsonValue& entries = json.at("entries");
   ASSERT_EQ(entries.size(), 7u);
   const bool free[] = {false, true, false, false, false, true, false};
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(entries[i]["index"].Int(), static_cast<long long>(i));
-    EXPECT_EQ(entries[i]["first"].Bytes(), first[i]);
-    EXPECT_EQ(entries[i]["second"].Bytes(), second[i]);
-    EXPECT_EQ(entries[i]["free"].boolean, free[i]);
+    EXPECT_EQ(entries.at(i).at("index").get<long long>(), static_cast<long long>(i));
+    EXPECT_EQ(Bytes(entries.at(i).at("first")), first[i]);
+    EXPECT_EQ(Bytes(entries.at(i).at("second")), second[i]);
+    EXPECT_EQ(entries.at(i).at("free").get<bool>(), free[i]);
   }
-  EXPECT_EQ(entries[3]["first"].text[4], U'\u00E9');
+  EXPECT_EQ(entries.at(3).at("first").get<std::string>().substr(4, 2), "\xC3\xA9");
 }
 
 TEST_F(NamesCommandTest, ArgumentsMayComeInEitherOrder) {
   WriteBytes(dir / "list.txt", NameListBytes({"1"}, {"one"}));
   const CliResult r = Run({"names", "--entries", "1", Path("list.txt")});
   ASSERT_EQ(r.status, 0);
-  EXPECT_EQ(JsonReader::Parse(r.out)["entries"][0]["second"].Bytes(), "one");
+  EXPECT_EQ(Bytes(ParseJson(r.out).at("entries").at(0).at("second")), "one");
 }
 
 TEST_F(NamesCommandTest, ShortOrMissingFilesFail) {

@@ -39,24 +39,24 @@ TEST_F(DiffTest, GenesAreMatchedByKeyWhereverTheyStand) {
 
   const CliResult json = Run({"diff", "--json", Path("a.gen"), Path("b.gen")});
   EXPECT_EQ(json.status, 1);
-  const JsonValue diff = JsonReader::Parse(json.out);
-  EXPECT_FALSE(diff["same"].boolean);
-  EXPECT_TRUE(diff["onlyInA"].items.empty());
-  ASSERT_EQ(diff["onlyInB"].items.size(), 1u);
-  EXPECT_EQ(diff["onlyInB"][0]["slot"].Int(), 3);
-  EXPECT_EQ(diff["onlyInB"][0]["ID"].Int(), 9);
-  EXPECT_EQ(diff["onlyInB"][0]["kind"].Bytes(), "Gait");
-  ASSERT_EQ(diff["changed"].items.size(), 2u);
-  const JsonValue& gait = diff["changed"][0];
-  EXPECT_EQ(gait["slotA"].Int(), 1);
-  EXPECT_EQ(gait["slotB"].Int(), 2);
-  ASSERT_EQ(gait["members"].items.size(), 2u);
-  EXPECT_EQ(gait["members"][0]["name"].Bytes(), "Drive");
-  EXPECT_EQ(gait["members"][0]["a"].Int(), 1);
-  EXPECT_EQ(gait["members"][0]["b"].Int(), 2);
-  EXPECT_EQ(gait["members"][1]["name"].Bytes(), "Anim");
-  EXPECT_EQ(gait["members"][1]["b"][2].Int(), 7);
-  EXPECT_TRUE(diff["changed"][1]["members"].items.empty());
+  const JsonValue diff = ParseJson(json.out);
+  EXPECT_FALSE(diff.at("same").get<bool>());
+  EXPECT_TRUE(diff.at("onlyInA").empty());
+  ASSERT_EQ(diff.at("onlyInB").size(), 1u);
+  EXPECT_EQ(diff.at("onlyInB").at(0).at("slot").get<long long>(), 3);
+  EXPECT_EQ(diff.at("onlyInB").at(0).at("ID").get<long long>(), 9);
+  EXPECT_EQ(Bytes(diff.at("onlyInB").at(0).at("kind")), "Gait");
+  ASSERT_EQ(diff.at("changed").size(), 2u);
+  const JsonValue& gait = diff.at("changed").at(0);
+  EXPECT_EQ(gait.at("slotA").get<long long>(), 1);
+  EXPECT_EQ(gait.at("slotB").get<long long>(), 2);
+  ASSERT_EQ(gait.at("members").size(), 2u);
+  EXPECT_EQ(Bytes(gait.at("members").at(0).at("name")), "Drive");
+  EXPECT_EQ(gait.at("members").at(0).at("a").get<long long>(), 1);
+  EXPECT_EQ(gait.at("members").at(0).at("b").get<long long>(), 2);
+  EXPECT_EQ(Bytes(gait.at("members").at(1).at("name")), "Anim");
+  EXPECT_EQ(gait.at("members").at(1).at("b").at(2).get<long long>(), 7);
+  EXPECT_TRUE(diff.at("changed").at(1).at("members").empty());
 }
 
 TEST_F(DiffTest, GenesSharingAKeyAreMatchedInOrderAndHeadersCompared) {
@@ -127,18 +127,18 @@ TEST_F(CheckTest, FoldedBytesAreListedWithTheirPlaces) {
   EXPECT_EQ(text.err, "");
 
   const CliResult json = Run({"check", "--json", Path("g.gen")});
-  const JsonValue check = JsonReader::Parse(json.out);
-  EXPECT_FALSE(check["clean"].boolean);
-  ASSERT_EQ(check["folded"].items.size(), 4u);
-  const JsonValue& anim1 = check["folded"][2];
-  EXPECT_EQ(anim1["offset"].Int(), static_cast<long long>(GenusLength + 12));
-  EXPECT_EQ(anim1["slot"].Int(), 1);
-  EXPECT_EQ(anim1["member"].Bytes(), "Anim");
-  EXPECT_EQ(anim1["index"].Int(), 1);
-  EXPECT_EQ(anim1["value"].Int(), 150);
-  EXPECT_EQ(anim1["readAs"].Int(), 50);
-  EXPECT_EQ(check["folded"][1]["index"].kind, JsonValue::Kind::Null);
-  EXPECT_EQ(check["stopped"]["offset"].Int(), static_cast<long long>(GenusLength + GaitLength));
+  const JsonValue check = ParseJson(json.out);
+  EXPECT_FALSE(check.at("clean").get<bool>());
+  ASSERT_EQ(check.at("folded").size(), 4u);
+  const JsonValue& anim1 = check.at("folded").at(2);
+  EXPECT_EQ(anim1.at("offset").get<long long>(), static_cast<long long>(GenusLength + 12));
+  EXPECT_EQ(anim1.at("slot").get<long long>(), 1);
+  EXPECT_EQ(Bytes(anim1.at("member")), "Anim");
+  EXPECT_EQ(anim1.at("index").get<long long>(), 1);
+  EXPECT_EQ(anim1.at("value").get<long long>(), 150);
+  EXPECT_EQ(anim1.at("readAs").get<long long>(), 50);
+  EXPECT_TRUE(check.at("folded").at(1).at("index").is_null());
+  EXPECT_EQ(check.at("stopped").at("offset").get<long long>(), static_cast<long long>(GenusLength + GaitLength));
 }
 
 // Every byte of every kind's payload that the parse checks against a range,
@@ -229,20 +229,20 @@ TEST_F(CheckTest, EveryRangeCheckedByteOfEveryKindIsNamedByTheMemberHoldingIt) {
 
   const CliResult r = Run({"check", "--json", Path("g.gen")});
   EXPECT_EQ(r.status, 1);
-  const JsonValue check = JsonReader::Parse(r.out);
-  EXPECT_EQ(check["stopped"].kind, JsonValue::Kind::Null);
-  ASSERT_EQ(check["folded"].items.size(), expected.size());
+  const JsonValue check = ParseJson(r.out);
+  EXPECT_TRUE(check.at("stopped").is_null());
+  ASSERT_EQ(check.at("folded").size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    const JsonValue& folded = check["folded"][i];
+    const JsonValue& folded = check.at("folded").at(i);
     const Expected& e = expected[i];
     SCOPED_TRACE("offset " + std::to_string(e.offset) + ", " + e.member);
-    EXPECT_EQ(folded["offset"].Int(), e.offset);
-    EXPECT_EQ(folded["slot"].Int(), e.slot);
-    EXPECT_EQ(folded["member"].Bytes(), e.member);
+    EXPECT_EQ(folded.at("offset").get<long long>(), e.offset);
+    EXPECT_EQ(folded.at("slot").get<long long>(), e.slot);
+    EXPECT_EQ(Bytes(folded.at("member")), e.member);
     if (e.index < 0) {
-      EXPECT_EQ(folded["index"].kind, JsonValue::Kind::Null);
+      EXPECT_TRUE(folded.at("index").is_null());
     } else {
-      EXPECT_EQ(folded["index"].Int(), e.index);
+      EXPECT_EQ(folded.at("index").get<long long>(), e.index);
     }
   }
 }
@@ -287,10 +287,10 @@ TEST_F(CheckTest, CaptionEntriesWithoutAGeneAndADamagedCaptionFile) {
   CliResult r = Run({"check", Path("g.gen")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "caption entry without a gene (type 2, subtype 4, ID 8): \"gone gait\"\n");
-  const JsonValue check = JsonReader::Parse(Run({"check", "--json", Path("g.gen")}).out);
-  ASSERT_EQ(check["captionsWithoutGene"].items.size(), 1u);
-  EXPECT_EQ(check["captionsWithoutGene"][0]["id"].Int(), 8);
-  EXPECT_EQ(check["captionsWithoutGene"][0]["caption"].Bytes(), "gone gait");
+  const JsonValue check = ParseJson(Run({"check", "--json", Path("g.gen")}).out);
+  ASSERT_EQ(check.at("captionsWithoutGene").size(), 1u);
+  EXPECT_EQ(check.at("captionsWithoutGene").at(0).at("id").get<long long>(), 8);
+  EXPECT_EQ(Bytes(check.at("captionsWithoutGene").at(0).at("caption")), "gone gait");
 
   // Cut inside its second entry: the first is still checked.
   ByteVector cut = CaptionFileBytes(2, {{2, 4, 8, "gone gait", ""}, {2, 1, 1, "genus", ""}});

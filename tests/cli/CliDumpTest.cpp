@@ -220,22 +220,17 @@ ByteVector Slice(const ByteVector& bytes, std::size_t from, std::size_t count) {
 // from the file's, where such members may be interleaved.
 ByteVector MemberBytes(const JsonValue& members) {
   ByteVector bytes;
-  for (const auto& [name, value] : members.members) {
-    switch (value.kind) {
-      case JsonValue::Kind::Number:
-        bytes.push_back(static_cast<std::uint8_t>(value.Int()));
-        break;
-      case JsonValue::Kind::Array:
-        for (const JsonValue& item : value.items) bytes.push_back(static_cast<std::uint8_t>(item.Int()));
-        break;
-      case JsonValue::Kind::String:
-        bytes = Cat({bytes, B(value.Bytes())});
-        break;
-      case JsonValue::Kind::Null:
-        bytes = Cat({bytes, ByteVector(8, 0)});
-        break;
-      default:
-        ADD_FAILURE() << "unexpected member kind for " << name;
+  for (const auto& [name, value] : members.items()) {
+    if (value.is_number_integer()) {
+      bytes.push_back(static_cast<std::uint8_t>(value.get<long long>()));
+    } else if (value.is_array()) {
+      for (const JsonValue& item : value) bytes.push_back(static_cast<std::uint8_t>(item.get<long long>()));
+    } else if (value.is_string()) {
+      bytes = Cat({bytes, B(Bytes(value))});
+    } else if (value.is_null()) {
+      bytes = Cat({bytes, ByteVector(8, 0)});
+    } else {
+      ADD_FAILURE() << "unexpected member kind for " << name;
     }
   }
   return bytes;
@@ -246,10 +241,10 @@ TEST_F(DumpJsonTest, SampleDumpHoldsEveryByteOfEveryGene) {
   const CliResult r = Run({"dump", "--json", sample});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const JsonValue dump = JsonReader::Parse(r.out);
-  EXPECT_EQ(dump["corrections"].Int(), 0);
-  EXPECT_TRUE(dump["messages"].items.empty());
-  const auto& genes = dump["genes"].items;
+  const JsonValue dump = ParseJson(r.out);
+  EXPECT_EQ(dump.at("corrections").get<long long>(), 0);
+  EXPECT_TRUE(dump.at("messages").empty());
+  const JsonValue& genes = dump.at("genes");
   ASSERT_EQ(genes.size(), 322u);
 
   // Walk the file record by record: the header fields must match, and the
@@ -258,24 +253,24 @@ TEST_F(DumpJsonTest, SampleDumpHoldsEveryByteOfEveryGene) {
   std::size_t at = 0;
   for (std::size_t i = 0; i < genes.size(); ++i) {
     SCOPED_TRACE("gene " + std::to_string(i));
-    const JsonValue& gene = genes[i];
-    EXPECT_EQ(gene["slot"].Int(), static_cast<long long>(i));
-    const int type = static_cast<int>(gene["type"].Int());
-    const int subtype = static_cast<int>(gene["subtype"].Int());
+    const JsonValue& gene = genes.at(i);
+    EXPECT_EQ(gene.at("slot").get<long long>(), static_cast<long long>(i));
+    const int type = static_cast<int>(gene.at("type").get<long long>());
+    const int subtype = static_cast<int>(gene.at("subtype").get<long long>());
     const GeneKind* kind = GeneTypeRegistry::Find(type, subtype);
     ASSERT_NE(kind, nullptr);
-    EXPECT_EQ(gene["kind"].Bytes(), kind->displayName);
+    EXPECT_EQ(Bytes(gene.at("kind")), kind->displayName);
 
     ASSERT_EQ(Slice(file, at, 4), B("gene"));
     ByteVector dumped;
     for (const char* field : {"type", "subtype", "ID", "Generation", "SwitchOn", "Mutability"}) {
-      dumped.push_back(static_cast<std::uint8_t>(gene[field].Int()));
+      dumped.push_back(static_cast<std::uint8_t>(gene.at(field).get<long long>()));
     }
     EXPECT_EQ(dumped, Slice(file, at + 4, 6));
 
     const std::size_t length = static_cast<std::size_t>(GeneTypeRegistry::MakeGene(type, subtype)->PayloadLength());
     ByteVector payload = Slice(file, at + 10, length);
-    ByteVector members = MemberBytes(gene["members"]);
+    ByteVector members = MemberBytes(gene.at("members"));
     ASSERT_EQ(members.size(), length) << kind->displayName;
     std::sort(payload.begin(), payload.end());
     std::sort(members.begin(), members.end());
@@ -291,12 +286,12 @@ TEST_F(DumpJsonTest, MonikerBytesSurviveAsCharactersOfTheSameNumber) {
   WriteBytes(dir / "g.gen", GenomeFile(GenusRecord(1, 0, 0, mum + dad)));
   const CliResult r = Run({"dump", "--json", Path("g.gen")});
   ASSERT_EQ(r.status, 0);
-  const JsonValue dump = JsonReader::Parse(r.out);
-  const JsonValue& gene = dump["genes"][0];
-  EXPECT_EQ(gene["kind"].Bytes(), "Genus");
-  EXPECT_EQ(gene["members"]["Genus"].Int(), 0);
-  EXPECT_EQ(gene["members"]["Mum"].text, (std::u32string{U'A', U'\u00E9', U'\0', U'B'}));
-  EXPECT_EQ(gene["members"]["Dad"].Bytes(), dad);
+  const JsonValue dump = ParseJson(r.out);
+  const JsonValue& gene = dump.at("genes").at(0);
+  EXPECT_EQ(Bytes(gene.at("kind")), "Genus");
+  EXPECT_EQ(gene.at("members").at("Genus").get<long long>(), 0);
+  EXPECT_EQ(gene.at("members").at("Mum").get<std::string>(), std::string("A\xC3\xA9\0B", 5));
+  EXPECT_EQ(Bytes(gene.at("members").at("Dad")), dad);
 }
 
 TEST_F(DumpJsonTest, CorrectionsAndMessagesOfTheLoadAreListed) {
@@ -304,19 +299,19 @@ TEST_F(DumpJsonTest, CorrectionsAndMessagesOfTheLoadAreListed) {
                                             Record(1, 9, 0, 0, 0, 0, {})})));
   const CliResult r = Run({"dump", "--json", Path("g.gen")});
   EXPECT_EQ(r.status, 1);
-  const JsonValue dump = JsonReader::Parse(r.out);
+  const JsonValue dump = ParseJson(r.out);
   // Type 5, switch-on 9 and genus 7 fold; the parse then stops at the
   // unknown kind, so no count of corrections is reported.
-  EXPECT_EQ(dump["corrections"].Int(), 3);
-  ASSERT_EQ(dump["messages"].items.size(), 1u);
-  EXPECT_EQ(dump["messages"][0].Bytes(),
+  EXPECT_EQ(dump.at("corrections").get<long long>(), 3);
+  ASSERT_EQ(dump.at("messages").size(), 1u);
+  EXPECT_EQ(Bytes(dump.at("messages").at(0)),
             "Error: trying to create a gene of type 1 and subtype 9 when no such type or subtype is known to me!");
-  ASSERT_EQ(dump["genes"].items.size(), 1u);
-  const JsonValue& genus = dump["genes"][0];
-  EXPECT_EQ(genus["type"].Int(), 2);
-  EXPECT_EQ(genus["SwitchOn"].Int(), 2);
-  EXPECT_EQ(genus["members"]["Genus"].Int(), 3);
-  EXPECT_EQ(r.err, dump["messages"][0].Bytes() + "\n");
+  ASSERT_EQ(dump.at("genes").size(), 1u);
+  const JsonValue& genus = dump.at("genes").at(0);
+  EXPECT_EQ(genus.at("type").get<long long>(), 2);
+  EXPECT_EQ(genus.at("SwitchOn").get<long long>(), 2);
+  EXPECT_EQ(genus.at("members").at("Genus").get<long long>(), 3);
+  EXPECT_EQ(r.err, Bytes(dump.at("messages").at(0)) + "\n");
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace tessaly {
 
 // Builds a compact JSON text. Texts read from files are Windows-1252 bytes;
 // String() writes each byte as the character with the same number (so byte
-// 0xE9 becomes U+00E9) and escapes control characters, so nothing is lost.
+// 0xE9 becomes U+00E9, in UTF-8) and escapes control characters, C1 ones and
+// DEL included, so nothing is lost and nothing unprintable is written raw.
 class JsonWriter {
  public:
+  JsonWriter();
+  ~JsonWriter();
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -33,23 +38,16 @@ class JsonWriter {
     String(bytes);
   }
 
-  // The text written so far, followed by a line feed once the outermost
-  // value is complete.
-  const std::string& Text() const { return text_; }
+  // The text of the outermost value, followed by a line feed; empty until
+  // that value is complete.
+  std::string Text() const;
 
   // Appends the JSON string literal for the bytes to `out`.
   static void AppendString(std::string& out, const std::string& bytes);
 
  private:
-  void BeforeValue();
-
-  struct Level {
-    bool isObject;
-    bool empty;
-  };
-  std::vector<Level> levels_;
-  bool keyPending_ = false;
-  std::string text_;
+  struct Document;
+  std::unique_ptr<Document> document_;
 };
 
 }  // namespace tessaly
