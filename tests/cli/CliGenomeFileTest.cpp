@@ -161,6 +161,11 @@ TEST_F(ArgumentsTest, BadArgumentsPrintTheUsageAndFail) {
       {"names", Path("list"), "--entries", "-3"},
       {"names", Path("list"), "--entries", "3x"},
       {"names", Path("list"), "--entries", "3", "extra"},
+      {"names", Path("list"), "--entries", "3", "--entries", "3"},
+      {"dump", "--json", "--json", Path("a.gen")},
+      {"dump", "--bogus", Path("a.gen")},
+      {"check", "--json", "--json", Path("a.gen")},
+      {"diff", "--json", Path("a.gen")},
   };
   for (const auto& args : cases) {
     std::string joined;
@@ -170,6 +175,51 @@ TEST_F(ArgumentsTest, BadArgumentsPrintTheUsageAndFail) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("usage:", 0), 0u) << r.err;
     EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(dir / "a.gen"));
+}
+
+TEST_F(ArgumentsTest, AFileNamedLikeAnOptionFollowsTheEndOfTheOptions) {
+  const CliResult r = RunWith({TESSALY_CLI_PATH, {}, dir}, {"new", "--", "-a.gen"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "-a.gen"));
+}
+
+TEST_F(ArgumentsTest, HelpNamesEveryArgumentOnStandardOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string usage;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {{"--help"}, "Usage: tessaly-cli [OPTIONS] SUBCOMMAND",
+       {"new", "roundtrip", "dump", "captions", "names", "diff", "check", "lay-egg", "remove-selected", "macro",
+        "exit status:"}},
+      {{"-h"}, "Usage: tessaly-cli [OPTIONS] SUBCOMMAND", {"lay-egg"}},
+      {{"new", "--help"}, "Usage: tessaly-cli new [OPTIONS] OUT.gen", {}},
+      {{"roundtrip", "--help"}, "Usage: tessaly-cli roundtrip [OPTIONS] IN.gen OUT.gen", {"Exit 0"}},
+      {{"dump", "--help"}, "Usage: tessaly-cli dump [OPTIONS] IN.gen", {"--json", "posename.txt"}},
+      {{"captions", "--help"}, "Usage: tessaly-cli captions [OPTIONS] FILE.gno", {}},
+      {{"names", "--help"}, "Usage: tessaly-cli names [OPTIONS] FILE", {"--entries N"}},
+      {{"diff", "--help"}, "Usage: tessaly-cli diff [OPTIONS] A.gen B.gen", {"--json", "Exit 0"}},
+      {{"check", "--help"}, "Usage: tessaly-cli check [OPTIONS] FILE.gen", {"--json", "Exit 0"}},
+      {{"lay-egg", "--help"}, "Usage: tessaly-cli lay-egg [OPTIONS] GENOME.gen",
+       {"--sex either|male|female", "--egg 0..5", "--virgin", "--parent MONIKER", "--wine-prefix DIR"}},
+      {{"remove-selected", "-h"}, "Usage: tessaly-cli remove-selected [OPTIONS]", {"--wine-prefix DIR"}},
+      {{"macro", "--help"}, "Usage: tessaly-cli macro [OPTIONS] TEXT", {"--wine-prefix DIR"}},
+      // Asked for among other arguments, help is all that happens.
+      {{"new", Path("a.gen"), "--help"}, "Usage: tessaly-cli new [OPTIONS] OUT.gen", {}},
+      {{"lay-egg", Path("a.gen"), "--sex", "male", "--help"}, "Usage: tessaly-cli lay-egg [OPTIONS] GENOME.gen", {}},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(c.usage + "\n"), std::string::npos) << r.out;
+    for (const std::string& name : c.named) EXPECT_NE(r.out.find(name), std::string::npos) << name;
   }
   EXPECT_FALSE(fs::exists(dir / "a.gen"));
 }

@@ -118,6 +118,7 @@ TEST_F(HostileInputTest, OutputThatCannotBeWrittenIsAFailure) {
       {{"dump", Path("sample.gen")}, "", full},
       {{"captions", Path("c.gno")}, "", full},
       {{"names", Path("n.txt"), "--entries", "2"}, "", full},
+      {{"dump", "--help"}, "", full},
       {{"dump", "--json", Path("sample.gen")}, smallDisk, Path("out.json")},
   };
   for (const Case& c : cases) {

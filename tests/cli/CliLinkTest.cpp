@@ -19,6 +19,8 @@ TEST_F(CliLinkTest, BadArgumentsPrintTheUsage) {
       {"lay-egg", "a.gen", "--egg", "6"},
       {"lay-egg", "a.gen", "--egg"},
       {"lay-egg", "a.gen", "--virgin", "--parent", "EVE_"},
+      {"lay-egg", "a.gen", "--parent", "EVE_", "--virgin"},
+      {"lay-egg", "a.gen", "--sex"},
       {"lay-egg", "a.gen", "--colour", "1"},
       {"remove-selected", "extra"},
       {"macro"},

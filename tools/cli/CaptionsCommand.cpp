@@ -1,5 +1,7 @@
 #include "CaptionsCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
@@ -8,12 +10,16 @@
 
 namespace tessaly::cli {
 
-int CaptionsCommand::Run(const std::vector<std::string>& args) {
-  if (args.size() != 1) return ExitStatus::BadArguments;
+void CaptionsCommand::Declare(CLI::App& app) {
+  app.description("The entries in use of a caption file, as JSON.");
+  app.add_option("FILE.gno", path_, "the caption file to read")->required();
+}
+
+int CaptionsCommand::Run() {
   StderrPrompts prompts;
   CaptionTable table;
-  if (const IoError error = CaptionFile::Read(PathFromText(args[0]), table)) {
-    prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + args[0] + "'");
+  if (const IoError error = CaptionFile::Read(PathFromText(path_), table)) {
+    prompts.ShowRunError(error.number, error.description, "Error reading caption file '" + path_ + "'");
     return ExitStatus::Failed;
   }
 

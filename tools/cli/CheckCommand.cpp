@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "GeneArguments.h"
+#include <CLI/CLI.hpp>
+
 #include "GeneLabels.h"
 #include "GenomeCheck.h"
 #include "genome/JsonWriter.h"
@@ -42,10 +43,19 @@ void WriteSlots(JsonWriter& json, const std::vector<int>& slots) {
 
 }  // namespace
 
-int CheckCommand::Run(const std::vector<std::string>& args) {
-  const GeneArguments parsed = GeneArguments::Parse(args, 1);
-  if (!parsed.valid) return ExitStatus::BadArguments;
-  const std::string& path = parsed.paths[0];
+void CheckCommand::Declare(CLI::App& app) {
+  app.description("What is wrong with a genome file, one finding per line.");
+  app.footer(
+      "Findings: every byte the parse folded into range, with its offset, gene and member; where and why\n"
+      "the parse stopped; a missing genus gene, one not in slot 000, or more than one; genes sharing type,\n"
+      "subtype and ID; entries of FILE's own .gno file that no gene uses. A clean file prints nothing.\n"
+      "Exit 0: nothing found; 1: findings; 2: FILE cannot be read.");
+  app.add_flag("--json", json_, "the findings as JSON")->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("FILE.gen", path_, "the genome file to check")->required();
+}
+
+int CheckCommand::Run() {
+  const std::string& path = path_;
 
   Genome genome;
   std::vector<Genome::FoldedByte> folded;
@@ -67,7 +77,7 @@ int CheckCommand::Run(const std::vector<std::string>& args) {
   GenomeCheck check = GenomeCheck::Of(genome, stop, &captions);
   if (captionError) check.captionFileError = captionError.description;
 
-  if (!WriteStdout(parsed.json ? Json(check) : Text(check))) return ExitStatus::Failed;
+  if (!WriteStdout(json_ ? Json(check) : Text(check))) return ExitStatus::Failed;
   return check.Clean() ? ExitStatus::Ok : ExitStatus::Stopped;
 }
 

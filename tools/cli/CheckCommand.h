@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Command.h"
 
 namespace tessaly::cli {
@@ -11,11 +13,15 @@ struct GenomeCheck;
 // file cannot be read.
 class CheckCommand : public Command {
  public:
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
 
  private:
   static std::string Text(const GenomeCheck& check);
   static std::string Json(const GenomeCheck& check);
+
+  bool json_ = false;
+  std::string path_;
 };
 
 }  // namespace tessaly::cli

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace tessaly::cli {
 
@@ -13,17 +16,18 @@ inline constexpr int Stopped = 1;
 // Nothing was loaded (a missing, too long or damaged input), a file or the
 // output could not be written, or bad arguments.
 inline constexpr int Failed = 2;
-// Returned by a command whose arguments were wrong; the tool then prints the
-// usage and exits with Failed.
-inline constexpr int BadArguments = -1;
 }  // namespace ExitStatus
 
 // One sub-command of tessaly-cli.
 class Command {
  public:
   virtual ~Command() = default;
-  // Runs with the arguments after the command's name; returns an exit status.
-  virtual int Run(const std::vector<std::string>& args) = 0;
+  // Describes the command and declares its options and arguments on its
+  // sub-command of the tool's parser, bound to members of this object.
+  virtual void Declare(CLI::App& app) = 0;
+  // Runs once the arguments were parsed into those members; returns an exit
+  // status.
+  virtual int Run() = 0;
 };
 
 // Writes the bytes to standard output as they are, and flushes them. A

@@ -1,6 +1,7 @@
 #include "DiffCommand.h"
 
-#include "GeneArguments.h"
+#include <CLI/CLI.hpp>
+
 #include "GeneLabels.h"
 #include "analysis/GenomeDiff.h"
 #include "GenomeFileLoader.h"
@@ -26,18 +27,28 @@ void WriteGene(JsonWriter& json, const GenomeDiff::GeneRef& gene) {
 
 }  // namespace
 
-int DiffCommand::Run(const std::vector<std::string>& args) {
-  const GeneArguments parsed = GeneArguments::Parse(args, 2);
-  if (!parsed.valid) return ExitStatus::BadArguments;
+void DiffCommand::Declare(CLI::App& app) {
+  app.description("The genes that tell two genomes apart, one line each.");
+  app.footer(
+      "Lists genes only in A, genes only in B, and genes of both that stand in another slot or whose\n"
+      "members differ, with both values. Genes are matched by type, subtype and ID; genes sharing all\n"
+      "three are matched in slot order.\n"
+      "Exit 0: the same genes; 1: they differ; 2: either file cannot be read.");
+  app.add_flag("--json", json_, "the differences as JSON")->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("A.gen", pathA_, "the first genome file")->required();
+  app.add_option("B.gen", pathB_, "the second genome file")->required();
+}
+
+int DiffCommand::Run() {
 
   StderrPrompts prompts;
   Genome a;
   Genome b;
-  for (auto [path, genome] : {std::pair{&parsed.paths[0], &a}, std::pair{&parsed.paths[1], &b}}) {
+  for (auto [path, genome] : {std::pair{&pathA_, &a}, std::pair{&pathB_, &b}}) {
     if (GenomeFileLoader(prompts).Load(*path, *genome) == LoadStatus::NotLoaded) return ExitStatus::Failed;
   }
   const GenomeDiff diff = GenomeDiff::Compare(a, b);
-  if (!WriteStdout(parsed.json ? Json(diff) : Text(diff))) return ExitStatus::Failed;
+  if (!WriteStdout(json_ ? Json(diff) : Text(diff))) return ExitStatus::Failed;
   return diff.Same() ? ExitStatus::Ok : ExitStatus::Stopped;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Command.h"
 
 namespace tessaly {
@@ -13,11 +15,16 @@ namespace tessaly::cli {
 // either cannot be read.
 class DiffCommand : public Command {
  public:
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
 
  private:
   static std::string Text(const GenomeDiff& diff);
   static std::string Json(const GenomeDiff& diff);
+
+  bool json_ = false;
+  std::string pathA_;
+  std::string pathB_;
 };
 
 }  // namespace tessaly::cli

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <CLI/CLI.hpp>
+
 #include "GenomeFileLoader.h"
 #include "genome/JsonWriter.h"
 #include "genome/MemberValues.h"
@@ -53,29 +55,28 @@ std::string SexText(std::uint8_t mutability) {
 
 }  // namespace
 
-int DumpCommand::Run(const std::vector<std::string>& args) {
-  bool json = false;
-  std::string path;
-  bool havePath = false;
-  for (const std::string& arg : args) {
-    if (arg == "--json" && !json) {
-      json = true;
-    } else if (!havePath) {
-      path = arg;
-      havePath = true;
-    } else {
-      return ExitStatus::BadArguments;
-    }
-  }
-  if (!havePath) return ExitStatus::BadArguments;
+void DumpCommand::Declare(CLI::App& app) {
+  app.description("The genes of a genome, one line each or as JSON.");
+  app.footer(
+      "A line holds the six gene-list columns, tab-separated: #, Gen #, Switch On, Sex, Description (from\n"
+      "IN's .gno file when there is one) and Type. Chemical and pose names come from chemicals.txt and\n"
+      "posename.txt in the program directory (TESSALY_HOME, else the executable's folder) when present.\n"
+      "Exit 0: loaded completely; 1: the parse stopped early; 2: IN cannot be read.");
+  app.add_flag("--json", json_, "every header and payload member of every gene, as JSON")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("IN.gen", path_, "the genome file to list")->required();
+}
 
+int DumpCommand::Run() {
+  programDirectory_ = findProgramDirectory_();
+  const std::string& path = path_;
   StderrPrompts prompts;
   Genome genome;
   const LoadStatus status = GenomeFileLoader(prompts).Load(path, genome);
   if (status == LoadStatus::NotLoaded) return ExitStatus::Failed;
 
   std::string text;
-  if (json) {
+  if (json_) {
     text = JsonText(genome, prompts);
   } else {
     CaptionTable captions;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "Command.h"
 
@@ -18,9 +20,12 @@ class StderrPrompts;
 // with every header and payload member.
 class DumpCommand : public Command {
  public:
-  explicit DumpCommand(std::filesystem::path programDirectory) : programDirectory_(std::move(programDirectory)) {}
+  // The program directory is looked for only when the command runs.
+  explicit DumpCommand(std::function<std::filesystem::path()> findProgramDirectory)
+      : findProgramDirectory_(std::move(findProgramDirectory)) {}
 
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
 
  private:
   // Reads IN's ".gno" file when there is one; one that cannot be read is
@@ -29,7 +34,10 @@ class DumpCommand : public Command {
   std::string GeneListText(const Genome& genome, const CaptionTable& captions, StderrPrompts& prompts) const;
   static std::string JsonText(Genome& genome, const StderrPrompts& prompts);
 
+  std::function<std::filesystem::path()> findProgramDirectory_;
   std::filesystem::path programDirectory_;
+  bool json_ = false;
+  std::string path_;
 };
 
 }  // namespace tessaly::cli

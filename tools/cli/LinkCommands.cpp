@@ -1,6 +1,6 @@
 #include "LinkCommands.h"
 
-#include <optional>
+#include <CLI/CLI.hpp>
 
 #include "GenomeFileLoader.h"
 #include "StderrPrompts.h"
@@ -51,56 +51,56 @@ struct LinkWorld {
   std::unique_ptr<InstallRegistry> installs;
 };
 
-struct Options {
-  std::vector<std::string> positional;
-  std::string winePrefix;
-  EggRequest egg;
-  bool virginGiven = false;
-  bool parentGiven = false;
-};
-
-std::optional<Options> Parse(const std::vector<std::string>& args, bool eggOptions) {
-  Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--wine-prefix" && hasValue) {
-      options.winePrefix = args[++i];
-    } else if (eggOptions && arg == "--sex" && hasValue) {
-      const std::string sex = args[++i];
-      if (sex == "either") options.egg.sex = 0;
-      else if (sex == "male") options.egg.sex = 1;
-      else if (sex == "female") options.egg.sex = 2;
-      else return std::nullopt;
-    } else if (eggOptions && arg == "--egg" && hasValue) {
-      const std::string picture = args[++i];
-      if (picture.size() != 1 || picture[0] < '0' || picture[0] > '5') return std::nullopt;
-      options.egg.eggPicture = picture[0] - '0';
-    } else if (eggOptions && arg == "--virgin") {
-      options.virginGiven = true;
-    } else if (eggOptions && arg == "--parent" && hasValue) {
-      options.parentGiven = true;
-      options.egg.virginBirth = false;
-      options.egg.moniker = AnsiFromTerminal(args[++i]);
-    } else if (arg.rfind("--", 0) == 0) {
-      return std::nullopt;
-    } else {
-      options.positional.push_back(arg);
-    }
-  }
-  if (options.virginGiven && options.parentGiven) return std::nullopt;
-  return options;
-}
-
 }  // namespace
 
-int LinkCommand::Run(const std::vector<std::string>& args) {
-  const std::optional<Options> options = Parse(args, kind_ == Kind::LayEgg);
-  const std::size_t wanted = kind_ == Kind::RemoveSelected ? 0 : 1;
-  if (!options || options->positional.size() != wanted) return ExitStatus::BadArguments;
+void LinkCommand::Declare(CLI::App& app) {
+  // A value given twice counts the last time.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  switch (kind_) {
+    case Kind::LayEgg: {
+      app.description("Lays a genome into the running Kindlewood as an egg.");
+      app.add_option("GENOME.gen", argument_, "the genome file to lay")->required();
+      app.add_option_function<std::string>(
+             "--sex", [this](const std::string& sex) { egg_.sex = sex == "male" ? 1 : sex == "female" ? 2 : 0; },
+             "the creature's sex (default either)")
+          ->type_name("either|male|female")
+          ->check(CLI::IsMember({"either", "male", "female"}).description(""));
+      app.add_option_function<std::string>(
+             "--egg", [this](const std::string& picture) { egg_.eggPicture = picture[0] - '0'; },
+             "the egg's picture, 0 to 5 (default " + std::to_string(EggRequest().eggPicture) + ")")
+          ->type_name("0..5")
+          ->check(CLI::IsMember({"0", "1", "2", "3", "4", "5"}).description(""));
+      CLI::Option* virgin = app.add_flag("--virgin")->description("a virgin birth (the default)");
+      app.add_option_function<std::string>(
+             "--parent",
+             [this](const std::string& moniker) {
+               egg_.virginBirth = false;
+               egg_.moniker = AnsiFromTerminal(moniker);
+             },
+             "the second parent's moniker, in place of a virgin birth")
+          ->type_name("MONIKER")
+          ->excludes(virgin);
+      break;
+    }
+    case Kind::RemoveSelected:
+      app.description("Removes the creature selected in the running Kindlewood.");
+      break;
+    case Kind::Macro:
+      app.description("Runs a macro in the running Kindlewood and prints its answer.");
+      app.add_option("TEXT", argument_, "the macro")->required();
+      break;
+  }
+  app.add_option("--wine-prefix", winePrefix_,
+                 "Kindlewood's Wine prefix (default $WINEPREFIX, else ~/.wine); unused on Windows")
+      ->type_name("DIR");
+  app.footer(std::string("The editor's messages go to standard error.\n"
+                         "Exit 0: Kindlewood took it; 2: Kindlewood could not be reached or refused") +
+             (kind_ == Kind::LayEgg ? ", or the genome cannot be laid." : "."));
+}
 
+int LinkCommand::Run() {
   StderrPrompts prompts;
-  LinkWorld world(options->winePrefix);
+  LinkWorld world(winePrefix_);
   GameLink link(*world.transport, prompts);
   DefaultSettings settings;
   RegistryAccess registry(settings, *world.installs);
@@ -109,16 +109,16 @@ int LinkCommand::Run(const std::vector<std::string>& args) {
   switch (kind_) {
     case Kind::LayEgg: {
       Genome genome;
-      if (GenomeFileLoader(prompts).Load(options->positional[0], genome) != LoadStatus::Complete) {
+      if (GenomeFileLoader(prompts).Load(argument_, genome) != LoadStatus::Complete) {
         return ExitStatus::Failed;
       }
-      return eggs.LayEgg(genome, options->egg) ? ExitStatus::Ok : ExitStatus::Failed;
+      return eggs.LayEgg(genome, egg_) ? ExitStatus::Ok : ExitStatus::Failed;
     }
     case Kind::RemoveSelected:
       return eggs.RemoveSelectedCreature() ? ExitStatus::Ok : ExitStatus::Failed;
     case Kind::Macro: {
       bool failed = false;
-      const std::string result = link.RunMacro(AnsiFromTerminal(options->positional[0]), &failed);
+      const std::string result = link.RunMacro(AnsiFromTerminal(argument_), &failed);
       if (failed) {
         prompts.ShowError(result);
         return ExitStatus::Failed;

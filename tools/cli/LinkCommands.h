@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "link/EggLaying.h"
 
 namespace tessaly::cli {
 
@@ -23,10 +24,15 @@ class LinkCommand : public Command {
  public:
   enum class Kind { LayEgg, RemoveSelected, Macro };
   explicit LinkCommand(Kind kind) : kind_(kind) {}
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
 
  private:
   Kind kind_;
+  // GENOME.gen of lay-egg, TEXT of macro
+  std::string argument_;
+  std::string winePrefix_;
+  EggRequest egg_;
 };
 
 }  // namespace tessaly::cli

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <CLI/CLI.hpp>
+
 #include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
@@ -22,24 +24,21 @@ long ParseCount(const std::string& text, long max) {
 
 }  // namespace
 
-int NamesCommand::Run(const std::vector<std::string>& args) {
-  std::string path;
-  long entries = 0;
-  bool havePath = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--entries") {
-      if (entries != 0 || i + 1 >= args.size()) return ExitStatus::BadArguments;
-      entries = ParseCount(args[++i], MaxEntries);
-      if (entries == 0) return ExitStatus::BadArguments;
-    } else if (!havePath) {
-      path = args[i];
-      havePath = true;
-    } else {
-      return ExitStatus::BadArguments;
-    }
-  }
-  if (!havePath || entries == 0) return ExitStatus::BadArguments;
+void NamesCommand::Declare(CLI::App& app) {
+  app.description("A name-list file's entries, as JSON.");
+  app.footer("\"free\" tells whether a chemical slot with that name counts as free.");
+  app.add_option("FILE", path_, "the name-list file to read")->required();
+  app.add_option_function<std::string>(
+         "--entries", [this](const std::string& text) { entries_ = ParseCount(text, MaxEntries); },
+         "the number of entries in each column, 1 to " + std::to_string(MaxEntries))
+      ->required()
+      ->type_name("N")
+      ->check([](const std::string& text) { return ParseCount(text, MaxEntries) != 0 ? "" : "not a count"; }, "");
+}
 
+int NamesCommand::Run() {
+  const std::string& path = path_;
+  const long entries = entries_;
   StderrPrompts prompts;
   const NameListContents contents = ReadNameListFile(PathFromText(path), static_cast<int>(entries));
   if (contents.error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Command.h"
 
 namespace tessaly::cli {
@@ -11,7 +13,12 @@ class NamesCommand : public Command {
   // Larger lists than any the program keeps are refused as bad arguments.
   static constexpr long MaxEntries = 65536;
 
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
+
+ private:
+  std::string path_;
+  long entries_ = 0;
 };
 
 }  // namespace tessaly::cli

@@ -1,5 +1,7 @@
 #include "NewCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include "GenomeFileWriter.h"
 #include "StderrPrompts.h"
 #include "genome/CaptionTable.h"
@@ -8,13 +10,17 @@
 
 namespace tessaly::cli {
 
-int NewCommand::Run(const std::vector<std::string>& args) {
-  if (args.size() != 1) return ExitStatus::BadArguments;
+void NewCommand::Declare(CLI::App& app) {
+  app.description("Writes the genome that \"New Genome\" followed by \"Save Genome As\" writes.");
+  app.add_option("OUT.gen", path_, "the genome file to write")->required();
+}
+
+int NewCommand::Run() {
   StderrPrompts prompts;
   Genome genome;
   CaptionTable captions;
   CreateNewGenome(genome, captions, prompts);
-  return GenomeFileWriter(prompts).Write(genome, args[0]);
+  return GenomeFileWriter(prompts).Write(genome, path_);
 }
 
 }  // namespace tessaly::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Command.h"
 
 namespace tessaly::cli {
@@ -8,7 +10,11 @@ namespace tessaly::cli {
 // As" writes it.
 class NewCommand : public Command {
  public:
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
+
+ private:
+  std::string path_;
 };
 
 }  // namespace tessaly::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Command.h"
 
 namespace tessaly::cli {
@@ -8,7 +10,12 @@ namespace tessaly::cli {
 // and writes the genes read to OUT as "Save Genome As" writes the genome.
 class RoundtripCommand : public Command {
  public:
-  int Run(const std::vector<std::string>& args) override;
+  void Declare(CLI::App& app) override;
+  int Run() override;
+
+ private:
+  std::string in_;
+  std::string out_;
 };
 
 }  // namespace tessaly::cli

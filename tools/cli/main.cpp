@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "CaptionsCommand.h"
 #include "CheckCommand.h"
@@ -26,6 +30,7 @@
 
 namespace {
 
+// Printed on standard error when the arguments are wrong.
 constexpr const char* Usage =
     "usage:\n"
     "  tessaly-cli new OUT.gen\n"
@@ -38,7 +43,9 @@ constexpr const char* Usage =
     "  tessaly-cli lay-egg GENOME.gen [--sex either|male|female] [--egg 0..5]\n"
     "                      [--virgin | --parent MONIKER] [--wine-prefix DIR]\n"
     "  tessaly-cli remove-selected [--wine-prefix DIR]\n"
-    "  tessaly-cli macro TEXT [--wine-prefix DIR]\n"
+    "  tessaly-cli macro TEXT [--wine-prefix DIR]\n";
+
+constexpr const char* ExitStatusText =
     "exit status: 0 done; 1 the genome's parse stopped early, or it is too large to save;\n"
     "             2 nothing loaded (missing, too long or damaged input), a file or the\n"
     "             output could not be written, Kindlewood could not be reached or\n"
@@ -56,26 +63,90 @@ std::filesystem::path ProgramDirectory() {
   return tessaly::LocateAppDirectory(inputs);
 }
 
-std::unique_ptr<tessaly::cli::Command> MakeCommand(const std::string& name) {
+// CLI11's help, with the positional arguments shown by name alone (the
+// usage line shows that they are required).
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* option) const override {
+    return option->get_positional() ? std::string() : CLI::Formatter::make_option_opts(option);
+  }
+};
+
+struct NamedCommand {
+  const char* name;
+  std::unique_ptr<tessaly::cli::Command> command;
+};
+
+std::vector<NamedCommand> Commands() {
   using namespace tessaly::cli;
-  if (name == "new") return std::make_unique<NewCommand>();
-  if (name == "roundtrip") return std::make_unique<RoundtripCommand>();
-  if (name == "dump") return std::make_unique<DumpCommand>(ProgramDirectory());
-  if (name == "captions") return std::make_unique<CaptionsCommand>();
-  if (name == "names") return std::make_unique<NamesCommand>();
-  if (name == "diff") return std::make_unique<DiffCommand>();
-  if (name == "check") return std::make_unique<CheckCommand>();
-  if (name == "lay-egg") return std::make_unique<LinkCommand>(LinkCommand::Kind::LayEgg);
-  if (name == "remove-selected") return std::make_unique<LinkCommand>(LinkCommand::Kind::RemoveSelected);
-  if (name == "macro") return std::make_unique<LinkCommand>(LinkCommand::Kind::Macro);
-  return nullptr;
+  std::vector<NamedCommand> commands;
+  commands.push_back({"new", std::make_unique<NewCommand>()});
+  commands.push_back({"roundtrip", std::make_unique<RoundtripCommand>()});
+  commands.push_back({"dump", std::make_unique<DumpCommand>(ProgramDirectory)});
+  commands.push_back({"captions", std::make_unique<CaptionsCommand>()});
+  commands.push_back({"names", std::make_unique<NamesCommand>()});
+  commands.push_back({"diff", std::make_unique<DiffCommand>()});
+  commands.push_back({"check", std::make_unique<CheckCommand>()});
+  commands.push_back({"lay-egg", std::make_unique<LinkCommand>(LinkCommand::Kind::LayEgg)});
+  commands.push_back({"remove-selected", std::make_unique<LinkCommand>(LinkCommand::Kind::RemoveSelected)});
+  commands.push_back({"macro", std::make_unique<LinkCommand>(LinkCommand::Kind::Macro)});
+  return commands;
 }
+
+// The tool's parser: one sub-command per command, each with "--help".
+// Help goes to standard output; any other complaint of the parser is bad
+// arguments, answered with the usage.
+class Parser {
+ public:
+  explicit Parser(std::vector<NamedCommand>& commands) {
+    app_.name("tessaly-cli");
+    app_.description("Genome, caption-file and name-list tool over the Tessaly editor's core, and its game link.");
+    auto formatter = std::make_shared<HelpFormatter>();
+    formatter->column_width(36);
+    app_.formatter(formatter);
+    app_.require_subcommand(1);
+    // A path may begin with '/' on Windows too; set before the sub-commands,
+    // which take it over.
+    app_.allow_windows_style_options(false);
+    for (NamedCommand& named : commands) {
+      CLI::App* sub = app_.add_subcommand(named.name);
+      named.command->Declare(*sub);
+      subcommands_.push_back({sub, named.command.get()});
+    }
+    // Set after the sub-commands are added, which would take it over.
+    app_.footer(std::string("Run 'tessaly-cli COMMAND --help' for a command's arguments.\n") + ExitStatusText);
+  }
+
+  // The command to run, or the exit status when there is none to run.
+  std::variant<tessaly::cli::Command*, int> Parse(const std::vector<std::string>& args) {
+    using namespace tessaly::cli;
+    // The parser takes the arguments from the back.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+      app_.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+      return WriteStdout(app_.help()) ? ExitStatus::Ok : ExitStatus::Failed;
+    } catch (const CLI::ParseError&) {
+      std::fputs(Usage, stderr);
+      std::fputs(ExitStatusText, stderr);
+      return ExitStatus::Failed;
+    }
+    for (const auto& [sub, command] : subcommands_) {
+      if (sub->parsed()) return command;
+    }
+    return ExitStatus::Failed;
+  }
+
+ private:
+  CLI::App app_;
+  std::vector<std::pair<CLI::App*, tessaly::cli::Command*>> subcommands_;
+};
 
 // Runs the command; running out of memory (a huge list asked for under a
 // memory limit) is a message, not an abort.
-int RunCommand(tessaly::cli::Command& command, std::vector<std::string> args) {
+int RunCommand(tessaly::cli::Command& command) {
   try {
-    return command.Run(args);
+    return command.Run();
   } catch (const std::bad_alloc&) {
     tessaly::cli::StderrPrompts prompts;
     prompts.ShowRunError(ENOMEM, std::generic_category().message(ENOMEM), "Not enough memory to finish");
@@ -86,7 +157,6 @@ int RunCommand(tessaly::cli::Command& command, std::vector<std::string> args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using tessaly::cli::ExitStatus::BadArguments;
   using tessaly::cli::ExitStatus::Failed;
 #ifdef SIGXFSZ
   // A file that outgrows the process's size limit is a failed write to
@@ -95,14 +165,11 @@ int main(int argc, char** argv) {
 #endif
   using tessaly::cli::CommandLine;
   CommandLine::UseBinaryOutput();
-  const std::vector<std::string> args = CommandLine::Arguments(argc, argv);
-  std::unique_ptr<tessaly::cli::Command> command = args.empty() ? nullptr : MakeCommand(args[0]);
-  int status = BadArguments;
-  if (command) status = RunCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()));
-  if (status == BadArguments) {
-    std::fputs(Usage, stderr);
-    return Failed;
-  }
+  std::vector<NamedCommand> commands = Commands();
+  Parser parser(commands);
+  const std::variant<tessaly::cli::Command*, int> parsed = parser.Parse(CommandLine::Arguments(argc, argv));
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const int status = RunCommand(*std::get<tessaly::cli::Command*>(parsed));
   if (!tessaly::cli::StdoutComplete()) return Failed;
   return status;
 }
