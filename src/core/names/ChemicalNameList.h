@@ -55,6 +55,10 @@ class ChemicalNameList : public NameTable<257, 256> {
   // Refuses, with the command's own texts, a missing selection, chemical 0
   // and a free slot.
   bool IsNamedChemical(int slot, const char* zeroText, const char* freeText, UserPrompts& prompts) const;
+  // The two prompts of Add and Add here: a name, then a caption; both
+  // answered, they become the slot's. Nothing is stored when either is
+  // cancelled.
+  bool AskAndStoreNew(int slot, UserPrompts& prompts);
 };
 
 }  // namespace tessaly
