@@ -9,6 +9,7 @@
 
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
+#include "names/EditableNameList.h"
 #include "names/ListRow.h"
 #include "names/NameListFile.h"
 
@@ -19,7 +20,7 @@ namespace tessaly {
 // offered in pickers (the last entry is only kept for the file), read from
 // and written to one list file of the program directory.
 template <int Entries, int Shown>
-class NameTable {
+class NameTable : public EditableNameList {
  public:
   static constexpr int EntryCount = Entries;
   static constexpr int ShownCount = Shown;
@@ -31,7 +32,7 @@ class NameTable {
   bool LoadFailed = false;
 
   // Rows of the list view, number 0 to Shown - 1.
-  std::vector<ListRow> Rows() const { return NumberedRows(Names, Descriptions, Shown); }
+  std::vector<ListRow> Rows() const override { return NumberedRows(Names, Descriptions, Shown); }
   // The names that are listed, by number.
   std::span<const std::string> ShownNames() const { return std::span<const std::string>(Names).first(Shown); }
   std::string Name(int number) const { return IsListed(number) ? Names[Index(number)] : std::string(); }

@@ -8,16 +8,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/AppContext.h"
 #include "app/Ansi.h"
 #include "app/Widgets.h"
+#include "names/EditableNameList.h"
 #include "names/NameListModel.h"
 #include "names/NameListView.h"
 
 namespace tessaly {
 
-NameListPage::NameListPage(AppContext& context, const Texts& texts, QWidget* parent)
+NameListPage::NameListPage(AppContext& context, EditableNameList& names, NameListModel& pickerNames,
+                           const Texts& texts, QWidget* parent)
     : QWidget(parent),
       context_(context),
+      names_(names),
+      pickerNames_(pickerNames),
+      saveItemName_(texts.saveItem),
       list_(new NameListView(texts.listName, texts.headers)),
       countLabel_(new QLabel(QString::fromLatin1(texts.countText))),
       popup_(new QMenu(this)),
@@ -29,20 +35,40 @@ NameListPage::NameListPage(AppContext& context, const Texts& texts, QWidget* par
   list_->setColumnWidth(1, 170);
   popup_->setObjectName(QString::fromLatin1(texts.popupName));
   list_->SetPopUpMenu(popup_);
+
+  AddButton(texts.deleteButton, "&Delete", [this] { DeleteSelected(); });
+  AddButton(texts.renameButton, "&Rename", [this] { RenameSelected(); });
+  AddButton(texts.describeButton, "&Edit Description", [this] { EditSelectedDescription(); });
+  popup_->setDefaultAction(AddMenuItem(texts.renameItem, "&Rename", [this] { RenameSelected(); }));
+  AddMenuItem(texts.describeItem, "&Edit Description", [this] { EditSelectedDescription(); });
+  AddMenuItem(texts.deleteItem, "&Delete", [this] { DeleteSelected(); });
+  popup_->addSeparator();
 }
 
 void NameListPage::FillListView() {
-  list_->Fill(Rows());
-  PickerNames().Refresh();
+  list_->Fill(names_.Rows());
+  pickerNames_.Refresh();
 }
 
-void NameListPage::ShowCount() { countLabel_->setText(FromAnsi(CountText())); }
+void NameListPage::ShowCount() { countLabel_->setText(FromAnsi(names_.CountText())); }
 
 void NameListPage::Changed(bool changed) {
   if (!changed) return;
   FillListView();
   ShowCount();
 }
+
+int NameListPage::SelectedNumber() const { return list_->SelectedRow(); }
+
+void NameListPage::RenameSelected() { Changed(names_.Rename(SelectedNumber(), context_.prompts)); }
+
+void NameListPage::EditSelectedDescription() { Changed(names_.EditDescription(SelectedNumber(), context_.prompts)); }
+
+void NameListPage::DeleteSelected() { Changed(names_.Delete(SelectedNumber(), context_.prompts)); }
+
+void NameListPage::SaveList() { names_.SaveCommand(context_.AppDirectory, context_.prompts); }
+
+void NameListPage::ResetList() { Changed(names_.Reset(context_.AppDirectory, context_.prompts)); }
 
 QPushButton* NameListPage::AddButton(const char* name, const char* caption, const std::function<void()>& command) {
   QPushButton* button = MakeButton(name, caption, this);
@@ -57,13 +83,10 @@ QAction* NameListPage::AddMenuItem(const char* name, const char* caption, const 
   return item;
 }
 
-void NameListPage::AddSaveItem(const char* name, const std::function<void()>& command,
-                               const std::function<bool()>& changed) {
-  QAction* save = AddMenuItem(name, "&Save Changes", command);
-  connect(popup_, &QMenu::aboutToShow, this, [save, changed] { save->setEnabled(changed()); });
-}
-
 void NameListPage::LayOut(bool stretchButtons) {
+  QAction* save = AddMenuItem(saveItemName_, "&Save Changes", [this] { SaveList(); });
+  connect(popup_, &QMenu::aboutToShow, this, [this, save] { save->setEnabled(names_.HasChanges()); });
+
   auto* frame = new QGroupBox(QString::fromLatin1(frameTitle_), this);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : buttons_) buttons->addWidget(button);
