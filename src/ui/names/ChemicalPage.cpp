@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/AppContext.h"
+#include "app/Widgets.h"
 #include "names/ChemicalUsePanel.h"
 #include "names/NameListView.h"
 
@@ -20,8 +21,8 @@ ChemicalPage::ChemicalPage(AppContext& context, QWidget* parent)
                    parent) {
   AddButton("AddChemicalCommand", "&Add", [this] { AddChemical(); });
   AddButton("AddHereCommand", "Add &Here", [this] { AddChemicalHere(); });
-  AddMenuItem("mnuChemicalAddHere", "&New Chemical Here", [this] { AddChemicalHere(); });
-  AddMenuItem("mnuChemicalAdd", "Ne&w Chemical", [this] { AddChemical(); });
+  AddMenuItem(*PopUpMenu(), "mnuChemicalAddHere", "&New Chemical Here", [this] { AddChemicalHere(); });
+  AddMenuItem(*PopUpMenu(), "mnuChemicalAdd", "Ne&w Chemical", [this] { AddChemical(); });
   PopUpMenu()->addSeparator();
   LayOut(false);
 

@@ -25,12 +25,10 @@ NameListPage::NameListPage(AppContext& context, EditableNameList& names, NameLis
       pickerNames_(pickerNames),
       saveItemName_(texts.saveItem),
       list_(new NameListView(texts.listName, texts.headers)),
-      countLabel_(new QLabel(QString::fromLatin1(texts.countText))),
+      countLabel_(MakeLabel(texts.countName, QString::fromLatin1(texts.countText), nullptr)),
       popup_(new QMenu(this)),
       frameTitle_(texts.frameTitle) {
   setObjectName(QString::fromLatin1(texts.pageName));
-  countLabel_->setObjectName(QString::fromLatin1(texts.countName));
-  countLabel_->setTextFormat(Qt::PlainText);
   list_->setColumnWidth(0, 60);
   list_->setColumnWidth(1, 170);
   popup_->setObjectName(QString::fromLatin1(texts.popupName));
@@ -39,9 +37,9 @@ NameListPage::NameListPage(AppContext& context, EditableNameList& names, NameLis
   AddButton(texts.deleteButton, "&Delete", [this] { DeleteSelected(); });
   AddButton(texts.renameButton, "&Rename", [this] { RenameSelected(); });
   AddButton(texts.describeButton, "&Edit Description", [this] { EditSelectedDescription(); });
-  popup_->setDefaultAction(AddMenuItem(texts.renameItem, "&Rename", [this] { RenameSelected(); }));
-  AddMenuItem(texts.describeItem, "&Edit Description", [this] { EditSelectedDescription(); });
-  AddMenuItem(texts.deleteItem, "&Delete", [this] { DeleteSelected(); });
+  popup_->setDefaultAction(AddMenuItem(*popup_, texts.renameItem, "&Rename", [this] { RenameSelected(); }));
+  AddMenuItem(*popup_, texts.describeItem, "&Edit Description", [this] { EditSelectedDescription(); });
+  AddMenuItem(*popup_, texts.deleteItem, "&Delete", [this] { DeleteSelected(); });
   popup_->addSeparator();
 }
 
@@ -71,20 +69,13 @@ void NameListPage::SaveList() { names_.SaveCommand(context_.AppDirectory, contex
 void NameListPage::ResetList() { Changed(names_.Reset(context_.AppDirectory, context_.prompts)); }
 
 QPushButton* NameListPage::AddButton(const char* name, const char* caption, const std::function<void()>& command) {
-  QPushButton* button = MakeButton(name, caption, this);
-  connect(button, &QPushButton::clicked, this, command);
+  QPushButton* button = MakeButton(name, caption, this, command);
   buttons_.push_back(button);
   return button;
 }
 
-QAction* NameListPage::AddMenuItem(const char* name, const char* caption, const std::function<void()>& command) {
-  QAction* item = popup_->addAction(QString::fromLatin1(caption), this, command);
-  item->setObjectName(QString::fromLatin1(name));
-  return item;
-}
-
 void NameListPage::LayOut(bool stretchButtons) {
-  QAction* save = AddMenuItem(saveItemName_, "&Save Changes", [this] { SaveList(); });
+  QAction* save = AddMenuItem(*popup_, saveItemName_, "&Save Changes", [this] { SaveList(); });
   connect(popup_, &QMenu::aboutToShow, this, [this, save] { save->setEnabled(names_.HasChanges()); });
 
   auto* frame = new QGroupBox(QString::fromLatin1(frameTitle_), this);

@@ -75,7 +75,6 @@ class NameListPage : public QWidget {
                QWidget* parent);
 
   QPushButton* AddButton(const char* name, const char* caption, const std::function<void()>& command);
-  QAction* AddMenuItem(const char* name, const char* caption, const std::function<void()>& command);
   // Ends the pop-up with "&Save Changes" (enabled only while the list has
   // changes) and lays out the frame: list, the buttons added so far, the
   // counter.
