@@ -149,6 +149,17 @@ class GeneEditWindow : public QWidget {
     for (const auto& name : names) list.addItem(ListText(name));
     list.setCurrentIndex(0);
   }
+  // A list named `name` of the texts of a vocabulary table (as FillList),
+  // naming a value it has no row for with `unlistedFormat`.
+  template <class Names>
+  static ByteRowList* NewRowList(const char* name, const Names& names, const QString& unlistedFormat,
+                                 QWidget* parent) {
+    auto* list = new ByteRowList(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    FillList(*list, names);
+    list->SetUnlistedFormat(unlistedFormat);
+    return list;
+  }
   static QString ListText(const char* text);
   static QString ListText(const std::string& text);
   // A drop-down list as wide as `characters` characters, whatever its rows.

@@ -74,11 +74,8 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   // The decision.
   motorFrame = new QGroupBox(QStringLiteral("... and you do this:"), this);
   auto* motor = new QVBoxLayout(motorFrame);
-  lstMotor = new ByteRowList(motorFrame);
-  lstMotor->setObjectName(QStringLiteral("lstMotor"));
+  lstMotor = NewRowList("lstMotor", bv::DecisionNames, QStringLiteral("(decision %1)"), motorFrame);
   SetListWidth(*lstMotor, ListCharacters);
-  FillList(*lstMotor, bv::DecisionNames);
-  lstMotor->SetUnlistedFormat(QStringLiteral("(decision %1)"));
   motor->addWidget(lstMotor);
   motor->addStretch(1);
   bottom->addWidget(motorFrame, 1);

@@ -35,22 +35,16 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-  lstStim = new ByteRowList(stimulusFrame);
-  lstStim->setObjectName(QStringLiteral("lstStim"));
-  FillList(*lstStim, bv::StimulusNames);
-  lstStim->SetUnlistedFormat(QStringLiteral("(stimulus %1)"));
+  lstStim = NewRowList("lstStim", bv::StimulusNames, QStringLiteral("(stimulus %1)"), stimulusFrame);
   AddLabelledRow(*form, QStringLiteral("Stimulus:"), lstStim);
 
   scrSignificance = NewSlider(0, 255, stimulusFrame);
   scrSignificance->setObjectName(QStringLiteral("scrSignificance"));
   AddLabelledRow(*form, QStringLiteral("Significance:"), scrSignificance);
 
-  lstNeu = new ByteRowList(stimulusFrame);
-  lstNeu->setObjectName(QStringLiteral("lstNeu"));
-  FillList(*lstNeu, bv::SensoryNames);
+  lstNeu = NewRowList("lstNeu", bv::SensoryNames, QStringLiteral("(neurone %1)"), stimulusFrame);
   // Row 0 is "<none>" (255); a neurone without a row is named and kept.
   lstNeu->SetFirstRowValue(NoNeurone);
-  lstNeu->SetUnlistedFormat(QStringLiteral("(neurone %1)"));
   AddLabelledRow(*form, QStringLiteral("Sensory Neurone:"), lstNeu);
 
   scrIntensity = NewSlider(0, 255, stimulusFrame);
