@@ -17,6 +17,7 @@
 #include "app/Ansi.h"
 #include "app/StatusTexts.h"
 #include "app/Twips.h"
+#include "app/Widgets.h"
 #include "genome/EditorHost.h"
 #include "genome/EditorProtocol.h"
 #include "genome/Gene.h"
@@ -104,12 +105,9 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  btnNotes = new QPushButton(QStringLiteral("&Notes"), this);
-  btnNotes->setObjectName(QStringLiteral("btnNotes"));
-  btnCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnOk = new QPushButton(QStringLiteral("&Close"), this);
-  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnNotes = MakeButton("btnNotes", "&Notes", this);
+  btnCancel = MakeButton("btnCancel", "C&ancel", this);
+  btnOk = MakeButton("btnOk", "&Close", this);
   for (QPushButton* button : {btnNotes, btnCancel, btnOk}) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
