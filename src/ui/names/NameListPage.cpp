@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppContext.h"
 #include "app/Ansi.h"
+#include "app/AppContext.h"
 #include "app/Widgets.h"
 #include "names/EditableNameList.h"
 #include "names/NameListModel.h"
