@@ -31,7 +31,9 @@ void SetPoseSubstitutes(std::array<std::string, PoseNameList::EntryCount>& names
 
 PoseNameList::PoseNameList() : NameTable(PoseFiles, SetPoseSubstitutes) {}
 
-void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) { LoadTable(appDirectory, prompts); }
+void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) {
+  LoadTable(appDirectory, prompts);
+}
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
   return SaveTable(appDirectory, PoseListChanged, prompts);

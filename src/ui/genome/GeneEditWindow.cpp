@@ -243,6 +243,13 @@ QString GeneEditWindow::ListText(const char* text) { return FromAnsi(text); }
 
 QString GeneEditWindow::ListText(const std::string& text) { return FromAnsi(text); }
 
+QCheckBox* GeneEditWindow::NewBitBox(BitCheckBoxes& bits, int bit, const char* name, const char* caption,
+                                     QWidget* parent) {
+  QCheckBox* box = bits.Add(bit, QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name) + QString::number(bit));
+  return box;
+}
+
 void GeneEditWindow::SetListWidth(QComboBox& list, int characters) {
   list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list.setMinimumContentsLength(characters);

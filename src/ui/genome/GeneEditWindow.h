@@ -149,6 +149,18 @@ class GeneEditWindow : public QWidget {
     for (const auto& name : names) list.addItem(ListText(name));
     list.setCurrentIndex(0);
   }
+  // Check boxes of `bits` over bits 0, 1, … with the captions given, each
+  // named `name` and its bit ("chkFlags0").
+  template <std::size_t N>
+  static std::array<QCheckBox*, N> NewBitBoxes(BitCheckBoxes& bits, const char* name,
+                                               const char* const (&captions)[N], QWidget* parent) {
+    std::array<QCheckBox*, N> boxes{};
+    for (std::size_t bit = 0; bit < N; ++bit) {
+      boxes[bit] = NewBitBox(bits, static_cast<int>(bit), name, captions[bit], parent);
+    }
+    return boxes;
+  }
+  static QCheckBox* NewBitBox(BitCheckBoxes& bits, int bit, const char* name, const char* caption, QWidget* parent);
   // A list named `name` of the texts of a vocabulary table (as FillList),
   // naming a value it has no row for with `unlistedFormat`.
   template <class Names>

@@ -52,14 +52,10 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   AddLabelledRow(*form, QStringLiteral("Intensity:"), scrIntensity);
   stimulusLayout->addLayout(form);
 
-  const char* featureCaptions[3] = {"Modulate using sensory signal", "Add offset to neu (eg. word#)",
-                                    "Detected even if asleep"};
-  for (int bit = 0; bit < 3; ++bit) {
-    QCheckBox* box = features_.Add(bit, QString::fromLatin1(featureCaptions[bit]), stimulusFrame);
-    box->setObjectName(QStringLiteral("chkFeatures%1").arg(bit));
-    chkFeatures[static_cast<std::size_t>(bit)] = box;
-    stimulusLayout->addWidget(box);
-  }
+  chkFeatures = NewBitBoxes(
+      features_, "chkFeatures",
+      {"Modulate using sensory signal", "Add offset to neu (eg. word#)", "Detected even if asleep"}, stimulusFrame);
+  for (QCheckBox* box : chkFeatures) stimulusLayout->addWidget(box);
   stimulusLayout->addStretch(1);
   columns->addWidget(stimulusFrame, 1);
 
