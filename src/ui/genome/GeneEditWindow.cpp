@@ -25,6 +25,7 @@
 #include "genome/GenomeWriter.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/OptionButtons.h"
 #include "settings/HelpController.h"
 
@@ -231,6 +232,12 @@ ByteSlider* GeneEditWindow::NewSlider(int leftEnd, int rightEnd, int largeChange
   auto* slider = new ByteSlider(leftEnd, rightEnd, largeChange, parent);
   connect(slider, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
   return slider;
+}
+
+ChemicalPicker* GeneEditWindow::NewChemicalPicker(const QString& name, QWidget* parent) {
+  auto* picker = new ChemicalPicker(protocol_.context().chemicalNames, parent);
+  picker->setObjectName(name);
+  return picker;
 }
 
 ByteSlider* GeneEditWindow::NewDecaySlider(QWidget* parent) {

@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace tessaly {
 
 class ByteSlider;
+class ChemicalPicker;
 struct CascadeState;
 class EditorProtocol;
 class Gene;
@@ -142,6 +143,8 @@ class GeneEditWindow : public QWidget {
   ByteSlider* NewSlider(int leftEnd, int rightEnd, int largeChange, QWidget* parent);
   // A decay slider (31 .. 0, stored as 8 x position, half-life readout).
   ByteSlider* NewDecaySlider(QWidget* parent);
+  // A chemical list named `name` over the program's chemical names.
+  ChemicalPicker* NewChemicalPicker(const QString& name, QWidget* parent);
   // Fills a drop-down list with the texts of a vocabulary table (Windows-1252
   // bytes) and selects the first row.
   template <class Names>

@@ -84,8 +84,7 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   reinforcerFrame = new QGroupBox(QStringLiteral("... reward/punish like this:"), this);
   auto* reinforcer = new QGridLayout(reinforcerFrame);
   reinforcer->setVerticalSpacing(2);
-  lstReinforcer = new ChemicalPicker(protocol.context().chemicalNames, reinforcerFrame);
-  lstReinforcer->setObjectName(QStringLiteral("lstReinforcer"));
+  lstReinforcer = NewChemicalPicker(QStringLiteral("lstReinforcer"), reinforcerFrame);
   lstReinforcer->SetFollowsRenames(false);
   reinforcer->addWidget(lstReinforcer, 0, 0);
   auto* chemicalNote = new QLabel(QStringLiteral("Chemical - usually [Reward] or [Punish]"), reinforcerFrame);

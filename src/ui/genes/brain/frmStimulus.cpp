@@ -65,8 +65,7 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   chemicals->setVerticalSpacing(2);
   for (int k = 0; k < ChemicalCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    lstChem[index] = new ChemicalPicker(protocol.context().chemicalNames, chemicalsFrame);
-    lstChem[index]->setObjectName(QStringLiteral("lstChem%1").arg(k));
+    lstChem[index] = NewChemicalPicker(QStringLiteral("lstChem%1").arg(k), chemicalsFrame);
     chemicals->addWidget(lstChem[index], 2 * k, 0, 1, 2);
 
     scrAmount[index] = NewSlider(0, 255, chemicalsFrame);
