@@ -99,18 +99,31 @@ bool GenomeCommands::LoadGenomeFile() {
   if (!AbandonGenome()) return false;
   status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
 
+  const std::string path = ChooseGenomeFile(false);
+  if (path.empty()) return false;
+  if (!LoadGenomeFrom(path)) return false;
+  TakeFileName(path);
+  return true;
+}
+
+FileDialogRequest GenomeCommands::GenomeFileRequest(const char* title, int flags) {
   FileDialogRequest request;
   request.initialDirectory = InitialDirectory();
   request.defaultExtension = DocumentText::GenomeExtension;
   request.filter = DocumentText::GenomeFilter;
-  request.title = DocumentText::OpenTitle;
-  request.flags = DocumentText::OpenFlags;
-  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
-  if (Cancelled(choice)) return false;
+  request.title = title;
+  request.flags = flags;
+  return request;
+}
+
+std::string GenomeCommands::ChooseGenomeFile(bool forSaving) {
+  const FileDialogRequest request = forSaving ? GenomeFileRequest(DocumentText::SaveTitle, DocumentText::SaveFlags)
+                                              : GenomeFileRequest(DocumentText::OpenTitle, DocumentText::OpenFlags);
+  const FileChoice choice =
+      forSaving ? context_.prompts.ChooseSaveFile(request) : context_.prompts.ChooseOpenFile(request);
+  if (Cancelled(choice)) return {};
   context_.LastGenomeDirectory = DirectoryOf(choice);
-  if (!LoadGenomeFrom(choice.fileName)) return false;
-  TakeFileName(choice.fileName);
-  return true;
+  return choice.fileName;
 }
 
 bool GenomeCommands::OpenGenomeFile(const std::string& path) {
@@ -214,16 +227,8 @@ bool GenomeCommands::SaveCaptions(const std::string& path) {
 }
 
 bool GenomeCommands::SaveGenomeFile() {
-  FileDialogRequest request;
-  request.initialDirectory = InitialDirectory();
-  request.defaultExtension = DocumentText::GenomeExtension;
-  request.filter = DocumentText::GenomeFilter;
-  request.title = DocumentText::SaveTitle;
-  request.flags = DocumentText::SaveFlags;
-  const FileChoice choice = context_.prompts.ChooseSaveFile(request);
-  if (Cancelled(choice)) return false;
-  context_.LastGenomeDirectory = DirectoryOf(choice);
-  return SaveGenomeTo(choice.fileName);
+  const std::string path = ChooseGenomeFile(true);
+  return !path.empty() && SaveGenomeTo(path);
 }
 
 bool GenomeCommands::SaveGenome() {
