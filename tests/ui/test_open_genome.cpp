@@ -190,6 +190,7 @@ void OpenGenomeTest::pathIsShownAndKeptWithTheSystemsSeparators() {
   const fs::path path = CopyOfSample(world, "named.gen");
   const std::string text = PathText(path);
   const QString shown = QStringFromPath(path);
+  QCOMPARE(shown, QDir::toNativeSeparators(shown));
   OpenFromOutside(world, path, naming);
   QTRY_COMPARE(form.Document().DocumentPath(), text);
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(text)));
