@@ -5,8 +5,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzLimits.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 
 using tessaly::CaptionTable;
 namespace CaptionFile = tessaly::CaptionFile;

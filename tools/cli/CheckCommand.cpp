@@ -5,12 +5,12 @@
 #include "GeneArguments.h"
 #include "GeneLabels.h"
 #include "GenomeCheck.h"
-#include "genome/JsonWriter.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/GenomeFile.h"
+#include "genome/JsonWriter.h"
 
 namespace tessaly::cli {
 

@@ -3,19 +3,19 @@
 #include <system_error>
 
 #include "GenomeFileLoader.h"
-#include "genome/JsonWriter.h"
-#include "genome/MemberValues.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/ProgramDirectoryCheck.h"
-#include "genome/CaptionStore.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionStore.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GeneVocabulary.h"
 #include "genome/Genome.h"
+#include "genome/JsonWriter.h"
+#include "genome/MemberValues.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
 

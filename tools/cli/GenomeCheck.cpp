@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/Gene.h"
 #include "genome/MemberTable.h"
 

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "app/Formatting.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "genome/GenomeRecovery.h"
+#include "app/GenomeRecovery.h"
 
 namespace tessaly {
 

@@ -24,7 +24,7 @@
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
 #include "app/VersionText.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionStore.h"
 #include "genome/CompareWindow.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"

@@ -17,7 +17,7 @@
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionStore.h"
 #include "genome/GeneCommands.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneTransfer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 class QCheckBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include "app/Ansi.h"
 #include "app/Formatting.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneVocabulary.h"
 #include "genome/GenomeDocument.h"
 

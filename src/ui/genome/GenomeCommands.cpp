@@ -7,18 +7,18 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
+#include "app/GenomeRecovery.h"
 #include "app/MainStatusBar.h"
 #include "app/ProcessingForm.h"
 #include "app/StatusTexts.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionStore.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeFile.h"
-#include "genome/GenomeRecovery.h"
 
 namespace tessaly {
 

@@ -1,4 +1,4 @@
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 #include <algorithm>
 
