@@ -4,9 +4,9 @@
 
 #include "GeneArguments.h"
 #include "GeneLabels.h"
-#include "GenomeCheck.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
+#include "analysis/GenomeCheck.h"
 #include "captions/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/GenomeFile.h"

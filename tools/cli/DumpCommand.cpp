@@ -5,6 +5,7 @@
 #include "GenomeFileLoader.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
+#include "analysis/MemberValues.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/ProgramDirectoryCheck.h"
@@ -15,7 +16,6 @@
 #include "genome/GeneVocabulary.h"
 #include "genome/Genome.h"
 #include "genome/JsonWriter.h"
-#include "genome/MemberValues.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
 

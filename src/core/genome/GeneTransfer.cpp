@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "analysis/MemberValues.h"
 #include "app/Formatting.h"
 #include "captions/CaptionFile.h"
 #include "captions/CaptionTable.h"
@@ -14,7 +15,6 @@
 #include "genome/Genome.h"
 #include "genome/GenomeWriter.h"
 #include "genome/JsonWriter.h"
-#include "genome/MemberValues.h"
 #include "genome/clsSpecies.h"
 
 namespace tessaly::GeneTransfer {

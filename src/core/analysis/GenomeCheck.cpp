@@ -1,4 +1,4 @@
-#include "GenomeCheck.h"
+#include "analysis/GenomeCheck.h"
 
 #include <map>
 #include <tuple>
