@@ -23,6 +23,7 @@
 #include "genome/GeneTypeRegistry.h"
 #include "genome/GenomeCommands.h"
 #include "genome/NewGeneForm.h"
+#include "genome/clsSpecies.h"
 #include "support/HeaderOnlyWindow.h"
 #include "support/ShellWorld.h"
 
@@ -45,7 +46,7 @@ struct ListWorld {
     form->show();
     form->SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
     for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (kind.type == 2 && kind.subtype == 1) continue;
+      if (IsKind<clsSpecies>(kind)) continue;
       form->Protocol().RegisterWindow(kind.type, kind.subtype,
                                       [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
     }
