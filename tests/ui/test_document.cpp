@@ -20,7 +20,7 @@
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellWorld.h"
 
 #ifndef TESSALY_SAMPLES_DIR

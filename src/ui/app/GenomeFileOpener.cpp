@@ -15,11 +15,11 @@
 #include "PlatformText.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
+#include "app/GenomePathCheck.h"
 #include "app/RecoveryKeeper.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
-#include "genome/GenomeCommands.h"
-#include "genome/GenomeFileCheck.h"
+#include "genome/GenomeMenuActions.h"
 #include "settings/RecentGenomes.h"
 
 namespace tessaly {

@@ -12,8 +12,8 @@
 #include "app/UserPrompts.h"
 #include "genome/Gene.h"
 #include "genome/Genome.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 
 namespace tessaly {
 

@@ -1,4 +1,4 @@
-#include "genome/GeneCommands.h"
+#include "genome/GeneMenuActions.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +14,9 @@
 #include "genome/GeneClipboard.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeFile.h"
+#include "genome/GenomeMenuActions.h"
 #include "genome/NewGeneForm.h"
 #include "genome/clsSpecies.h"
 

@@ -1,4 +1,4 @@
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 
 #include <filesystem>
 #include <system_error>

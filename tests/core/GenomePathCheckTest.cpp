@@ -1,4 +1,4 @@
-#include "genome/GenomeFileCheck.h"
+#include "app/GenomePathCheck.h"
 
 #include <gtest/gtest.h>
 

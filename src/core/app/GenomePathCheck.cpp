@@ -1,4 +1,4 @@
-#include "genome/GenomeFileCheck.h"
+#include "app/GenomePathCheck.h"
 
 #include <algorithm>
 #include <cctype>
