@@ -221,7 +221,7 @@ void EverydayTest::commandLineOpensTheFileAfterStartup() {
   const fs::path other = CopyOfSample(again, "other.gen");
   const fs::path first = CopyOfSample(again, "first.gen");
   second.Opener().OpenArguments({QString::fromStdString(first.string()), QString::fromStdString(other.string())});
-  QCOMPARE(again.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::OneAtATime({PathText(other)})});
+  QCOMPARE(again.prompts.Texts(), std::vector<std::string>{GenomePathCheck::OneAtATime({PathText(other)})});
   QCOMPARE(second.Document().DocumentPath(), PathText(first));
 }
 
@@ -234,7 +234,7 @@ void EverydayTest::commandLineRefusesWhatIsNotAGenome() {
   for (const fs::path& path : {notes, missing}) {
     world.prompts.messages.clear();
     form.Opener().OpenArguments({QString::fromStdString(path.string())});
-    QCOMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::ProblemWith(PathText(path))});
+    QCOMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(path))});
     QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
     QCOMPARE(int(world.context().document.genome().GeneCount), 0);
   }
@@ -284,7 +284,7 @@ void EverydayTest::dropOfSomethingElseIsRefused() {
   const fs::path text = world.genomeDirectory / "readme.txt";
   ShellWorld::WriteFile(text, {'x'});
   QVERIFY(Drop(form, {QUrl::fromLocalFile(QString::fromStdString(text.string()))}));
-  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::ProblemWith(PathText(text))});
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(text))});
   QCOMPARE(int(world.context().document.genome().GeneCount), 0);
 }
 

@@ -401,7 +401,7 @@ void GeneListTest::renameSaysWhyWhenTheCaptionTableIsFull() {
   w.world.prompts.inputs = {"Never kept"};
   w.Slot(2)->SwitchOn = 4;
   w.form->Genes().Rename();
-  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneCommandText::RenameTableFull()});
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneActionText::RenameTableFull()});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
   QVERIFY(w.world.prompts.inputPrompts.empty());  // no name asked for that cannot be kept
   QCOMPARE(w.Text(QStringLiteral("002"), 2), QStringLiteral("Adult"));

@@ -83,8 +83,8 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
 
   protocol_ = std::make_unique<EditorProtocol>(context_, *this);
   RegisterBuiltEditorWindows(*protocol_);
-  document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
-  genes_ = std::make_unique<GeneCommands>(
+  document_ = std::make_unique<GenomeMenuActions>(context_, *protocol_, *this, *status_);
+  genes_ = std::make_unique<GeneMenuActions>(
       context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
   // The windows that belong to the genome being abandoned.
   document_->closeDocumentWindows = [this] {
