@@ -1,19 +1,18 @@
+// What only the chemical list does: chemical 0, the pickers, Add and Add
+// here, the guards of its commands, and the install into Kindlewood. What
+// it does as the pose list does is tested in ChemicalAndPoseListTest.
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/UserPrompts.h"
 #include "names/ChemicalNameList.h"
-#include "names/NameListFile.h"
 #include "settings/InstallRegistry.h"
 #include "settings/RegistryAccess.h"
 #include "settings/SettingsStore.h"
@@ -30,176 +29,15 @@ using testing::ScratchDirectory;
 using testing::ScriptedPrompts;
 using testing::WriteBytes;
 
-// A full chemicals.txt: chemical i is "chem<i>" described "desc<i>", and
-// entry 256 holds bytes that must come back unchanged.
-struct ListFile {
-  std::vector<std::string> names, descriptions;
-  ListFile() {
-    for (int i = 0; i < ChemicalNameList::EntryCount; ++i) {
-      names.push_back("chem" + std::to_string(i));
-      descriptions.push_back("desc" + std::to_string(i));
-    }
-    names[256] = std::string("hidden\0\xFF", 8);
-    descriptions[256] = "hidden description";
-  }
-  Bytes bytes() const { return SerialiseNameList(names, descriptions); }
-};
-
-ChemicalNameList LoadedFrom(const fs::path& directory) {
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  list.LoadChemicalList(directory, prompts);
-  return list;
-}
-
-// --- Loading and saving -------------------------------------------------
-
-TEST(ChemicalListLoad, MissingFileGivesNumericSubstitutesAndOneWarning) {
-  ScratchDirectory dir;
-  ChemicalNameList list;
-  list.Names[5] = "left over";
-  ScriptedPrompts prompts;
-  list.LoadChemicalList(dir.path(), prompts);
-
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, "Could not find 'chemicals.txt', using numeric substitutes.");
-  EXPECT_EQ(prompts.messages[0].code, MessageCode::Exclamation);
-  EXPECT_EQ(list.Names[0], "<none>");
-  EXPECT_EQ(list.Names[5], "5");
-  EXPECT_EQ(list.Names[255], "255");
-  EXPECT_EQ(list.CountText(), " 1 chemical(s) in use, 255 slots free");
-
-  const std::vector<ListRow> rows = list.Rows();
-  ASSERT_EQ(rows.size(), 256u);
-  EXPECT_EQ(rows[0].text, " 0");
-  EXPECT_EQ(rows[0].first, "<none>");
-  EXPECT_EQ(rows[255].text, " 255");
-  EXPECT_EQ(rows[255].first, "255");
-}
-
-TEST(ChemicalListLoad, ReadsBothColumnsAndFindsTheFileIgnoringCase) {
-  ScratchDirectory dir;
-  const ListFile file;
-  WriteBytes(dir.path() / "CHEMICALS.TXT", file.bytes());
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  list.LoadChemicalList(dir.path(), prompts);
-
-  EXPECT_TRUE(prompts.messages.empty());
-  for (std::size_t i = 0; i < 257; ++i) {
-    EXPECT_EQ(list.Names[i], file.names[i]);
-    EXPECT_EQ(list.Descriptions[i], file.descriptions[i]);
-  }
-  EXPECT_EQ(list.Rows()[17].second, "desc17");
-  EXPECT_EQ(list.Name(17), "chem17");
-}
-
-TEST(ChemicalListLoad, ShortFileKeepsWhatWasReadAndReportsOnce) {
-  ScratchDirectory dir;
-  const ListFile file;
-  Bytes bytes = file.bytes();
-  // Keep the first three names and half of the fourth.
-  std::size_t cut = 0;
-  for (int i = 0; i < 3; ++i) cut += 2 + file.names[static_cast<std::size_t>(i)].size();
-  bytes.resize(cut + 3);
-  WriteBytes(dir.path() / "chemicals.txt", bytes);
-
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  list.LoadChemicalList(dir.path(), prompts);
-
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, "Error reading chemical list\n\rDescription: Error ID 62 (Input past end of file)");
-  EXPECT_EQ(prompts.messages[0].code, MessageCode::Stop);
-  EXPECT_EQ(list.Names[0], "chem0");
-  EXPECT_EQ(list.Names[2], "chem2");
-  EXPECT_EQ(list.Names[3], "3");
-  EXPECT_EQ(list.Descriptions[0], "");
-}
-
-TEST(ChemicalListLoad, UnreadableFileIsAReadError) {
-  ScratchDirectory dir;
-  fs::create_directory(dir.path() / "chemicals.txt");
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  list.LoadChemicalList(dir.path(), prompts);
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text.rfind("Error reading chemical list\n\rDescription: Error ID", 0), 0u);
-  EXPECT_EQ(list.Names[9], "9");
-}
-
-TEST(ChemicalListSave, RoundTripKeepsEntry256ByteForByte) {
-  ScratchDirectory dir;
-  const ListFile file;
-  WriteBytes(dir.path() / "chemicals.txt", file.bytes());
-  ChemicalNameList list = LoadedFrom(dir.path());
-  list.ChemicalListChanged = true;
-  ScriptedPrompts prompts;
-  ASSERT_TRUE(list.SaveChemicalList(dir.path(), prompts));
-
-  EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_FALSE(list.ChemicalListChanged);
-  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), file.bytes());
-  // The existing file was replaced, not joined by a "Chemicals.txt".
-  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"chemicals.txt"}));
-
-  // Entry 256 is never shown.
-  EXPECT_EQ(list.Rows().size(), 256u);
-  EXPECT_EQ(list.PickerNames().size(), 256u);
-  EXPECT_EQ(list.PickerNames()[255], "chem255");
-  EXPECT_EQ(list.Name(256), "");
-}
-
-TEST(ChemicalListSave, NewFileIsNamedChemicalsTxt) {
-  ScratchDirectory dir;
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  ASSERT_TRUE(list.SaveChemicalList(dir.path(), prompts));
-  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"Chemicals.txt"}));
-  // A save of an unchanged list still writes and clears the flag.
-  EXPECT_FALSE(list.ChemicalListChanged);
-  EXPECT_EQ(LoadedFrom(dir.path()).Names[0], "<none>");
-}
-
-TEST(ChemicalListSave, FailureIsReportedAndKeepsTheChangeFlag) {
-  ScratchDirectory dir;
-  ChemicalNameList list;
-  list.ChemicalListChanged = true;
-  ScriptedPrompts prompts;
-  EXPECT_FALSE(list.SaveChemicalList(dir.path() / "no such directory", prompts));
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text.rfind("Error saving chemical names\n\rDescription: Error ID", 0), 0u);
-  EXPECT_TRUE(list.ChemicalListChanged);
-}
-
-TEST(ChemicalListSaveCommand, SavesOnlyWhenChanged) {
-  ScratchDirectory dir;
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  list.SaveCommand(dir.path(), prompts);
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, "No changes to save, operation canceled");
-  EXPECT_EQ(prompts.messages[0].code, MessageCode::Information);
-  EXPECT_TRUE(DirectoryEntries(dir.path()).empty());
-
-  list.ChemicalListChanged = true;
-  list.SaveCommand(dir.path(), prompts);
-  EXPECT_EQ(prompts.messages.size(), 1u);
-  EXPECT_FALSE(list.ChemicalListChanged);
-  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"Chemicals.txt"}));
-}
-
 // --- Counting -------------------------------------------------------------
 
-TEST(ChemicalCount, CountsFreeSlotsOneTo255) {
+TEST(ChemicalCount, ChemicalZeroIsInUseWhateverItsName) {
   struct Case {
     std::vector<std::pair<int, const char*>> names;
     const char* expected;
   };
   const Case cases[] = {
-      {{}, " 1 chemical(s) in use, 255 slots free"},
-      // A name that starts with a positive number is a free slot.
-      {{{5, "5 apples"}, {6, "Glucose"}}, " 2 chemical(s) in use, 254 slots free"},
+      {{{0, "7"}}, " 1 chemical(s) in use, 255 slots free"},
       // A negative number or a zero is in use; chemical 0's name never counts.
       {{{0, "7"}, {1, "-3 x"}, {2, "0"}}, " 3 chemical(s) in use, 253 slots free"},
   };
@@ -208,9 +46,17 @@ TEST(ChemicalCount, CountsFreeSlotsOneTo255) {
     for (const auto& [slot, name] : c.names) list.Names[static_cast<std::size_t>(slot)] = name;
     EXPECT_EQ(list.CountText(), c.expected);
   }
-  ChemicalNameList full;
-  for (std::size_t i = 1; i < 256; ++i) full.Names[i] = "used";
-  EXPECT_EQ(full.CountText(), " 256 chemical(s) in use, 0 slots free");
+}
+
+// --- Pickers ----------------------------------------------------------------
+
+TEST(ChemicalPickers, OfferChemicals0To255InNumberOrder) {
+  ChemicalNameList list;
+  for (std::size_t i = 0; i < 257; ++i) list.Names[i] = "chem" + std::to_string(i);
+  const std::vector<std::string> names = list.PickerNames();
+  // Entry 256 is never offered.
+  EXPECT_EQ(names, std::vector<std::string>(list.Names.begin(), list.Names.begin() + 256));
+  EXPECT_EQ(names[255], "chem255");
 }
 
 // --- Editing commands -----------------------------------------------------
@@ -306,7 +152,10 @@ TEST(ChemicalAddHere, AnyAnswerButYesOrACancelledPromptChangesNothing) {
   EXPECT_FALSE(list.ChemicalListChanged);
 }
 
-// The guards every command on the selected slot applies before it asks.
+// The guards of the chemical's commands on the selected slot, before they
+// ask: Add here needs a selection, and no command but Delete takes a free
+// slot (Delete's refusal, and a missing selection for the others, are
+// shared with the pose list).
 TEST(ChemicalCommands, RefuseNoSelectionChemicalZeroAndFreeSlots) {
   using Command = bool (ChemicalNameList::*)(int, UserPrompts&);
   struct Case {
@@ -319,23 +168,18 @@ TEST(ChemicalCommands, RefuseNoSelectionChemicalZeroAndFreeSlots) {
   const Case cases[] = {
       {"add here", &ChemicalNameList::AddHere, -1, "Nothing selected", MessageCode::Exclamation},
       {"add here", &ChemicalNameList::AddHere, 0, "You cannot add over chemical 0", MessageCode::Stop},
-      {"edit", &ChemicalNameList::EditDescription, -1, "Nothing selected", MessageCode::Exclamation},
+      // A slot past the table is no selection either.
+      {"add here", &ChemicalNameList::AddHere, 256, "Nothing selected", MessageCode::Exclamation},
       {"edit", &ChemicalNameList::EditDescription, 0, "You cannot edit the description for chemical 0",
        MessageCode::Stop},
       {"edit", &ChemicalNameList::EditDescription, 12, "Chemical 12 is empty and the caption cannot be edited",
        MessageCode::Stop},
       {"edit", &ChemicalNameList::EditDescription, 13, "Chemical 13 is empty and the caption cannot be edited",
        MessageCode::Stop},
-      {"rename", &ChemicalNameList::Rename, -1, "Nothing selected", MessageCode::Exclamation},
       {"rename", &ChemicalNameList::Rename, 0, "You cannot rename chemical 0", MessageCode::Stop},
       {"rename", &ChemicalNameList::Rename, 12, "Chemical 12 is empty and cannot be renamed", MessageCode::Stop},
       {"rename", &ChemicalNameList::Rename, 13, "Chemical 13 is empty and cannot be renamed", MessageCode::Stop},
-      {"delete", &ChemicalNameList::Delete, -1, "Nothing selected", MessageCode::Exclamation},
       {"delete", &ChemicalNameList::Delete, 0, "You cannot delete chemical 0", MessageCode::Stop},
-      {"delete", &ChemicalNameList::Delete, 12, "Chemical 12 is already deleted", MessageCode::Stop},
-      {"delete", &ChemicalNameList::Delete, 13, "Chemical 13 is already deleted", MessageCode::Stop},
-      // A slot past the table is no selection either.
-      {"delete", &ChemicalNameList::Delete, 256, "Nothing selected", MessageCode::Exclamation},
   };
   for (const Case& c : cases) {
     ChemicalNameList list;
@@ -352,120 +196,6 @@ TEST(ChemicalCommands, RefuseNoSelectionChemicalZeroAndFreeSlots) {
     EXPECT_EQ(list.Names, before);
     EXPECT_FALSE(list.ChemicalListChanged);
   }
-}
-
-TEST(ChemicalRename, PromptsWithTheNameAndIgnoresAnEmptyAnswer) {
-  ChemicalNameList list;
-  list.Names[4] = "-3 x";  // negative: in use, so it can be renamed
-  ScriptedPrompts prompts;
-  prompts.inputs = {""};
-  EXPECT_FALSE(list.Rename(4, prompts));
-  EXPECT_EQ(list.Names[4], "-3 x");
-  EXPECT_FALSE(list.ChemicalListChanged);
-
-  prompts.inputs = {"Water"};
-  EXPECT_TRUE(list.Rename(4, prompts));
-  EXPECT_EQ(prompts.inputPrompts[1], "Rename Chemical '-3 x'");
-  EXPECT_EQ(prompts.inputTitles[1], "Rename Chemical");
-  EXPECT_EQ(prompts.inputDefaults[1], "-3 x");
-  EXPECT_EQ(list.Names[4], "Water");
-  EXPECT_TRUE(list.ChemicalListChanged);
-}
-
-TEST(ChemicalEditDescription, PromptsWithTheDescriptionAndIgnoresAnEmptyAnswer) {
-  ChemicalNameList list;
-  list.Names[4] = "Water";
-  list.Descriptions[4] = "wet";
-  ScriptedPrompts prompts;
-  EXPECT_FALSE(list.EditDescription(4, prompts));
-  EXPECT_EQ(list.Descriptions[4], "wet");
-  EXPECT_FALSE(list.ChemicalListChanged);
-
-  prompts.inputs = {"very wet"};
-  EXPECT_TRUE(list.EditDescription(4, prompts));
-  EXPECT_EQ(prompts.inputPrompts[1], "Edit Caption 'wet'");
-  EXPECT_EQ(prompts.inputTitles[1], "Edit Chemical Caption");
-  EXPECT_EQ(prompts.inputDefaults[1], "wet");
-  EXPECT_EQ(list.Descriptions[4], "very wet");
-  EXPECT_TRUE(list.ChemicalListChanged);
-}
-
-TEST(ChemicalDelete, YesFreesTheSlotUnderItsOwnNumber) {
-  ChemicalNameList list;
-  list.Names[42] = "Glycogen";
-  list.Descriptions[42] = "store";
-  ScriptedPrompts prompts;
-  prompts.answers = {Answer::No, Answer::Yes};
-  EXPECT_FALSE(list.Delete(42, prompts));
-  EXPECT_EQ(list.Names[42], "Glycogen");
-  EXPECT_FALSE(list.ChemicalListChanged);
-
-  EXPECT_TRUE(list.Delete(42, prompts));
-  EXPECT_EQ(prompts.messages[1].text, "Are you sure you wish to delete 'Glycogen'?");
-  EXPECT_EQ(prompts.messages[1].code, MessageCode::Ask);
-  EXPECT_EQ(list.Names[42], "42");
-  EXPECT_EQ(list.Descriptions[42], "");
-  EXPECT_TRUE(list.ChemicalListChanged);
-  EXPECT_EQ(list.CountText(), " 1 chemical(s) in use, 255 slots free");
-}
-
-// --- Reset ------------------------------------------------------------------
-
-TEST(ChemicalReset, CopiesTheDefaultsAndReloadsKeepingTheFlag) {
-  ScratchDirectory dir;
-  const ListFile defaults;
-  WriteBytes(dir.path() / "chemicals.def", defaults.bytes());
-  WriteBytes(dir.path() / "Chemicals.TXT", SerialiseNameList({"<none>", "mine"}, {"", ""}));
-  ChemicalNameList list;
-  list.Names[1] = "unsaved";
-  list.ChemicalListChanged = true;
-  ScriptedPrompts prompts;
-  prompts.answers = {Answer::Yes};
-  EXPECT_TRUE(list.Reset(dir.path(), prompts));
-
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text,
-            "This will delete any changes you have made.\n\rAre you sure you wish to reset the chemical list?");
-  EXPECT_EQ(list.Names[1], "chem1");
-  EXPECT_TRUE(list.ChemicalListChanged);
-  EXPECT_EQ(DirectoryEntries(dir.path()), (std::vector<std::string>{"chemicals.def", "chemicals.txt"}));
-  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), defaults.bytes());
-}
-
-TEST(ChemicalReset, OnlyYesResets) {
-  ScratchDirectory dir;
-  const Bytes mine = SerialiseNameList({"<none>", "mine"}, {"", ""});
-  WriteBytes(dir.path() / "chemicals.txt", mine);
-  WriteBytes(dir.path() / "chemicals.def", ListFile().bytes());
-  for (int answer : {Answer::No, Answer::Cancel}) {
-    ChemicalNameList list;
-    list.Names[1] = "unsaved";
-    ScriptedPrompts prompts;
-    prompts.answers = {answer};
-    EXPECT_FALSE(list.Reset(dir.path(), prompts));
-    EXPECT_EQ(list.Names[1], "unsaved");
-    EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), mine);
-  }
-}
-
-TEST(ChemicalReset, AFailedCopyReportsAndKeepsTheOldList) {
-  ScratchDirectory dir;
-  ListFile mine;
-  mine.names[1] = "mine";
-  WriteBytes(dir.path() / "chemicals.txt", mine.bytes());
-  ChemicalNameList list;
-  ScriptedPrompts prompts;
-  prompts.answers = {Answer::Yes};
-  EXPECT_TRUE(list.Reset(dir.path(), prompts));
-
-  ASSERT_EQ(prompts.messages.size(), 2u);
-  EXPECT_EQ(prompts.messages[1].text.rfind(
-                "Error resetting chemicals to defaults\n\rData may have been lost.\n\rDescription: Error ID", 0),
-            0u);
-  EXPECT_EQ(prompts.messages[1].code, MessageCode::Stop);
-  EXPECT_EQ(ReadBytes(dir.path() / "chemicals.txt"), mine.bytes());
-  EXPECT_EQ(list.Names[1], "mine");
-  EXPECT_FALSE(list.ChemicalListChanged);
 }
 
 // --- Install ------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,11 +10,8 @@
 #include <vector>
 
 #include "app/DamagedFile.h"
-#include "names/ChemicalNameList.h"
 #include "names/NameListFile.h"
-#include "names/PoseNameList.h"
 #include "support/ScratchFiles.h"
-#include "support/ScriptedPrompts.h"
 
 namespace tessaly {
 namespace {
@@ -24,7 +20,6 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::DirectoryEntries;
 using testing::ScratchDirectory;
-using testing::ScriptedPrompts;
 using testing::WriteBytes;
 
 TEST(ReadNameAsNumber, ReadsTheLeadingNumberOfAName) {
@@ -248,86 +243,8 @@ TEST(NameListWritePath, ReplacesAFileOfAnotherCaseInsteadOfAddingOne) {
 
 // --- A damaged list file ------------------------------------------------------
 
-// One of the two lists a genome save writes, driven the same way for both.
-struct SavedList {
-  const char* fileName;
-  int entries;
-  std::function<bool(const fs::path& dir, UserPrompts& prompts)> load;  // true: the load failed
-  std::function<bool(const fs::path& dir, UserPrompts& prompts)> save;
-  std::function<void()> change;  // what a rename command would do
-  std::function<std::string()> firstName;
-};
-
-TEST(DamagedListFile, IsNotWrittenBackUntilTheListChangesAndIsThenKeptBesideIt) {
-  ChemicalNameList chemicals;
-  PoseNameList poses;
-  const SavedList lists[] = {
-      {"chemicals.txt", ChemicalNameList::EntryCount,
-       [&](const fs::path& dir, UserPrompts& prompts) {
-         chemicals.LoadChemicalList(dir, prompts);
-         return chemicals.LoadFailed;
-       },
-       [&](const fs::path& dir, UserPrompts& prompts) { return chemicals.SaveChemicalList(dir, prompts); },
-       [&] {
-         chemicals.Names[1] = "renamed";
-         chemicals.ChemicalListChanged = true;
-       },
-       [&] { return chemicals.Names[1]; }},
-      {"posename.txt", PoseNameList::EntryCount,
-       [&](const fs::path& dir, UserPrompts& prompts) {
-         poses.LoadPoseList(dir, prompts);
-         return poses.LoadFailed;
-       },
-       [&](const fs::path& dir, UserPrompts& prompts) { return poses.SavePoseList(dir, prompts); },
-       [&] {
-         poses.Names[1] = "renamed";
-         poses.PoseListChanged = true;
-       },
-       [&] { return poses.Names[1]; }},
-  };
-  for (const SavedList& list : lists) {
-    SCOPED_TRACE(list.fileName);
-    ScratchDirectory dir;
-    const fs::path path = dir.path() / list.fileName;
-    std::vector<std::string> names, descriptions;
-    for (int i = 0; i < list.entries; ++i) {
-      names.push_back("name" + std::to_string(i));
-      descriptions.push_back("a description of " + std::to_string(i));
-    }
-    Bytes damaged = SerialiseNameList(names, descriptions);
-    // Entry 3's length now runs far past the end of the file.
-    const std::size_t entry3 = 3 * 2 + std::string("name0name1name2").size();
-    damaged[entry3 + 1] = 0xF0;
-    WriteBytes(path, damaged);
-
-    ScriptedPrompts prompts;
-    EXPECT_TRUE(list.load(dir.path(), prompts));
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(list.firstName(), "name1");
-
-    // A genome save writes both lists: the damaged one is left alone.
-    EXPECT_TRUE(list.save(dir.path(), prompts));
-    EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(ReadBytes(path), damaged);
-    EXPECT_EQ(DirectoryEntries(dir.path()), std::vector<std::string>{list.fileName});
-
-    // Once the user has changed the list, it is saved, and the damaged file
-    // is kept beside it first.
-    list.change();
-    EXPECT_TRUE(list.save(dir.path(), prompts));
-    EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(ReadBytes(fs::path(path) += ".damaged"), damaged);
-    EXPECT_NE(ReadBytes(path), damaged);
-    EXPECT_FALSE(list.load(dir.path(), prompts));
-    EXPECT_EQ(list.firstName(), "renamed");
-
-    // The list is sound again: later saves need no more copies.
-    list.change();
-    EXPECT_TRUE(list.save(dir.path(), prompts));
-    EXPECT_EQ(DirectoryEntries(dir.path()),
-              (std::vector<std::string>{list.fileName, std::string(list.fileName) + ".damaged"}));
-  }
-}
+// What the chemical and pose lists do with a damaged file is tested over
+// both in ChemicalAndPoseListTest.
 
 TEST(DamagedListFile, AnEarlierCopyIsNeverReplaced) {
   ScratchDirectory dir;

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -29,10 +28,12 @@
 #include "genome/GenomeMenuActions.h"
 #include "support/DocumentSnapshot.h"
 #include "support/HeaderOnlyWindow.h"
+#include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
 using tessaly::testing::DocumentSnapshot;
+using tessaly::testing::Drop;
 using tessaly::testing::RegisterHeaderOnlyWindows;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
@@ -343,16 +344,8 @@ void GeneClipboardTest::keysWorkOnTheGeneEditorPageOnly() {
 
 void GeneClipboardTest::aFileDroppedWithCtrlIsPasted() {
   Editor e({0});
-  QMimeData files;
-  files.setUrls({QUrl::fromLocalFile(QString::fromStdString(Sample.string()))});
   const int steps = e.history().count();
-  const QPoint centre = e.form->rect().center();
-  QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::ControlModifier);
-  QApplication::sendEvent(e.form, &enter);
-  QVERIFY(enter.isAccepted());
-  QDropEvent drop(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::ControlModifier);
-  QApplication::sendEvent(e.form, &drop);
-  QVERIFY(drop.isAccepted());
+  QVERIFY(Drop(*e.form, {QUrl::fromLocalFile(QString::fromStdString(Sample.string()))}, Qt::ControlModifier));
   QTRY_COMPARE(e.history().count(), steps + 1);
   auto sample = std::make_unique<Genome>();
   QVERIFY(GenomeFile::Load(Sample.string(), *sample).status == GenomeFile::LoadStatus::Complete);

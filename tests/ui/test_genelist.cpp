@@ -1,5 +1,7 @@
-// The gene list and the gene commands: row texts, sorting and the link
-// from a row to its gene, delete, rename, and the new-gene dialog.
+// The gene list and the gene commands: row texts and column widths,
+// sorting and the link from a row to its gene, delete, rename, the new-gene
+// dialog, the list's keys for them and the row selected after a new gene or
+// a delete.
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,15 +27,20 @@
 #include "genome/NewGeneForm.h"
 #include "genome/clsSpecies.h"
 #include "support/HeaderOnlyWindow.h"
+#include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 
 using namespace tessaly;
 using tessaly::testing::HeaderOnlyWindow;
+using tessaly::testing::List;
+using tessaly::testing::SampleGenome;
 using tessaly::testing::ShellWorld;
 
 namespace {
 
 QString Q(const std::string& s) { return FromAnsi(s); }
+
+const std::filesystem::path Sample = SampleGenome();
 
 // The main window on a genome with a genus gene and the given extra genes,
 // each (type, subtype, ID), captioned "<slot> caption".
@@ -96,6 +103,7 @@ class GeneListTest : public QObject {
  private slots:
   void rowsShowTheSixColumns();
   void aRewrittenRowWidensTheTypeColumnToItsText();
+  void typeColumnShowsItsLongestText();
   void sortingByTypeKeepsTheRowToGeneLink();
   void sortColumnSurvivesRebuilds();
   void descriptionsSortByTheirCharactersNotTheirBytes();
@@ -113,6 +121,8 @@ class GeneListTest : public QObject {
   void newGeneWithoutAGenomeOffersANewGenome();
   void newGeneDialogCreatesGenesOfTheChosenKind();
   void newGeneDialogRefusesTheGenusAndSurvivesACancelledName();
+  void geneListKeysRunTheCommands();
+  void newGeneIsSelectedAndDeleteSelectsTheNextRow();
 };
 
 void GeneListTest::rowsShowTheSixColumns() {
@@ -155,6 +165,21 @@ void GeneListTest::aRewrittenRowWidensTheTypeColumnToItsText() {
   // As wide as measuring every row makes it.
   w.list().RefreshGeneList();
   QCOMPARE(view->columnWidth(5), widened);
+}
+
+void GeneListTest::typeColumnShowsItsLongestText() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  QVERIFY(form.Document().LoadGenomeFile());
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
+  const int column = GeneListPage::TypeColumn;
+  int widest = 0;
+  for (int i = 0; i < list->RowCount(); ++i) {
+    widest = std::max(widest, view->fontMetrics().horizontalAdvance(list->RowText(i, column)));
+  }
+  QVERIFY(view->columnWidth(column) >= widest);
 }
 
 void GeneListTest::sortingByTypeKeepsTheRowToGeneLink() {
@@ -497,6 +522,65 @@ void GeneListTest::newGeneDialogRefusesTheGenusAndSurvivesACancelledName() {
   w.world.Trigger("gappfNewGenome");
   QVERIFY(w.form->Genes().NewGeneDialog() == nullptr);
   ShellWorld::FlushDeletes();
+}
+
+void GeneListTest::geneListKeysRunTheCommands() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  QVERIFY(form.Document().LoadGenomeFile());
+  QTreeView* list = List(world);
+  Page(world)->SelectRow(1);
+  const Gene* gene = world.context().document.genome().Slot(1);
+
+  QTest::keyClick(list, Qt::Key_Return);
+  QVERIFY(form.Protocol().IsOpen(*gene));
+  form.Protocol().CloseAllGeneWindows();
+
+  QTest::keyClick(list, Qt::Key_F2);
+  QCOMPARE(world.prompts.inputTitles, std::vector<std::string>{"Rename Gene"});
+
+  world.prompts.messages.clear();
+  QTest::keyClick(list, Qt::Key_Delete);  // answered Cancel: nothing goes
+  QCOMPARE(world.prompts.messages.size(), std::size_t{1});
+  QVERIFY(Q(world.prompts.messages[0].text).startsWith(QStringLiteral("Permanently delete gene '")));
+  QCOMPARE(world.context().document.genome().Slot(1), gene);
+
+  QTest::keyClick(list, Qt::Key_Insert);
+  QVERIFY(form.Genes().NewGeneDialog() != nullptr);
+  QVERIFY(form.Genes().NewGeneDialog()->isVisible());
+  form.Genes().CloseNewGeneDialog();
+}
+
+void GeneListTest::newGeneIsSelectedAndDeleteSelectsTheNextRow() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  world.ChooseOpen(Sample);
+  QVERIFY(form.Document().LoadGenomeFile());
+  form.show();
+  form.SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
+  GeneListPage* list = Page(world);
+  QTreeView* view = list->GeneListListView();
+  QTRY_VERIFY(view->isVisible());
+  const int count = world.context().document.genome().GeneCount;
+
+  world.prompts.inputs.push_back("A new lobe");
+  QVERIFY(form.Genes().CreateFromDialog(0, false));
+  QCOMPARE(form.GeneList()->SelectedGeneIndex(), count);
+  QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
+  form.Protocol().CloseAllGeneWindows();
+
+  // Deleting row 3 selects the row that takes its place; the last row's
+  // delete selects the new last row.
+  list->SelectRow(3);
+  world.prompts.answers = {Answer::Yes};
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), 3);
+  QCOMPARE(form.GeneList()->SelectedGeneIndex(), 3);
+  list->SelectRow(list->RowCount() - 1);
+  world.prompts.answers = {Answer::Yes};
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(list->CurrentRow(), list->RowCount() - 1);
 }
 
 QTEST_MAIN(GeneListTest)

@@ -1,20 +1,27 @@
 // Help and About: the help file's place, the help window and its contents
-// list, F1 from any window, and the single About window.
+// list, its "Close" and Esc, F1 from any window and from a modal dialog,
+// and the single About window with the version the cover page shows.
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
 
 #include "PlatformText.h"
+#include "app/CoverPage.h"
+#include "app/TessalyForm.h"
 #include "settings/AboutForm.h"
 #include "settings/HelpController.h"
 #include "settings/HelpWindow.h"
+#include "support/ShellWorld.h"
 
 using namespace tessaly;
+using tessaly::testing::ShellWorld;
 
 namespace {
 
@@ -117,6 +124,48 @@ class HelpTest : public QObject {
     QCOMPARE(QFileInfo(help->CurrentFile()).fileName(), expectedPage);
   }
 
+  void helpWindowHasCloseAndEscAndOutlivesAModalDialog() {
+    HelpController::Install(*qApp, ShippedHelp());
+    HelpController::ShowHelpContents();
+    QPointer<HelpWindow> help = HelpWindow::Instance();
+    QVERIFY(help->closeButton != nullptr);
+    QCOMPARE(help->closeButton->text().remove(QLatin1Char('&')), QStringLiteral("Close"));
+    // Centred on the screen as it opens.
+    const QRect screen = help->screen()->geometry();
+    QVERIFY(qAbs(help->frameGeometry().center().x() - screen.center().x()) <= 1 + help->width() % 2);
+    help->closeButton->click();
+    FlushDeletes();
+    QVERIFY(help.isNull());
+
+    HelpController::ShowHelpContents();
+    help = HelpWindow::Instance();
+    QTest::keyClick(help->browser, Qt::Key_Escape);
+    FlushDeletes();
+    QVERIFY(help.isNull());
+
+    // F1 from a modal dialog: the help can be used, and closing the dialog
+    // leaves it open.
+    auto* modal = new QDialog;
+    modal->setAttribute(Qt::WA_DeleteOnClose);
+    modal->setWindowModality(Qt::ApplicationModal);
+    modal->show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), modal);
+    HelpController::ShowHelpContents();
+    help = HelpWindow::Instance();
+    QVERIFY(help->parentWidget() == nullptr);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isModal());
+    modal->close();
+    FlushDeletes();
+    QVERIFY(!help.isNull());
+    QVERIFY(help->isVisible());
+    // Asked for again with no other modal window up, it blocks nothing.
+    HelpController::ShowHelpContents();
+    QCOMPARE(HelpWindow::Instance(), help.data());
+    QVERIFY(!help->isModal());
+    QVERIFY(help->isVisible());
+  }
+
   void missingHelpFileIsToldInTheHelpWindow() {
     HelpController::Install(*qApp, "/nonexistent/help/index.html");
     HelpController::ShowHelpContents();
@@ -142,6 +191,17 @@ class HelpTest : public QObject {
     AboutForm* again = AboutForm::ShowAbout(&main);
     QVERIFY(again != nullptr);
     QVERIFY(again->isVisible());
+  }
+
+  void aboutAndCoverShowTheSameVersion() {
+    ShellWorld world;
+    TessalyForm& form = world.Start();
+    const QString cover = form.Cover()->VersionLabel()->text();
+    QVERIFY(cover.contains(QStringLiteral(TESSALY_VERSION_TEXT)));
+    world.Trigger("gapphAbout");
+    QPointer<AboutForm> about = AboutForm::Instance();
+    QCOMPARE(about->AboutLabel->text(), QStringLiteral("Tessaly ") + cover + QStringLiteral(" (24.11.97)"));
+    about->close();
   }
 };
 

@@ -1,13 +1,16 @@
 // The "Advanced Options" dialog: what it shows, what "&Close" and "Cancel"
-// keep, and the reset button's lookup of Kindlewood's genetics directory.
+// keep (and Esc and Enter, as the menu opens it), and the reset button's
+// lookup of Kindlewood's genetics directory.
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
 #include "settings/frmOptions.h"
+#include "support/ShellWorld.h"
 #include "test_editor_fixture.h"
 
 using namespace tessaly;
@@ -146,6 +149,38 @@ class OptionsDialogTest : public QObject {
     QCOMPARE(world.context->registry.prefs.UseDefaultCaptions, std::string("0"));
     QCOMPARE(world.context->registry.prefs.Company, std::string("Quorrel"));
     QCOMPARE(world.context->LastGenomeDirectory, std::string());
+  }
+
+  void optionsDialogAnswersEscAndEnter() {
+    ShellWorld world;
+    world.Start();
+    const std::string company = world.context().registry.prefs.Company;
+
+    world.Trigger("gappaAdvancedOptions");
+    QPointer<frmOptions> options = frmOptions::Instance();
+    options->RegistryCompany->setText(QStringLiteral("Typed"));
+    options->RegistryCompany->setFocus();
+    QTest::keyClick(options->RegistryCompany, Qt::Key_Escape);
+    QVERIFY(options.isNull() || !options->isVisible());
+    QCOMPARE(world.context().registry.prefs.Company, company);
+    ShellWorld::FlushDeletes();
+
+    world.Trigger("gappaAdvancedOptions");
+    options = frmOptions::Instance();
+    options->RegistryCompany->setText(QStringLiteral("Typed"));
+    options->RegistryCompany->setFocus();
+    QTest::keyClick(options->RegistryCompany, Qt::Key_Return);
+    QVERIFY(options.isNull() || !options->isVisible());
+    QCOMPARE(world.context().registry.prefs.Company, std::string("Typed"));
+    ShellWorld::FlushDeletes();
+
+    // Enter on a focused button presses that button, not "&Close".
+    world.Trigger("gappaAdvancedOptions");
+    options = frmOptions::Instance();
+    options->RegistryCompany->setText(QStringLiteral("Again"));
+    options->CancelCommand->setFocus();
+    QTest::keyClick(options->CancelCommand, Qt::Key_Return);
+    QCOMPARE(world.context().registry.prefs.Company, std::string("Typed"));
   }
 
   void resetLooksUpTheKeyInMemoryNotTheFields() {

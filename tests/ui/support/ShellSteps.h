@@ -1,11 +1,17 @@
 #pragma once
 
 // Steps the main-window tests take over and over: the sample genome copied
-// into the world and loaded, and a change made to it.
+// into the world and loaded, a change made to it, and files dropped on the
+// window.
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QList>
 #include <QMenu>
+#include <QMimeData>
 #include <QTreeView>
+#include <QUrl>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
@@ -58,6 +64,20 @@ inline QStringList RecentEntries(ShellWorld& world) {
   QStringList paths;
   for (QAction* item : world.form().Opener().RecentMenu()->actions()) paths << item->data().toString();
   return paths;
+}
+
+// Drops the files on the window as a file manager would (with Ctrl held:
+// Qt::ControlModifier). False when the window does not take the drag.
+inline bool Drop(QWidget& window, const QList<QUrl>& urls, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPoint centre = window.rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&window, &drop);
+  return drop.isAccepted();
 }
 
 }  // namespace tessaly::testing
