@@ -94,6 +94,7 @@ class HistoryTest : public QObject {
   void deletingAndUndoingRestoresTheGeneItsCaptionAndItsWindow();
   void undoingANewGeneClosesItsWindow();
   void undoRefillsAnOpenWindow();
+  void followersRefreshOncePerStep();
   void statusPanelMarksAChangedGenome();
   void changedGenomeIsOfferedForSaving_data();
   void changedGenomeIsOfferedForSaving();
@@ -302,6 +303,29 @@ void HistoryTest::undoRefillsAnOpenWindow() {
   window->btnOk->click();  // shows what the gene holds: no new step
   QVERIFY(w.history().canRedo());
   ShellWorld::FlushDeletes();
+}
+
+void HistoryTest::followersRefreshOncePerStep() {
+  HistoryWorld w;
+  auto* follower = new QObject;
+  int refreshes = 0;
+  w.document().FollowChanges(follower, [&refreshes] { ++refreshes; });
+
+  // One step over several genes refreshes once, at its end, done or undone.
+  QVERIFY(w.document().RemoveGenes({1, 2, 3}));
+  QCOMPARE(refreshes, 1);
+  w.history().undo();
+  QCOMPARE(refreshes, 2);
+  // A single change refreshes at once.
+  QVERIFY(w.document().SetCaption(*w.Slot(4), "followed"));
+  QCOMPARE(refreshes, 3);
+  w.history().undo();
+  QCOMPARE(refreshes, 4);
+
+  // A follower that is gone hears nothing more.
+  delete follower;
+  w.history().redo();
+  QCOMPARE(refreshes, 4);
 }
 
 void HistoryTest::statusPanelMarksAChangedGenome() {

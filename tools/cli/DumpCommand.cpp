@@ -12,8 +12,8 @@
 #include "captions/CaptionStore.h"
 #include "captions/CaptionTable.h"
 #include "genome/GeneDescription.h"
+#include "genome/GeneListTexts.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GeneVocabulary.h"
 #include "genome/Genome.h"
 #include "genome/JsonWriter.h"
 #include "names/ChemicalNameList.h"
@@ -43,12 +43,6 @@ void LoadIfPresent(List& list, Loader load, const fs::path& directory, const cha
     QuietPrompts quiet;
     (list.*load)(directory, quiet);
   }
-}
-
-std::string SexText(std::uint8_t mutability) {
-  if (mutability & MutabilityBit::MaleOnly) return "m";
-  if (mutability & MutabilityBit::FemaleOnly) return "f";
-  return "-";
 }
 
 }  // namespace
@@ -110,21 +104,12 @@ std::string DumpCommand::GeneListText(const Genome& genome, const CaptionTable& 
   std::string text;
   for (int i = 0; i < genome.GeneCount; ++i) {
     const Gene& gene = *genome.Slot(i);
-    bool withDetail = true;
-    const std::size_t stage = gene.SwitchOn < GeneVocabulary::LifeStageNames.size()
-                                  ? gene.SwitchOn
-                                  : GeneVocabulary::LifeStageNames.size() - 1;
-    text += ZeroPadded(gene.Numeric_ID, 3);
-    text += '\t';
-    text += WithLeadingBlank(gene.Generation);
-    text += '\t';
-    text += GeneVocabulary::LifeStageNames[stage];
-    text += '\t';
-    text += SexText(gene.Mutability);
-    text += '\t';
-    text += captions.GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID);
-    text += '\t';
-    text += DescribeGene(gene, withDetail, names);
+    GeneListTexts::Row row = GeneListTexts::RowTexts(gene, gene.Numeric_ID, names);
+    row[GeneListTexts::DescriptionColumn] = captions.GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID);
+    for (int c = 0; c < GeneListTexts::ColumnCount; ++c) {
+      if (c > 0) text += '\t';
+      text += row[static_cast<std::size_t>(c)];
+    }
     text += '\n';
   }
   return text;

@@ -11,9 +11,6 @@ namespace tessaly {
 
 namespace {
 
-// Bits 8 and 16 of the header: expressed in males or in females only.
-constexpr int MaleOnlyBit = 8;
-constexpr int FemaleOnlyBit = 16;
 // The ranges the genome file keeps (reading folds other values into them).
 constexpr int FilePositionMax = 63;
 constexpr int FileSizeMax = 64;
@@ -129,9 +126,9 @@ std::vector<MapLobe> BrainMap::LobesOf(const Genome& genome) {
     entry.number = static_cast<int>(lobes.size());
     entry.cells = {lobe->x, lobe->y, lobe->Width, lobe->Height};
     entry.switchOn = lobe->SwitchOn;
-    entry.sex = (lobe->Mutability & MaleOnlyBit) != 0     ? LobeSex::Male
-                : (lobe->Mutability & FemaleOnlyBit) != 0 ? LobeSex::Female
-                                                          : LobeSex::Both;
+    entry.sex = (lobe->Mutability & MutabilityBit::MaleOnly) != 0     ? LobeSex::Male
+                : (lobe->Mutability & MutabilityBit::FemaleOnly) != 0 ? LobeSex::Female
+                                                                      : LobeSex::Both;
     for (std::size_t d = 0; d < 2; ++d) {
       entry.source[d] = lobe->Source[d];
       entry.hasDendrites[d] = lobe->max[d] > 0;

@@ -29,48 +29,29 @@ constexpr const char* BackupFileName = "chemicals.bak";
 constexpr std::size_t MaxInstallNameLength = 255;
 
 // The numeric substitutes: "<none>" for chemical 0, the plain number for the rest.
-template <class Table>
-void SetChemicalSubstitutes(Table& names) {
+void SetChemicalSubstitutes(std::array<std::string, ChemicalNameList::EntryCount>& names) {
   names[0] = "<none>";
   for (int i = 1; i < ChemicalNameList::ChemicalCount; ++i) names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 }
 
 }  // namespace
 
-ChemicalNameList::ChemicalNameList() { SetChemicalSubstitutes(Names); }
+ChemicalNameList::ChemicalNameList() : NameTable(ChemicalFiles, SetChemicalSubstitutes) {}
 
 void ChemicalNameList::LoadChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  SetChemicalSubstitutes(Names);
-  LoadTable(appDirectory, ChemicalFiles, prompts);
+  LoadTable(appDirectory, prompts);
 }
 
 bool ChemicalNameList::SaveChemicalList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveTable(appDirectory, ChemicalFiles, ChemicalListChanged, prompts);
+  return SaveTable(appDirectory, ChemicalListChanged, prompts);
 }
 
-std::string ChemicalNameList::CountText() const {
-  const int free = CountFree(1);
-  return WithLeadingBlank(ChemicalCount - free) + " chemical(s) in use," + WithLeadingBlank(free) + " slots free";
-}
+// Chemical 0 is never free.
+std::string ChemicalNameList::CountText() const { return CountTextFor(1, " chemical(s) in use"); }
 
 std::vector<std::string> ChemicalNameList::PickerNames() const {
   return {Names.begin(), Names.begin() + ChemicalCount};
 }
-
-namespace {
-
-// The two prompts shared by Add and Add here. Returns false when either
-// was cancelled; nothing is stored then.
-bool AskNameAndCaption(int slot, UserPrompts& prompts, std::string& name, std::string& caption) {
-  name = prompts.InputBox("Enter a name for chemical" + WithLeadingBlank(slot), "Name new Chemical",
-                          "<un-named chemical>");
-  if (name.empty()) return false;
-  caption = prompts.InputBox("Enter a caption for chemical" + WithLeadingBlank(slot), "Caption for new Chemical",
-                             "<no-caption>");
-  return !caption.empty();
-}
-
-}  // namespace
 
 bool ChemicalNameList::IsNamedChemical(int slot, const char* zeroText, const char* freeText,
                                        UserPrompts& prompts) const {
@@ -86,6 +67,19 @@ bool ChemicalNameList::IsNamedChemical(int slot, const char* zeroText, const cha
   return true;
 }
 
+bool ChemicalNameList::AskAndStoreNew(int slot, UserPrompts& prompts) {
+  std::string name = prompts.InputBox("Enter a name for chemical" + WithLeadingBlank(slot), "Name new Chemical",
+                                      "<un-named chemical>");
+  if (name.empty()) return false;
+  std::string caption = prompts.InputBox("Enter a caption for chemical" + WithLeadingBlank(slot),
+                                         "Caption for new Chemical", "<no-caption>");
+  if (caption.empty()) return false;
+  Names[Index(slot)] = std::move(name);
+  Descriptions[Index(slot)] = std::move(caption);
+  ChemicalListChanged = true;
+  return true;
+}
+
 bool ChemicalNameList::Add(UserPrompts& prompts) {
   int slot = -1;
   for (int i = 1; i < ChemicalCount; ++i) {
@@ -98,12 +92,7 @@ bool ChemicalNameList::Add(UserPrompts& prompts) {
     prompts.ShowError("No chemical slots left, delete un-used chemicals");
     return false;
   }
-  std::string name, caption;
-  if (!AskNameAndCaption(slot, prompts, name, caption)) return false;
-  Names[static_cast<std::size_t>(slot)] = name;
-  Descriptions[static_cast<std::size_t>(slot)] = caption;
-  ChemicalListChanged = true;
-  return true;
+  return AskAndStoreNew(slot, prompts);
 }
 
 bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
@@ -118,12 +107,7 @@ bool ChemicalNameList::AddHere(int slot, UserPrompts& prompts) {
       return false;
     }
   }
-  std::string name, caption;
-  if (!AskNameAndCaption(slot, prompts, name, caption)) return false;
-  Names[static_cast<std::size_t>(slot)] = name;
-  Descriptions[static_cast<std::size_t>(slot)] = caption;
-  ChemicalListChanged = true;
-  return true;
+  return AskAndStoreNew(slot, prompts);
 }
 
 bool ChemicalNameList::EditDescription(int slot, UserPrompts& prompts) {
@@ -145,15 +129,11 @@ bool ChemicalNameList::Delete(int slot, UserPrompts& prompts) {
 }
 
 void ChemicalNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
-  SaveCommandFor(appDirectory, ChemicalFiles, ChemicalListChanged, prompts);
+  SaveCommandFor(appDirectory, ChemicalListChanged, prompts);
 }
 
 bool ChemicalNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!ResetFile(appDirectory, ChemicalFiles, "Are you sure you wish to reset the chemical list?", prompts)) {
-    return false;
-  }
-  LoadChemicalList(appDirectory, prompts);
-  return true;
+  return ResetTable(appDirectory, "Are you sure you wish to reset the chemical list?", prompts);
 }
 
 int ChemicalNameList::OverlongInstallName() const {

@@ -28,7 +28,8 @@ class ChemicalNameList : public NameTable<257, 256> {
   bool SaveChemicalList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
 
   // The text of ChemCountLabel.
-  std::string CountText() const;
+  std::string CountText() const override;
+  bool HasChanges() const override { return ChemicalListChanged; }
   // The 256 names of chemicals 0..255, for the pickers.
   std::vector<std::string> PickerNames() const;
 
@@ -37,13 +38,13 @@ class ChemicalNameList : public NameTable<257, 256> {
   // view and the counter); the change flag is set by the command.
   bool Add(UserPrompts& prompts);
   bool AddHere(int slot, UserPrompts& prompts);
-  bool EditDescription(int slot, UserPrompts& prompts);
-  bool Rename(int slot, UserPrompts& prompts);
-  bool Delete(int slot, UserPrompts& prompts);
+  bool EditDescription(int slot, UserPrompts& prompts) override;
+  bool Rename(int slot, UserPrompts& prompts) override;
+  bool Delete(int slot, UserPrompts& prompts) override;
   // Menu "Save Chemical List".
-  void SaveCommand(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  void SaveCommand(const std::filesystem::path& appDirectory, UserPrompts& prompts) override;
   // Menu "Reset Chemicals"; returns true when the list was reloaded.
-  bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts) override;
   // Menu "Install Chemical List".
   void Install(RegistryAccess& registry, UserPrompts& prompts) const;
   // The first chemical whose name is too long for allchemicals.str (more
@@ -55,6 +56,10 @@ class ChemicalNameList : public NameTable<257, 256> {
   // Refuses, with the command's own texts, a missing selection, chemical 0
   // and a free slot.
   bool IsNamedChemical(int slot, const char* zeroText, const char* freeText, UserPrompts& prompts) const;
+  // The two prompts of Add and Add here: a name, then a caption; both
+  // answered, they become the slot's. Nothing is stored when either is
+  // cancelled.
+  bool AskAndStoreNew(int slot, UserPrompts& prompts);
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
+#include "names/EditableNameList.h"
 #include "names/ListRow.h"
 #include "names/NameListFile.h"
 
@@ -19,7 +20,7 @@ namespace tessaly {
 // offered in pickers (the last entry is only kept for the file), read from
 // and written to one list file of the program directory.
 template <int Entries, int Shown>
-class NameTable {
+class NameTable : public EditableNameList {
  public:
   static constexpr int EntryCount = Entries;
   static constexpr int ShownCount = Shown;
@@ -31,44 +32,57 @@ class NameTable {
   bool LoadFailed = false;
 
   // Rows of the list view, number 0 to Shown - 1.
-  std::vector<ListRow> Rows() const { return NumberedRows(Names, Descriptions, Shown); }
+  std::vector<ListRow> Rows() const override { return NumberedRows(Names, Descriptions, Shown); }
   // The names that are listed, by number.
   std::span<const std::string> ShownNames() const { return std::span<const std::string>(Names).first(Shown); }
   std::string Name(int number) const { return IsListed(number) ? Names[Index(number)] : std::string(); }
 
  protected:
+  // Puts each name's numeric substitute in place (before a load, and for a
+  // list that has none).
+  using Substitutes = void (*)(std::array<std::string, Entries>& names);
+
+  NameTable(const NameListFiles& files, Substitutes substitutes) : files_(&files), substitutes_(substitutes) {
+    substitutes_(Names);
+  }
+
   static bool IsListed(int number) { return number >= 0 && number < Shown; }
   static std::size_t Index(int number) { return static_cast<std::size_t>(number); }
 
-  // Reads the list file over the names and descriptions (the caller has set
-  // the substitutes first).
-  void LoadTable(const std::filesystem::path& appDirectory, const NameListFiles& files, UserPrompts& prompts) {
-    LoadFailed = LoadNameList(appDirectory, files, Names, Descriptions, prompts) == ListLoad::Failed;
+  // The substitutes, then the list file over the names and descriptions.
+  void LoadTable(const std::filesystem::path& appDirectory, UserPrompts& prompts) {
+    substitutes_(Names);
+    LoadFailed = LoadNameList(appDirectory, *files_, Names, Descriptions, prompts) == ListLoad::Failed;
   }
-  bool SaveTable(const std::filesystem::path& appDirectory, const NameListFiles& files, bool& changed,
-                 UserPrompts& prompts) {
-    return SaveListAndSettle(appDirectory, files, Names, Descriptions, LoadFailed, changed, prompts);
+  bool SaveTable(const std::filesystem::path& appDirectory, bool& changed, UserPrompts& prompts) {
+    return SaveListAndSettle(appDirectory, *files_, Names, Descriptions, LoadFailed, changed, prompts);
   }
   // The menu's save command: saves when changed, else says there is nothing to save.
-  void SaveCommandFor(const std::filesystem::path& appDirectory, const NameListFiles& files, bool& changed,
-                      UserPrompts& prompts) {
+  void SaveCommandFor(const std::filesystem::path& appDirectory, bool& changed, UserPrompts& prompts) {
     if (changed) {
-      SaveTable(appDirectory, files, changed, prompts);
+      SaveTable(appDirectory, changed, prompts);
     } else {
       prompts.ShowInfo("No changes to save, operation canceled");
     }
   }
   // The menu's reset command: asks `question` (after the common warning),
-  // puts the defaults over the list file; the caller then reloads. False
-  // when the user did not answer Yes.
-  static bool ResetFile(const std::filesystem::path& appDirectory, const NameListFiles& files,
-                        const char* question, UserPrompts& prompts) {
+  // puts the defaults over the list file and loads it again. False when the
+  // user did not answer Yes.
+  bool ResetTable(const std::filesystem::path& appDirectory, const char* question, UserPrompts& prompts) {
     if (prompts.AskUser(std::string("This will delete any changes you have made.") + LfCr + question,
                         MessageCode::Ask) != Answer::Yes) {
       return false;
     }
-    ResetNameListFile(appDirectory, files, prompts);
+    ResetNameListFile(appDirectory, *files_, prompts);
+    LoadTable(appDirectory, prompts);
     return true;
+  }
+
+  // The counter's text: the free slots are counted from `first` on, every
+  // other listed entry is in use.
+  std::string CountTextFor(int first, const char* inUse) const {
+    const int free = CountFree(first);
+    return WithLeadingBlank(Shown - free) + inUse + "," + WithLeadingBlank(free) + " slots free";
   }
 
   // Listed entries from `first` on whose slot is free.
@@ -110,6 +124,10 @@ class NameTable {
     changed = true;
     return true;
   }
+
+ private:
+  const NameListFiles* files_;
+  Substitutes substitutes_;
 };
 
 }  // namespace tessaly

@@ -23,28 +23,23 @@ constexpr NameListFiles PoseFiles{"posename.txt",
                                   "Error resetting pose descriptions to defaults\n\rData may have been lost."};
 
 // The numeric substitutes "0" to "99".
-template <class Table>
-void SetPoseSubstitutes(Table& names) {
+void SetPoseSubstitutes(std::array<std::string, PoseNameList::EntryCount>& names) {
   for (int i = 0; i < PoseNameList::PoseCount; ++i) names[static_cast<std::size_t>(i)] = PlainDecimal(i);
 }
 
 }  // namespace
 
-PoseNameList::PoseNameList() { SetPoseSubstitutes(Names); }
+PoseNameList::PoseNameList() : NameTable(PoseFiles, SetPoseSubstitutes) {}
 
 void PoseNameList::LoadPoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  SetPoseSubstitutes(Names);
-  LoadTable(appDirectory, PoseFiles, prompts);
+  LoadTable(appDirectory, prompts);
 }
 
 bool PoseNameList::SavePoseList(const fs::path& appDirectory, UserPrompts& prompts) {
-  return SaveTable(appDirectory, PoseFiles, PoseListChanged, prompts);
+  return SaveTable(appDirectory, PoseListChanged, prompts);
 }
 
-std::string PoseNameList::CountText() const {
-  const int free = CountFree(0);
-  return WithLeadingBlank(PoseCount - free) + " pose(s) in use," + WithLeadingBlank(free) + " slots free";
-}
+std::string PoseNameList::CountText() const { return CountTextFor(0, " pose(s) in use"); }
 
 bool PoseNameList::Rename(int pose, UserPrompts& prompts) {
   if (!IsSelected(pose, prompts)) return false;
@@ -71,15 +66,11 @@ bool PoseNameList::Delete(int pose, UserPrompts& prompts) {
 }
 
 void PoseNameList::SaveCommand(const fs::path& appDirectory, UserPrompts& prompts) {
-  SaveCommandFor(appDirectory, PoseFiles, PoseListChanged, prompts);
+  SaveCommandFor(appDirectory, PoseListChanged, prompts);
 }
 
 bool PoseNameList::Reset(const fs::path& appDirectory, UserPrompts& prompts) {
-  if (!ResetFile(appDirectory, PoseFiles, "Are you sure you wish to reset the pose description list?", prompts)) {
-    return false;
-  }
-  LoadPoseList(appDirectory, prompts);
-  return true;
+  return ResetTable(appDirectory, "Are you sure you wish to reset the pose description list?", prompts);
 }
 
 }  // namespace tessaly

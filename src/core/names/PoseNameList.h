@@ -24,14 +24,15 @@ class PoseNameList : public NameTable<101, 100> {
   void LoadPoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
   bool SavePoseList(const std::filesystem::path& appDirectory, UserPrompts& prompts);
 
-  std::string CountText() const;
+  std::string CountText() const override;
+  bool HasChanges() const override { return PoseListChanged; }
 
   // Commands on the selected pose (-1: nothing selected); true when changed.
-  bool Rename(int pose, UserPrompts& prompts);
-  bool EditDescription(int pose, UserPrompts& prompts);
-  bool Delete(int pose, UserPrompts& prompts);
-  void SaveCommand(const std::filesystem::path& appDirectory, UserPrompts& prompts);
-  bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts);
+  bool Rename(int pose, UserPrompts& prompts) override;
+  bool EditDescription(int pose, UserPrompts& prompts) override;
+  bool Delete(int pose, UserPrompts& prompts) override;
+  void SaveCommand(const std::filesystem::path& appDirectory, UserPrompts& prompts) override;
+  bool Reset(const std::filesystem::path& appDirectory, UserPrompts& prompts) override;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include "app/Ansi.h"
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
+#include "app/Widgets.h"
 
 namespace tessaly {
 
@@ -25,12 +26,7 @@ QTreeWidget* MakeList(const char* name, const QStringList& headers, QWidget* par
   return list;
 }
 
-QLabel* MakeLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(QStringLiteral("No Genome Loaded"), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
+const QString NoGenomeLoaded = QStringLiteral("No Genome Loaded");
 
 }  // namespace
 
@@ -41,12 +37,12 @@ GenotypePage::GenotypePage(AppContext& context, QWidget* parent)
                              {QStringLiteral("Type"), QStringLiteral("Total Present"),
                               QStringLiteral("Mutations from template")},
                              this)),
-      geneticLabel_(MakeLabel("GeneticSummaryLabel", this)),
+      geneticLabel_(MakeLabel("GeneticSummaryLabel", NoGenomeLoaded, this)),
       lobeList_(MakeList("BrainLobeListView",
                          {QStringLiteral("Lobe #"), QStringLiteral("Name"), QStringLiteral("Width"),
                           QStringLiteral("Height"), QStringLiteral("Neurones"), QStringLiteral("State Rule")},
                          this)),
-      lobeLabel_(MakeLabel("BrainLobeSummaryLabel", this)) {
+      lobeLabel_(MakeLabel("BrainLobeSummaryLabel", NoGenomeLoaded, this)) {
   setObjectName(QStringLiteral("GenotypePage"));
   genotypeList_->setColumnWidth(0, 200);
   genotypeList_->setColumnWidth(1, 90);

@@ -19,6 +19,7 @@
 #include "app/FileIO.h"
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "genes/brain/BrainVocabulary.h"
 #include "genes/brain/clsBrainLobe.h"
 #include "genome/EditorProtocol.h"
@@ -75,15 +76,13 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
   lstLifeStage->setToolTip(QStringLiteral("The brain at this life stage: lobes switched on later are not shown"));
   auto* stageLabel = new QLabel(QStringLiteral("Switched on &by:"), this);
   stageLabel->setBuddy(lstLifeStage);
-  btnZoomOut = new QPushButton(QStringLiteral("Zoom &Out"), this);
-  btnZoomOut->setObjectName(QStringLiteral("btnZoomOut"));
+  btnZoomOut = MakeButton("btnZoomOut", "Zoom &Out", this);
   btnZoomOut->setToolTip(QStringLiteral("Ctrl+Minus, or Ctrl with the mouse wheel"));
   lblZoom = new QLabel(this);
   lblZoom->setObjectName(QStringLiteral("lblZoom"));
   lblZoom->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("32 pixels per cell")));
   lblZoom->setAlignment(Qt::AlignCenter);
-  btnZoomIn = new QPushButton(QStringLiteral("Zoom &In"), this);
-  btnZoomIn->setObjectName(QStringLiteral("btnZoomIn"));
+  btnZoomIn = MakeButton("btnZoomIn", "Zoom &In", this);
   btnZoomIn->setToolTip(QStringLiteral("Ctrl+Plus, or Ctrl with the mouse wheel"));
   btnSavePicture = new QPushButton(QStringLiteral("Save &Picture As…"), this);
   btnSavePicture->setObjectName(QStringLiteral("btnSavePicture"));
@@ -127,8 +126,7 @@ frmBrainMap::frmBrainMap(AppContext& context, EditorProtocol& protocol, QWidget*
   lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Room for every line it may show, so that the map does not jump.
   lblInfo->setMinimumHeight(fontMetrics().lineSpacing() * 5);
-  CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
-  CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+  CloseCommand = MakeButton("CloseCommand", "&Close", this);
   bottom->addWidget(lblInfo, 1);
   bottom->addWidget(CloseCommand, 0, Qt::AlignBottom);
   layout->addLayout(bottom);

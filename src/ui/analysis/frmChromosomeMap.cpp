@@ -10,6 +10,7 @@
 #include "app/AppContext.h"
 #include "app/ProcessingForm.h"
 #include "app/Twips.h"
+#include "app/Widgets.h"
 #include "genome/EditorProtocol.h"
 #include "settings/HelpController.h"
 
@@ -38,10 +39,8 @@ frmChromosomeMap::frmChromosomeMap(AppContext& context, EditorProtocol& protocol
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  UpdateNowCommand = new QPushButton(QStringLiteral("&Update Now"), this);
-  UpdateNowCommand->setObjectName(QStringLiteral("UpdateNowCommand"));
-  CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
-  CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+  UpdateNowCommand = MakeButton("UpdateNowCommand", "&Update Now", this);
+  CloseCommand = MakeButton("CloseCommand", "&Close", this);
   buttons->addWidget(UpdateNowCommand);
   buttons->addWidget(CloseCommand);
   layout->addLayout(buttons);

@@ -362,48 +362,34 @@ frmChromosomeMap* TessalyForm::ChromosomeMap() const { return chromosomeMap_; }
 CompareWindow* TessalyForm::Comparison() const { return compareWindow_; }
 
 void TessalyForm::CompareWithGenome() {
-  FileDialogRequest request;
-  request.initialDirectory = document_->InitialDirectory();
-  request.defaultExtension = DocumentText::GenomeExtension;
-  request.filter = DocumentText::GenomeFilter;
-  request.title = ShellText::CompareTitle;
-  request.flags = DocumentText::OpenFlags;
-  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
+  const FileChoice choice =
+      context_.prompts.ChooseOpenFile(document_->GenomeFileRequest(ShellText::CompareTitle, DocumentText::OpenFlags));
   if (choice.fileName.empty() || choice.fileTitle.empty()) return;
   compareWindow_ = CompareWindow::Open(context_, *genes_, choice.fileName, this);
 }
 
-void TessalyForm::PlotChromosomeMap() {
+template <class Map>
+void TessalyForm::ShowMap(QPointer<Map>& map, const char* noGenesText) {
   if (context_.document.genome().GeneCount == 0) {
-    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForMap);
+    context_.prompts.ShowInfo(noGenesText);
     return;
   }
-  // An open map is only brought to the front; it is redrawn on "&Update Now".
-  if (chromosomeMap_ != nullptr) {
-    chromosomeMap_->raise();
-    chromosomeMap_->activateWindow();
+  if (map != nullptr) {
+    map->raise();
+    map->activateWindow();
     return;
   }
-  chromosomeMap_ = new frmChromosomeMap(context_, *protocol_, this);
-  chromosomeMap_->Load();
+  map = new Map(context_, *protocol_, this);
+  map->Load();
 }
+
+// An open map is only brought to the front: it is redrawn on "&Update Now".
+void TessalyForm::PlotChromosomeMap() { ShowMap(chromosomeMap_, ShellText::NotEnoughGenesForMap); }
 
 frmBrainMap* TessalyForm::BrainMap() const { return brainMap_; }
 
-void TessalyForm::PlotBrainMap() {
-  if (context_.document.genome().GeneCount == 0) {
-    context_.prompts.ShowInfo(ShellText::NotEnoughGenesForBrainMap);
-    return;
-  }
-  // The map follows the genome by itself: an open one is only brought to the front.
-  if (brainMap_ != nullptr) {
-    brainMap_->raise();
-    brainMap_->activateWindow();
-    return;
-  }
-  brainMap_ = new frmBrainMap(context_, *protocol_, this);
-  brainMap_->Load();
-}
+// The map follows the genome by itself: an open one is only brought to the front.
+void TessalyForm::PlotBrainMap() { ShowMap(brainMap_, ShellText::NotEnoughGenesForBrainMap); }
 
 bool TessalyForm::OfferToSave(bool changed, const char* question, const std::function<void()>& save) {
   if (!changed) return true;

@@ -94,6 +94,10 @@ class TessalyForm : public QMainWindow, public EditorHost {
   bool RunCloseSequence();
   // Asks about one changed list; false when the user cancelled.
   bool OfferToSave(bool changed, const char* question, const std::function<void()>& save);
+  // Opens a map window of the genome, or brings the open one to the front;
+  // a genome without genes has no map.
+  template <class Map>
+  void ShowMap(QPointer<Map>& map, const char* noGenesText);
 
   void OpenWindowCountChanged();
   void NewGenomeCommand();

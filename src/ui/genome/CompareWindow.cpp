@@ -85,13 +85,7 @@ CompareWindow::CompareWindow(AppContext& context, GeneMenuActions& genes, std::u
   layout->addWidget(buttons);
   resize(1000, 520);
 
-  const GenomeDocument& document = context_.document;
-  connect(&document, &GenomeDocument::documentReset, this, &CompareWindow::Refresh);
-  connect(&document, &GenomeDocument::geneInserted, this, &CompareWindow::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::geneRemoved, this, &CompareWindow::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::geneChanged, this, &CompareWindow::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::captionChanged, this, &CompareWindow::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::editsFinished, this, &CompareWindow::Refresh);
+  context_.document.FollowChanges(this, [this] { Refresh(); });
   Refresh();
 }
 
@@ -111,10 +105,6 @@ CompareWindow* CompareWindow::Open(AppContext& context, GeneMenuActions& genes, 
                                    QFileInfo(QStringFromPathText(path)).fileName(), parent);
   window->show();
   return window;
-}
-
-void CompareWindow::RefreshUnlessBatch() {
-  if (!context_.document.InBatch()) Refresh();
 }
 
 void CompareWindow::Refresh() {

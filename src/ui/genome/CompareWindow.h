@@ -54,7 +54,6 @@ class CompareWindow : public QDialog {
 
  private:
   struct Row;
-  void RefreshUnlessBatch();
   void UpdateButtons();
 
   AppContext& context_;

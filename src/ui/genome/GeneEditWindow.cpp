@@ -17,6 +17,7 @@
 #include "app/Ansi.h"
 #include "app/StatusTexts.h"
 #include "app/Twips.h"
+#include "app/Widgets.h"
 #include "genome/EditorHost.h"
 #include "genome/EditorProtocol.h"
 #include "genome/Gene.h"
@@ -24,6 +25,7 @@
 #include "genome/GenomeWriter.h"
 #include "genome/controls/ByteRowList.h"
 #include "genome/controls/ByteSlider.h"
+#include "genome/controls/ChemicalPicker.h"
 #include "genome/controls/OptionButtons.h"
 #include "settings/HelpController.h"
 
@@ -104,12 +106,9 @@ GeneEditWindow::GeneEditWindow(EditorProtocol& protocol, int widthTwips, int hei
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  btnNotes = new QPushButton(QStringLiteral("&Notes"), this);
-  btnNotes->setObjectName(QStringLiteral("btnNotes"));
-  btnCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnOk = new QPushButton(QStringLiteral("&Close"), this);
-  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnNotes = MakeButton("btnNotes", "&Notes", this);
+  btnCancel = MakeButton("btnCancel", "C&ancel", this);
+  btnOk = MakeButton("btnOk", "&Close", this);
   for (QPushButton* button : {btnNotes, btnCancel, btnOk}) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
@@ -235,6 +234,12 @@ ByteSlider* GeneEditWindow::NewSlider(int leftEnd, int rightEnd, int largeChange
   return slider;
 }
 
+ChemicalPicker* GeneEditWindow::NewChemicalPicker(const QString& name, QWidget* parent) {
+  auto* picker = new ChemicalPicker(protocol_.context().chemicalNames, parent);
+  picker->setObjectName(name);
+  return picker;
+}
+
 ByteSlider* GeneEditWindow::NewDecaySlider(QWidget* parent) {
   ByteSlider* slider = ByteSlider::Decay(parent);
   connect(slider, &ByteSlider::readout, this, [this](const std::string& text) { ShowReadout(text); });
@@ -244,6 +249,13 @@ ByteSlider* GeneEditWindow::NewDecaySlider(QWidget* parent) {
 QString GeneEditWindow::ListText(const char* text) { return FromAnsi(text); }
 
 QString GeneEditWindow::ListText(const std::string& text) { return FromAnsi(text); }
+
+QCheckBox* GeneEditWindow::NewBitBox(BitCheckBoxes& bits, int bit, const char* name, const char* caption,
+                                     QWidget* parent) {
+  QCheckBox* box = bits.Add(bit, QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name) + QString::number(bit));
+  return box;
+}
 
 void GeneEditWindow::SetListWidth(QComboBox& list, int characters) {
   list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace tessaly {
 
 class ByteSlider;
+class ChemicalPicker;
 struct CascadeState;
 class EditorProtocol;
 class Gene;
@@ -142,12 +143,37 @@ class GeneEditWindow : public QWidget {
   ByteSlider* NewSlider(int leftEnd, int rightEnd, int largeChange, QWidget* parent);
   // A decay slider (31 .. 0, stored as 8 x position, half-life readout).
   ByteSlider* NewDecaySlider(QWidget* parent);
+  // A chemical list named `name` over the program's chemical names.
+  ChemicalPicker* NewChemicalPicker(const QString& name, QWidget* parent);
   // Fills a drop-down list with the texts of a vocabulary table (Windows-1252
   // bytes) and selects the first row.
   template <class Names>
   static void FillList(QComboBox& list, const Names& names) {
     for (const auto& name : names) list.addItem(ListText(name));
     list.setCurrentIndex(0);
+  }
+  // Check boxes of `bits` over bits 0, 1, … with the captions given, each
+  // named `name` and its bit ("chkFlags0").
+  template <std::size_t N>
+  static std::array<QCheckBox*, N> NewBitBoxes(BitCheckBoxes& bits, const char* name,
+                                               const char* const (&captions)[N], QWidget* parent) {
+    std::array<QCheckBox*, N> boxes{};
+    for (std::size_t bit = 0; bit < N; ++bit) {
+      boxes[bit] = NewBitBox(bits, static_cast<int>(bit), name, captions[bit], parent);
+    }
+    return boxes;
+  }
+  static QCheckBox* NewBitBox(BitCheckBoxes& bits, int bit, const char* name, const char* caption, QWidget* parent);
+  // A list named `name` of the texts of a vocabulary table (as FillList),
+  // naming a value it has no row for with `unlistedFormat`.
+  template <class Names>
+  static ByteRowList* NewRowList(const char* name, const Names& names, const QString& unlistedFormat,
+                                 QWidget* parent) {
+    auto* list = new ByteRowList(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    FillList(*list, names);
+    list->SetUnlistedFormat(unlistedFormat);
+    return list;
   }
   static QString ListText(const char* text);
   static QString ListText(const std::string& text);

@@ -1,23 +1,11 @@
 #include "genome/GeneListModel.h"
 
 #include "app/Ansi.h"
-#include "app/Formatting.h"
 #include "captions/CaptionTable.h"
 #include "genome/GeneKey.h"
-#include "genome/GeneVocabulary.h"
 #include "genome/GenomeDocument.h"
 
 namespace tessaly {
-
-namespace {
-
-const char* SexText(std::uint8_t mutability) {
-  if ((mutability & MutabilityBit::MaleOnly) != 0) return "m";
-  if ((mutability & MutabilityBit::FemaleOnly) != 0) return "f";
-  return "-";
-}
-
-}  // namespace
 
 GeneListModel::GeneListModel(GenomeDocument& document) : QAbstractTableModel(&document), document_(document) {
   connect(&document, &GenomeDocument::documentReset, this, &GeneListModel::Rebuild);
@@ -40,9 +28,8 @@ QVariant GeneListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const char* const headers[ColumnCount] = {"#", "Gen #", "Switch On", "Sex", "Description", "Type"};
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
-  return QString::fromLatin1(headers[section]);
+  return QString::fromLatin1(GeneListTexts::Headers[static_cast<std::size_t>(section)]);
 }
 
 const std::string& GeneListModel::Caption(int row) const {
@@ -57,15 +44,8 @@ GeneListModel::Row GeneListModel::MakeRow(int slot) const {
   Row row;
   const Gene* gene = document_.genome().Slot(slot);
   if (gene == nullptr) return row;
-  bool withDetail = true;
-  const std::size_t stage = gene->SwitchOn < GeneVocabulary::LifeStageNames.size()
-                                ? gene->SwitchOn
-                                : GeneVocabulary::LifeStageNames.size() - 1;
-  row.texts[NumberColumn] = FromAnsi(ZeroPadded(slot, 3));
-  row.texts[GenerationColumn] = FromAnsi(WithLeadingBlank(gene->Generation));
-  row.texts[SwitchOnColumn] = QString::fromLatin1(GeneVocabulary::LifeStageNames[stage]);
-  row.texts[SexColumn] = QString::fromLatin1(SexText(gene->Mutability));
-  row.texts[TypeColumn] = FromAnsi(DescribeGene(*gene, withDetail, names_));
+  const GeneListTexts::Row texts = GeneListTexts::RowTexts(*gene, slot, names_);
+  for (int c = 0; c < ColumnCount; ++c) row.texts[c] = FromAnsi(texts[static_cast<std::size_t>(c)]);
   row.type = gene->GeneType;
   row.subtype = gene->GeneSubType;
   row.id = gene->ID;
@@ -108,7 +88,7 @@ void GeneListModel::RenumberFrom(int first) {
   const int count = rowCount();
   if (first >= count) return;
   for (int i = first; i < count; ++i) {
-    rows_[static_cast<std::size_t>(i)].texts[NumberColumn] = FromAnsi(ZeroPadded(i, 3));
+    rows_[static_cast<std::size_t>(i)].texts[NumberColumn] = FromAnsi(GeneListTexts::NumberText(i));
   }
   emit dataChanged(index(first, NumberColumn), index(count - 1, NumberColumn));
 }

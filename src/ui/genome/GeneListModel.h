@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "genome/GeneDescription.h"
+#include "genome/GeneListTexts.h"
 
 namespace tessaly {
 
@@ -21,8 +22,9 @@ class GeneListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { NumberColumn, GenerationColumn, SwitchOnColumn, SexColumn, DescriptionColumn, TypeColumn };
-  static constexpr int ColumnCount = 6;
+  using Column = GeneListTexts::Column;
+  using enum GeneListTexts::Column;
+  static constexpr int ColumnCount = GeneListTexts::ColumnCount;
 
   explicit GeneListModel(GenomeDocument& document);
 

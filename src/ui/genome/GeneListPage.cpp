@@ -111,26 +111,17 @@ GeneListPage::GeneListPage(AppContext& context, QWidget* parent)
   connect(list_->header(), &QHeaderView::sectionClicked, this, &GeneListPage::SortByColumn);
   connect(list_, &QTreeView::doubleClicked, this, [this] { emit editRequested(); });
 
-  auto* edit = MakeButton("EditGeneCommand", "&Edit Gene", this);
-  auto* remove = MakeButton("DeleteGeneCommand", "&Delete Gene", this);
-  auto* rename = MakeButton("RenameGeneCommand", "&Rename Gene", this);
-  auto* create = MakeButton("NewGeneCommand", "&New Gene", this);
-  connect(edit, &QPushButton::clicked, this, &GeneListPage::editRequested);
-  connect(remove, &QPushButton::clicked, this, &GeneListPage::deleteRequested);
-  connect(rename, &QPushButton::clicked, this, &GeneListPage::renameRequested);
-  connect(create, &QPushButton::clicked, this, &GeneListPage::newRequested);
+  auto* edit = MakeButton("EditGeneCommand", "&Edit Gene", this, [this] { emit editRequested(); });
+  auto* remove = MakeButton("DeleteGeneCommand", "&Delete Gene", this, [this] { emit deleteRequested(); });
+  auto* rename = MakeButton("RenameGeneCommand", "&Rename Gene", this, [this] { emit renameRequested(); });
+  auto* create = MakeButton("NewGeneCommand", "&New Gene", this, [this] { emit newRequested(); });
 
   popup_->setObjectName(QStringLiteral("mnuGenePopUp"));
-  QAction* popEdit = popup_->addAction(QStringLiteral("&Edit"), this, &GeneListPage::editRequested);
-  popEdit->setObjectName(QStringLiteral("mnuGeneEdit"));
-  popup_->setDefaultAction(popEdit);
-  popup_->addAction(QStringLiteral("&Rename"), this, &GeneListPage::renameRequested)
-      ->setObjectName(QStringLiteral("mnuGeneRename"));
-  popup_->addAction(QStringLiteral("&Delete"), this, &GeneListPage::deleteRequested)
-      ->setObjectName(QStringLiteral("mnuGeneDelete"));
+  popup_->setDefaultAction(AddMenuItem(*popup_, "mnuGeneEdit", "&Edit", [this] { emit editRequested(); }));
+  AddMenuItem(*popup_, "mnuGeneRename", "&Rename", [this] { emit renameRequested(); });
+  AddMenuItem(*popup_, "mnuGeneDelete", "&Delete", [this] { emit deleteRequested(); });
   popup_->addSeparator();
-  popup_->addAction(QStringLiteral("&New Gene"), this, &GeneListPage::newRequested)
-      ->setObjectName(QStringLiteral("mnuGeneNew"));
+  AddMenuItem(*popup_, "mnuGeneNew", "&New Gene", [this] { emit newRequested(); });
 
   // The model has followed each signal before the page hears it.
   const GenomeDocument& document = context_.document;

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "genome/GeneListTexts.h"
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -24,8 +26,8 @@ class GeneListPage : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int ColumnCount = 6;
-  static constexpr int TypeColumn = 5;
+  static constexpr int ColumnCount = GeneListTexts::ColumnCount;
+  static constexpr int TypeColumn = GeneListTexts::TypeColumn;
 
   GeneListPage(AppContext& context, QWidget* parent = nullptr);
 

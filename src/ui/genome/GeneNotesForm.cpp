@@ -10,6 +10,7 @@
 
 #include "app/Formatting.h"
 #include "app/Twips.h"
+#include "app/Widgets.h"
 #include "captions/CaptionFile.h"
 #include "captions/CaptionTable.h"
 #include "genome/RichTextConverter.h"
@@ -36,10 +37,8 @@ GeneNotesForm::GeneNotesForm(QWidget* parent)
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  GeneNotesCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-  GeneNotesCancel->setObjectName(QStringLiteral("GeneNotesCancel"));
-  GeneNotesClose = new QPushButton(QStringLiteral("&Close"), this);
-  GeneNotesClose->setObjectName(QStringLiteral("GeneNotesClose"));
+  GeneNotesCancel = MakeButton("GeneNotesCancel", "C&ancel", this);
+  GeneNotesClose = MakeButton("GeneNotesClose", "&Close", this);
   GeneNotesCancel->setAutoDefault(false);
   GeneNotesClose->setAutoDefault(false);
   buttons->addWidget(GeneNotesCancel);

@@ -52,6 +52,18 @@ GenomeDocument::GenomeDocument(QObject* parent) : QObject(parent), geneList_(new
   connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
+void GenomeDocument::FollowChanges(QObject* receiver, const std::function<void()>& refresh) {
+  const auto unlessBatch = [this, refresh] {
+    if (!InBatch()) refresh();
+  };
+  connect(this, &GenomeDocument::documentReset, receiver, refresh);
+  connect(this, &GenomeDocument::geneInserted, receiver, unlessBatch);
+  connect(this, &GenomeDocument::geneRemoved, receiver, unlessBatch);
+  connect(this, &GenomeDocument::geneChanged, receiver, unlessBatch);
+  connect(this, &GenomeDocument::captionChanged, receiver, unlessBatch);
+  connect(this, &GenomeDocument::editsFinished, receiver, refresh);
+}
+
 GenomeDocument::~GenomeDocument() {
   // Commands still holding genes release them quietly.
   destroying_ = true;

@@ -39,6 +39,10 @@ class GenomeDocument : public QObject {
   // True while one step of the history changes several genes: views may
   // wait for editsFinished() instead of following each gene.
   bool InBatch() const { return batchDepth_ > 0; }
+  // Calls `refresh`, for as long as `receiver` lives, after every change of
+  // the genome or its captions: at once after a single change, once at the
+  // end of a step that changed several genes.
+  void FollowChanges(QObject* receiver, const std::function<void()>& refresh);
 
   // True when the genome or its captions differ from the last load, save or
   // new genome.

@@ -100,18 +100,31 @@ bool GenomeMenuActions::LoadGenomeFile() {
   if (!AbandonGenome()) return false;
   status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
 
+  const std::string path = ChooseGenomeFile(false);
+  if (path.empty()) return false;
+  if (!LoadGenomeFrom(path)) return false;
+  TakeFileName(path);
+  return true;
+}
+
+FileDialogRequest GenomeMenuActions::GenomeFileRequest(const char* title, int flags) {
   FileDialogRequest request;
   request.initialDirectory = InitialDirectory();
   request.defaultExtension = DocumentText::GenomeExtension;
   request.filter = DocumentText::GenomeFilter;
-  request.title = DocumentText::OpenTitle;
-  request.flags = DocumentText::OpenFlags;
-  const FileChoice choice = context_.prompts.ChooseOpenFile(request);
-  if (Cancelled(choice)) return false;
+  request.title = title;
+  request.flags = flags;
+  return request;
+}
+
+std::string GenomeMenuActions::ChooseGenomeFile(bool forSaving) {
+  const FileDialogRequest request = forSaving ? GenomeFileRequest(DocumentText::SaveTitle, DocumentText::SaveFlags)
+                                              : GenomeFileRequest(DocumentText::OpenTitle, DocumentText::OpenFlags);
+  const FileChoice choice =
+      forSaving ? context_.prompts.ChooseSaveFile(request) : context_.prompts.ChooseOpenFile(request);
+  if (Cancelled(choice)) return {};
   context_.LastGenomeDirectory = DirectoryOf(choice);
-  if (!LoadGenomeFrom(choice.fileName)) return false;
-  TakeFileName(choice.fileName);
-  return true;
+  return choice.fileName;
 }
 
 bool GenomeMenuActions::OpenGenomeFile(const std::string& path) {
@@ -215,16 +228,8 @@ bool GenomeMenuActions::SaveCaptions(const std::string& path) {
 }
 
 bool GenomeMenuActions::SaveGenomeFile() {
-  FileDialogRequest request;
-  request.initialDirectory = InitialDirectory();
-  request.defaultExtension = DocumentText::GenomeExtension;
-  request.filter = DocumentText::GenomeFilter;
-  request.title = DocumentText::SaveTitle;
-  request.flags = DocumentText::SaveFlags;
-  const FileChoice choice = context_.prompts.ChooseSaveFile(request);
-  if (Cancelled(choice)) return false;
-  context_.LastGenomeDirectory = DirectoryOf(choice);
-  return SaveGenomeTo(choice.fileName);
+  const std::string path = ChooseGenomeFile(true);
+  return !path.empty() && SaveGenomeTo(path);
 }
 
 bool GenomeMenuActions::SaveGenome() {

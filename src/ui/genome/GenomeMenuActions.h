@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/UserPrompts.h"
+
 class QWidget;
 
 namespace tessaly {
@@ -70,8 +72,14 @@ class GenomeMenuActions {
 
   // The directory the genome file dialogs start in.
   std::string InitialDirectory();
+  // A genome file dialog: its title and flags, the genome files' filter and
+  // extension, starting in InitialDirectory().
+  FileDialogRequest GenomeFileRequest(const char* title, int flags);
 
  private:
+  // The genome file dialog, for opening or for saving; the chosen file's
+  // directory is remembered. Empty when the user cancelled.
+  std::string ChooseGenomeFile(bool forSaving);
   void LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions);
   // True when the caption file was written.
   bool SaveCaptions(const std::string& path);

@@ -15,10 +15,7 @@ frmSpecies::frmSpecies(EditorProtocol& protocol) : GeneEditorFor(protocol, Width
   auto* form = new QFormLayout();
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  lstGenus = new ByteRowList(speciesFrame);
-  lstGenus->setObjectName(QStringLiteral("lstGenus"));
-  FillList(*lstGenus, SpeciesNames);
-  lstGenus->SetUnlistedFormat(QStringLiteral("(species %1)"));
+  lstGenus = NewRowList("lstGenus", SpeciesNames, QStringLiteral("(species %1)"), speciesFrame);
   AddLabelledRow(*form, QStringLiteral("Species of Creature:"), lstGenus);
 
   const char* monikerLabels[2] = {"Mothers genome moniker:", "Fathers genome moniker:"};

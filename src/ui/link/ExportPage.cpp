@@ -32,13 +32,6 @@ LinkTransport& TransportOf(AppContext& context) {
   return *context.linkTransport;
 }
 
-QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  if (name != nullptr) label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 }  // namespace
 
 ExportPage::ExportPage(AppContext& context, QWidget* parent)
@@ -50,13 +43,13 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
       scriptorium_(link_, runner_.Prompts()),
       scriptList_(new NameListView("ScriptListView", {QStringLiteral("Item"), QStringLiteral("Macro Script"),
                                                       QStringLiteral("Result")})),
-      scriptStatus_(MakeLabel("ScriptStatusLabel", "<un-defined>", this)),
+      scriptStatus_(MakeLabel("ScriptStatusLabel", QStringLiteral("<un-defined>"), this)),
       oneShot_(new QLineEdit(this)),
       sexCombo_(new QComboBox(this)),
       eggColourCombo_(new QComboBox(this)),
       virginBirth_(new QCheckBox(QStringLiteral("&Virgin birth (No other parent)"), this)),
       parentMoniker_(new QLineEdit(QStringLiteral("EVE_"), this)),
-      injectStatus_(MakeLabel("InjectStatusLabel", "Idle", this)),
+      injectStatus_(MakeLabel("InjectStatusLabel", QStringLiteral("Idle"), this)),
       popup_(new QMenu(this)) {
   setObjectName(QStringLiteral("ExportPage"));
 
@@ -71,33 +64,27 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
 
   // Scriptorium.
   oneShot_->setObjectName(QStringLiteral("TestScriptText"));
-  auto* inject = MakeButton("TestScriptCommand", "&Inject", this);
-  auto* add = MakeButton("AddAutoScriptCommand", "&Add Command", this);
-  auto* remove = MakeButton("RemoveAutoScriptCommand", "&Remove Command", this);
-  auto* run = MakeButton("UpdateScriptCommand", "&Run Selected Macro", this);
-  connect(inject, &QPushButton::clicked, this, &ExportPage::InjectOneShot);
-  connect(run, &QPushButton::clicked, this, &ExportPage::RunSelectedScript);
-  connect(add, &QPushButton::clicked, this, &ExportPage::AddAutoScript);
-  connect(remove, &QPushButton::clicked, this, &ExportPage::RemoveAutoScript);
+  auto* inject = MakeButton("TestScriptCommand", "&Inject", this, [this] { InjectOneShot(); });
+  auto* add = MakeButton("AddAutoScriptCommand", "&Add Command", this, [this] { AddAutoScript(); });
+  auto* remove = MakeButton("RemoveAutoScriptCommand", "&Remove Command", this, [this] { RemoveAutoScript(); });
+  auto* run = MakeButton("UpdateScriptCommand", "&Run Selected Macro", this, [this] { RunSelectedScript(); });
 
   popup_->setObjectName(QStringLiteral("mnuAutoScriptPopUp"));
-  QAction* popRun = popup_->addAction(QStringLiteral("&Run this macro"), this, &ExportPage::RunSelectedScript);
-  popRun->setObjectName(QStringLiteral("mnuAutoScriptRun"));
-  popup_->setDefaultAction(popRun);
-  popup_->addAction(QStringLiteral("&Delete this macro"), this, &ExportPage::RemoveAutoScript)
-      ->setObjectName(QStringLiteral("mnuAutoScriptDelete"));
+  popup_->setDefaultAction(
+      AddMenuItem(*popup_, "mnuAutoScriptRun", "&Run this macro", [this] { RunSelectedScript(); }));
+  AddMenuItem(*popup_, "mnuAutoScriptDelete", "&Delete this macro", [this] { RemoveAutoScript(); });
   scriptList_->SetPopUpMenu(popup_);
 
   auto* scriptorium = new QGroupBox(QStringLiteral("Scriptorium -- Advanced use only"), this);
   auto* oneShotRow = new QHBoxLayout;
-  oneShotRow->addWidget(MakeLabel(nullptr, "One Shot:", scriptorium));
+  oneShotRow->addWidget(MakeLabel(nullptr, QStringLiteral("One Shot:"), scriptorium));
   oneShotRow->addWidget(oneShot_, 1);
   oneShotRow->addWidget(inject);
   auto* scriptButtons = new QHBoxLayout;
   for (QPushButton* b : {add, remove, run}) scriptButtons->addWidget(b);
   auto* scriptLayout = new QVBoxLayout(scriptorium);
   scriptLayout->addLayout(oneShotRow);
-  scriptLayout->addWidget(MakeLabel(nullptr, "AutoScripts:", scriptorium));
+  scriptLayout->addWidget(MakeLabel(nullptr, QStringLiteral("AutoScripts:"), scriptorium));
   scriptLayout->addWidget(scriptList_, 1);
   scriptLayout->addLayout(scriptButtons);
   scriptLayout->addWidget(scriptStatus_);
@@ -125,13 +112,13 @@ ExportPage::ExportPage(AppContext& context, QWidget* parent)
 
   auto* control = new QGroupBox(QStringLiteral("Interface Control"), this);
   auto* grid = new QGridLayout(control);
-  grid->addWidget(MakeLabel(nullptr, "Sex:", control), 0, 0);
+  grid->addWidget(MakeLabel(nullptr, QStringLiteral("Sex:"), control), 0, 0);
   grid->addWidget(sexCombo_, 0, 1);
-  grid->addWidget(MakeLabel(nullptr, "Egg Graphic:", control), 0, 2);
+  grid->addWidget(MakeLabel(nullptr, QStringLiteral("Egg Graphic:"), control), 0, 2);
   grid->addWidget(eggColourCombo_, 0, 3);
   grid->addWidget(virginBirth_, 1, 0, 1, 2);
   grid->addWidget(parentMoniker_, 1, 2);
-  grid->addWidget(MakeLabel(nullptr, "(Gene Moniker for non-virgin births)", control), 1, 3);
+  grid->addWidget(MakeLabel(nullptr, QStringLiteral("(Gene Moniker for non-virgin births)"), control), 1, 3);
   grid->addWidget(layEgg, 2, 0, 1, 2);
   grid->addWidget(removeCreature, 2, 2, 1, 2);
   grid->addWidget(injectStatus_, 3, 0, 1, 4);

@@ -18,17 +18,17 @@ class ChemicalPage : public NameListPage {
   void ShowChemicalCount() { ShowCount(); }
 
   // The selected chemical number, or -1.
-  int SelectedSlot() const;
+  int SelectedSlot() const { return SelectedNumber(); }
 
   void AddChemical();
   void AddChemicalHere();
-  void EditDescription();
-  void RenameChemical();
-  void DeleteChemical();
+  void EditDescription() { EditSelectedDescription(); }
+  void RenameChemical() { RenameSelected(); }
+  void DeleteChemical() { DeleteSelected(); }
   // Menu "Save Chemical List" and the pop-up's "&Save Changes".
-  void SaveChemicalList();
+  void SaveChemicalList() { SaveList(); }
   // Menu "Reset Chemicals".
-  void ResetChemicals();
+  void ResetChemicals() { ResetList(); }
   // Menu "Install Chemical List".
   void InstallChemicalList();
 
@@ -37,11 +37,6 @@ class ChemicalPage : public NameListPage {
   QMenu* ChemicalPopUpMenu() const { return PopUpMenu(); }
   // "Used by": the genes that name the selected chemical.
   ChemicalUsePanel* UsedBy() const { return usedBy_; }
-
- protected:
-  std::vector<ListRow> Rows() const override;
-  std::string CountText() const override;
-  NameListModel& PickerNames() override;
 
  private:
   ChemicalUsePanel* usedBy_ = nullptr;

@@ -39,13 +39,7 @@ ChemicalUsePanel::ChemicalUsePanel(AppContext& context, QWidget* parent)
   layout->addWidget(list_, 1);
   layout->addWidget(summary_);
 
-  const GenomeDocument& document = context_.document;
-  connect(&document, &GenomeDocument::documentReset, this, &ChemicalUsePanel::Refresh);
-  connect(&document, &GenomeDocument::geneInserted, this, &ChemicalUsePanel::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::geneRemoved, this, &ChemicalUsePanel::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::geneChanged, this, &ChemicalUsePanel::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::captionChanged, this, &ChemicalUsePanel::RefreshUnlessBatch);
-  connect(&document, &GenomeDocument::editsFinished, this, &ChemicalUsePanel::Refresh);
+  context_.document.FollowChanges(this, [this] { Refresh(); });
   Refresh();
 }
 
@@ -53,10 +47,6 @@ void ChemicalUsePanel::SetChemical(int chemical) {
   if (chemical == chemical_) return;
   chemical_ = chemical;
   Refresh();
-}
-
-void ChemicalUsePanel::RefreshUnlessBatch() {
-  if (!context_.document.InBatch()) Refresh();
 }
 
 void ChemicalUsePanel::Refresh() {

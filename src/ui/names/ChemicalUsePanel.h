@@ -30,8 +30,6 @@ class ChemicalUsePanel : public QGroupBox {
   void openGeneRequested(int slot);
 
  private:
-  void RefreshUnlessBatch();
-
   AppContext& context_;
   QTreeWidget* list_;
   QLabel* summary_;

@@ -16,13 +16,15 @@ class QPushButton;
 namespace tessaly {
 
 class AppContext;
+class EditableNameList;
 class NameListModel;
 class NameListView;
 
 // What the chemical and the pose pages share: a frame holding the list
 // view, a row of command buttons and the counter; the list's pop-up menu;
-// and the refilling of the view, the counter and the pickers' model after
-// every change of the list.
+// the commands every name list has (rename, edit description, delete, save,
+// reset) on the selected entry; and the refilling of the view, the counter
+// and the pickers' model after every change of the list.
 class NameListPage : public QWidget {
   Q_OBJECT
 
@@ -35,6 +37,14 @@ class NameListPage : public QWidget {
     const char* countText;  // the counter before the list is loaded
     const char* frameTitle;
     const char* popupName;  // object name of the pop-up menu
+    // Object names of the buttons and pop-up items of the common commands.
+    const char* deleteButton;
+    const char* renameButton;
+    const char* describeButton;
+    const char* renameItem;
+    const char* describeItem;
+    const char* deleteItem;
+    const char* saveItem;
   };
 
   NameListView* ListView() const { return list_; }
@@ -47,23 +57,35 @@ class NameListPage : public QWidget {
   // After a command: refills view, counter and pickers when it changed the list.
   void Changed(bool changed);
 
- protected:
-  NameListPage(AppContext& context, const Texts& texts, QWidget* parent);
+  // The selected entry's number, or -1.
+  int SelectedNumber() const;
+  void RenameSelected();
+  void EditSelectedDescription();
+  void DeleteSelected();
+  // The menu's and the pop-up's save command.
+  void SaveList();
+  // The menu's reset command.
+  void ResetList();
 
-  virtual std::vector<ListRow> Rows() const = 0;
-  virtual std::string CountText() const = 0;
-  virtual NameListModel& PickerNames() = 0;
+ protected:
+  // Adds the buttons of the common commands (delete, rename, edit
+  // description) and their pop-up items; the page adds its own after them,
+  // then calls LayOut.
+  NameListPage(AppContext& context, EditableNameList& names, NameListModel& pickerNames, const Texts& texts,
+               QWidget* parent);
 
   QPushButton* AddButton(const char* name, const char* caption, const std::function<void()>& command);
-  QAction* AddMenuItem(const char* name, const char* caption, const std::function<void()>& command);
-  // The pop-up's "&Save Changes", enabled only while `changed` says so.
-  void AddSaveItem(const char* name, const std::function<void()>& command, const std::function<bool()>& changed);
-  // Lays out the frame: list, the buttons added so far, the counter.
+  // Ends the pop-up with "&Save Changes" (enabled only while the list has
+  // changes) and lays out the frame: list, the buttons added so far, the
+  // counter.
   void LayOut(bool stretchButtons);
 
   AppContext& context_;
 
  private:
+  EditableNameList& names_;
+  NameListModel& pickerNames_;
+  const char* saveItemName_;
   NameListView* list_;
   QLabel* countLabel_;
   QMenu* popup_;

@@ -16,24 +16,19 @@ class PosePage : public NameListPage {
   void ShowPoseCount() { ShowCount(); }
 
   // The selected pose number, or -1.
-  int SelectedPose() const;
+  int SelectedPose() const { return SelectedNumber(); }
 
-  void RenamePose();
-  void EditDescription();
-  void DeletePose();
+  void RenamePose() { RenameSelected(); }
+  void EditDescription() { EditSelectedDescription(); }
+  void DeletePose() { DeleteSelected(); }
   // Menu "Save Pose Descriptions" and the pop-up's "&Save Changes".
-  void SavePoseDescriptions();
+  void SavePoseDescriptions() { SaveList(); }
   // Menu "Reset Pose Names".
-  void ResetPoseNames();
+  void ResetPoseNames() { ResetList(); }
 
   NameListView* PoseListView() const { return ListView(); }
   QLabel* PoseCountLabel() const { return CountLabel(); }
   QMenu* PosePopUpMenu() const { return PopUpMenu(); }
-
- protected:
-  std::vector<ListRow> Rows() const override;
-  std::string CountText() const override;
-  NameListModel& PickerNames() override;
 };
 
 }  // namespace tessaly

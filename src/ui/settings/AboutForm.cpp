@@ -9,6 +9,7 @@
 
 #include "app/Twips.h"
 #include "app/VersionText.h"
+#include "app/Widgets.h"
 #include "settings/HelpController.h"
 
 namespace tessaly {
@@ -69,8 +70,7 @@ AboutForm::AboutForm(QWidget* parent)
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
-  CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+  CloseCommand = MakeButton("CloseCommand", "&Close", this);
   CloseCommand->setDefault(true);
   buttons->addWidget(CloseCommand);
   buttons->addStretch(1);

@@ -20,6 +20,7 @@
 #include "app/Formatting.h"
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "names/NameListFile.h"
 #include "settings/HelpController.h"
 #ifndef _WIN32
@@ -85,8 +86,7 @@ frmOptions::frmOptions(AppContext& context, QWidget* parent)
   GeneticsDrawerLabel->setTextFormat(Qt::PlainText);
   GeneticsDrawerLabel->setMinimumWidth(320);
   generalLayout->addWidget(GeneticsDrawerLabel);
-  ResetToRegistryButton = new QPushButton(QStringLiteral("&Reset to Kindlewood Setting"), general);
-  ResetToRegistryButton->setObjectName(QStringLiteral("ResetToRegistryButton"));
+  ResetToRegistryButton = MakeButton("ResetToRegistryButton", "&Reset to Kindlewood Setting", general);
   ResetToRegistryButton->setAutoDefault(false);
   auto* resetRow = new QHBoxLayout();
   resetRow->addWidget(ResetToRegistryButton);
@@ -126,11 +126,9 @@ frmOptions::frmOptions(AppContext& context, QWidget* parent)
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
+  CancelCommand = MakeButton("CancelCommand", "Cancel", this);
   CancelCommand->setAutoDefault(false);
-  CloseCommand = new QPushButton(QStringLiteral("&Close"), this);
-  CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+  CloseCommand = MakeButton("CloseCommand", "&Close", this);
   CloseCommand->setAutoDefault(false);
   buttons->addWidget(CancelCommand);
   buttons->addWidget(CloseCommand);

@@ -64,8 +64,7 @@ class LocusEditorFor : public GeneEditorFor<Kind> {
     chemicalForm_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     chemicalForm_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(chemicalForm_);
-    lstChem = new ChemicalPicker(this->protocol().context().chemicalNames, chemicalFrame);
-    lstChem->setObjectName(QStringLiteral("lstChem"));
+    lstChem = this->NewChemicalPicker(QStringLiteral("lstChem"), chemicalFrame);
     this->AddLabelledRow(*chemicalForm_, QStringLiteral("Chemical:"), lstChem);
     this->KindLayout()->addWidget(chemicalFrame);
     return layout;

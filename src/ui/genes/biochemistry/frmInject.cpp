@@ -16,8 +16,7 @@ frmInject::frmInject(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTw
   chemicalFrame = new QGroupBox(QStringLiteral("Chemical Information"), this);
   auto* layout = new QVBoxLayout(chemicalFrame);
 
-  lstChem = new ChemicalPicker(protocol.context().chemicalNames, chemicalFrame);
-  lstChem->setObjectName(QStringLiteral("lstChem"));
+  lstChem = NewChemicalPicker(QStringLiteral("lstChem"), chemicalFrame);
   auto* chemicalRow = new QHBoxLayout();
   chemicalRow->addWidget(Labelled(QStringLiteral("Chemical:"), lstChem, chemicalFrame));
   chemicalRow->addWidget(lstChem, 1);

@@ -35,8 +35,7 @@ frmReaction::frmReaction(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
     txtConc[index] = new CountBox(LowestCount, HighestCount, detailsFrame);
     txtConc[index]->setObjectName(QStringLiteral("txtConc%1").arg(term));
     details->addWidget(txtConc[index], row, column);
-    lstChem[index] = new ChemicalPicker(protocol.context().chemicalNames, detailsFrame);
-    lstChem[index]->setObjectName(QStringLiteral("lstChem%1").arg(term));
+    lstChem[index] = NewChemicalPicker(QStringLiteral("lstChem%1").arg(term), detailsFrame);
     SetListWidth(*lstChem[index], 8);
     details->addWidget(lstChem[index], row, column + 1);
   };

@@ -12,14 +12,10 @@ frmReceptor::frmReceptor(EditorProtocol& protocol)
   scrNominal = AddSliderRow("scrNominal", QStringLiteral("Nominal:"), 0, 255);
   scrGain = AddSliderRow("scrGain", QStringLiteral("Gain:"), 0, 255);
 
-  const char* flagCaptions[2] = {"Output REDUCES with increased stimulation",
-                                 "Digital (o/p=nominal+/-gain if sig > threshold"};
-  for (int bit = 0; bit < 2; ++bit) {
-    QCheckBox* box = flags_.Add(bit, QString::fromLatin1(flagCaptions[bit]), chemicalFrame);
-    box->setObjectName(QStringLiteral("chkFlags%1").arg(bit));
-    chkFlags[static_cast<std::size_t>(bit)] = box;
-    chemicalLayout->addWidget(box);
-  }
+  chkFlags = NewBitBoxes(
+      flags_, "chkFlags",
+      {"Output REDUCES with increased stimulation", "Digital (o/p=nominal+/-gain if sig > threshold"}, chemicalFrame);
+  for (QCheckBox* box : chkFlags) chemicalLayout->addWidget(box);
   KindLayout()->addStretch(1);
 
   BindLocusAddress();

@@ -19,17 +19,11 @@ frmAppearance::frmAppearance(EditorProtocol& protocol) : GeneEditorFor(protocol,
   appearanceFrame = new QGroupBox(QStringLiteral("Appearance Setting"), this);
   auto* grid = new QGridLayout(appearanceFrame);
 
-  lstRegion = new ByteRowList(appearanceFrame);
-  lstRegion->setObjectName(QStringLiteral("lstRegion"));
-  FillList(*lstRegion, RegionNames);
-  lstRegion->SetUnlistedFormat(QStringLiteral("(area %1)"));
+  lstRegion = NewRowList("lstRegion", RegionNames, QStringLiteral("(area %1)"), appearanceFrame);
   grid->addWidget(Labelled(QStringLiteral("Body Area:"), lstRegion, appearanceFrame), 0, 0);
   grid->addWidget(lstRegion, 1, 0);
 
-  lstVariety = new ByteRowList(appearanceFrame);
-  lstVariety->setObjectName(QStringLiteral("lstVariety"));
-  FillList(*lstVariety, VarietyNames);
-  lstVariety->SetUnlistedFormat(QStringLiteral("(parts %1)"));
+  lstVariety = NewRowList("lstVariety", VarietyNames, QStringLiteral("(parts %1)"), appearanceFrame);
   grid->addWidget(Labelled(QStringLiteral("Parts ID:"), lstVariety, appearanceFrame), 0, 1);
   grid->addWidget(lstVariety, 1, 1);
   grid->setColumnStretch(0, 1);

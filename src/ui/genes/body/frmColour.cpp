@@ -20,10 +20,7 @@ frmColour::frmColour(EditorProtocol& protocol) : GeneEditorFor(protocol, WidthTw
   colourFrame = new QGroupBox(QStringLiteral("Colour Information"), this);
   auto* grid = new QGridLayout(colourFrame);
 
-  lstPigment = new ByteRowList(colourFrame);
-  lstPigment->setObjectName(QStringLiteral("lstPigment"));
-  FillList(*lstPigment, PigmentNames);
-  lstPigment->SetUnlistedFormat(QStringLiteral("(pigment %1)"));
+  lstPigment = NewRowList("lstPigment", PigmentNames, QStringLiteral("(pigment %1)"), colourFrame);
   auto* pigmentRow = new QHBoxLayout();
   pigmentRow->addWidget(Labelled(QStringLiteral("Pigment:"), lstPigment, colourFrame));
   pigmentRow->addWidget(lstPigment);

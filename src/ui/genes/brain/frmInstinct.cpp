@@ -74,11 +74,8 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   // The decision.
   motorFrame = new QGroupBox(QStringLiteral("... and you do this:"), this);
   auto* motor = new QVBoxLayout(motorFrame);
-  lstMotor = new ByteRowList(motorFrame);
-  lstMotor->setObjectName(QStringLiteral("lstMotor"));
+  lstMotor = NewRowList("lstMotor", bv::DecisionNames, QStringLiteral("(decision %1)"), motorFrame);
   SetListWidth(*lstMotor, ListCharacters);
-  FillList(*lstMotor, bv::DecisionNames);
-  lstMotor->SetUnlistedFormat(QStringLiteral("(decision %1)"));
   motor->addWidget(lstMotor);
   motor->addStretch(1);
   bottom->addWidget(motorFrame, 1);
@@ -87,8 +84,7 @@ frmInstinct::frmInstinct(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   reinforcerFrame = new QGroupBox(QStringLiteral("... reward/punish like this:"), this);
   auto* reinforcer = new QGridLayout(reinforcerFrame);
   reinforcer->setVerticalSpacing(2);
-  lstReinforcer = new ChemicalPicker(protocol.context().chemicalNames, reinforcerFrame);
-  lstReinforcer->setObjectName(QStringLiteral("lstReinforcer"));
+  lstReinforcer = NewChemicalPicker(QStringLiteral("lstReinforcer"), reinforcerFrame);
   lstReinforcer->SetFollowsRenames(false);
   reinforcer->addWidget(lstReinforcer, 0, 0);
   auto* chemicalNote = new QLabel(QStringLiteral("Chemical - usually [Reward] or [Punish]"), reinforcerFrame);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Twips.h"
+#include "app/Widgets.h"
 #include "genes/brain/SVRuleText.h"
 #include "genome/controls/FoldedRowList.h"
 #include "settings/HelpController.h"
@@ -34,10 +35,8 @@ frmSVRule::frmSVRule(QWidget* parent)
     lists->addWidget(lstSR[i]);
   }
 
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnCancel = MakeButton("btnCancel", "&Cancel", this);
+  btnOk = MakeButton("btnOk", "&Ok", this);
   btnOk->setDefault(true);
   connect(btnOk, &QPushButton::clicked, this, [this] { SVOKCommand(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

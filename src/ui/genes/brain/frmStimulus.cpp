@@ -35,22 +35,16 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-  lstStim = new ByteRowList(stimulusFrame);
-  lstStim->setObjectName(QStringLiteral("lstStim"));
-  FillList(*lstStim, bv::StimulusNames);
-  lstStim->SetUnlistedFormat(QStringLiteral("(stimulus %1)"));
+  lstStim = NewRowList("lstStim", bv::StimulusNames, QStringLiteral("(stimulus %1)"), stimulusFrame);
   AddLabelledRow(*form, QStringLiteral("Stimulus:"), lstStim);
 
   scrSignificance = NewSlider(0, 255, stimulusFrame);
   scrSignificance->setObjectName(QStringLiteral("scrSignificance"));
   AddLabelledRow(*form, QStringLiteral("Significance:"), scrSignificance);
 
-  lstNeu = new ByteRowList(stimulusFrame);
-  lstNeu->setObjectName(QStringLiteral("lstNeu"));
-  FillList(*lstNeu, bv::SensoryNames);
+  lstNeu = NewRowList("lstNeu", bv::SensoryNames, QStringLiteral("(neurone %1)"), stimulusFrame);
   // Row 0 is "<none>" (255); a neurone without a row is named and kept.
   lstNeu->SetFirstRowValue(NoNeurone);
-  lstNeu->SetUnlistedFormat(QStringLiteral("(neurone %1)"));
   AddLabelledRow(*form, QStringLiteral("Sensory Neurone:"), lstNeu);
 
   scrIntensity = NewSlider(0, 255, stimulusFrame);
@@ -58,14 +52,10 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   AddLabelledRow(*form, QStringLiteral("Intensity:"), scrIntensity);
   stimulusLayout->addLayout(form);
 
-  const char* featureCaptions[3] = {"Modulate using sensory signal", "Add offset to neu (eg. word#)",
-                                    "Detected even if asleep"};
-  for (int bit = 0; bit < 3; ++bit) {
-    QCheckBox* box = features_.Add(bit, QString::fromLatin1(featureCaptions[bit]), stimulusFrame);
-    box->setObjectName(QStringLiteral("chkFeatures%1").arg(bit));
-    chkFeatures[static_cast<std::size_t>(bit)] = box;
-    stimulusLayout->addWidget(box);
-  }
+  chkFeatures = NewBitBoxes(
+      features_, "chkFeatures",
+      {"Modulate using sensory signal", "Add offset to neu (eg. word#)", "Detected even if asleep"}, stimulusFrame);
+  for (QCheckBox* box : chkFeatures) stimulusLayout->addWidget(box);
   stimulusLayout->addStretch(1);
   columns->addWidget(stimulusFrame, 1);
 
@@ -75,8 +65,7 @@ frmStimulus::frmStimulus(EditorProtocol& protocol) : GeneEditorFor(protocol, Wid
   chemicals->setVerticalSpacing(2);
   for (int k = 0; k < ChemicalCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    lstChem[index] = new ChemicalPicker(protocol.context().chemicalNames, chemicalsFrame);
-    lstChem[index]->setObjectName(QStringLiteral("lstChem%1").arg(k));
+    lstChem[index] = NewChemicalPicker(QStringLiteral("lstChem%1").arg(k), chemicalsFrame);
     chemicals->addWidget(lstChem[index], 2 * k, 0, 1, 2);
 
     scrAmount[index] = NewSlider(0, 255, chemicalsFrame);
