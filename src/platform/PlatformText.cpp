@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/Cp1252.h"
+#include "app/FileIO.h"
 
 namespace tessaly {
 
@@ -23,9 +24,12 @@ std::string EncodeAnsi(const QString& text) {
   return Cp1252FromChars(text.toStdU32String());
 }
 
+// Qt spells Windows paths with '/' (QFileInfo, QUrl::toLocalFile, the
+// standard locations); they enter the program with the backslashes the
+// system itself spells them with.
 std::filesystem::path PathFromQString(const QString& text) {
 #ifdef _WIN32
-  return std::filesystem::path(text.toStdWString());
+  return std::filesystem::path(text.toStdWString()).make_preferred();
 #else
   return std::filesystem::path(QFile::encodeName(text).toStdString());
 #endif
@@ -51,7 +55,7 @@ QString QStringFromPathText(const std::string& pathText) {
 
 std::string PathTextFromQString(const QString& text) {
 #ifdef _WIN32
-  return text.toStdString();
+  return NativeSeparators(text.toStdString());
 #else
   return QFile::encodeName(text).toStdString();
 #endif

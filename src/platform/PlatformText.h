@@ -18,7 +18,8 @@ QString QStringFromPath(const std::filesystem::path& path);
 // of a file name (what PathText gives), never re-encoded. They are turned
 // into characters only where they are shown, and a directory read as a
 // Windows-1252 text (a registry value) becomes a path text once, where it is
-// looked up.
+// looked up. A path taken from Qt gets the system's own separators
+// (NativeSeparators).
 QString QStringFromPathText(const std::string& pathText);
 std::string PathTextFromQString(const QString& text);
 std::string PathTextFromAnsi(const std::string& ansi);

@@ -32,37 +32,62 @@ using Files = std::vector<std::string>;
 TEST(RecentGenomesTest, NewestFirstWithoutRepeatsAndAtMostEight) {
   MemoryStore store;
   RecentGenomes recent(store);
-  for (int i = 1; i <= 10; ++i) recent.Add("/g/" + std::to_string(i) + ".gen");
-  recent.Add("/g/5.gen");
-  EXPECT_EQ(recent.Files(), (Files{"/g/5.gen", "/g/10.gen", "/g/9.gen", "/g/8.gen", "/g/7.gen", "/g/6.gen",
-                                   "/g/4.gen", "/g/3.gen"}));
+  for (int i = 1; i <= 10; ++i) recent.Add(std::to_string(i) + ".gen");
+  recent.Add("5.gen");
+  EXPECT_EQ(recent.Files(), (Files{"5.gen", "10.gen", "9.gen", "8.gen", "7.gen", "6.gen",
+                                   "4.gen", "3.gen"}));
 }
 
 TEST(RecentGenomesTest, TheListOutlivesTheRun) {
   MemoryStore store;
   {
     RecentGenomes recent(store);
-    recent.Add("/g/a.gen");
-    recent.Add("/g/b.gen");
-    recent.Add("/g/c.gen");
-    recent.Remove("/g/b.gen");
+    recent.Add("a.gen");
+    recent.Add("b.gen");
+    recent.Add("c.gen");
+    recent.Remove("b.gen");
   }
   RecentGenomes later(store);
   later.Load();
-  EXPECT_EQ(later.Files(), (Files{"/g/c.gen", "/g/a.gen"}));
+  EXPECT_EQ(later.Files(), (Files{"c.gen", "a.gen"}));
   EXPECT_EQ(store.values["Recent Genomes/File3"], "");
 }
 
 TEST(RecentGenomesTest, LoadSkipsGapsAndRepeatsOfAHandEditedStore) {
   MemoryStore store;
-  store.values["Recent Genomes/File1"] = "/g/a.gen";
+  store.values["Recent Genomes/File1"] = "a.gen";
   store.values["Recent Genomes/File2"] = "";
-  store.values["Recent Genomes/File3"] = "/g/b.gen";
-  store.values["Recent Genomes/File4"] = "/g/a.gen";
-  store.values["Recent Genomes/File9"] = "/g/never.gen";
+  store.values["Recent Genomes/File3"] = "b.gen";
+  store.values["Recent Genomes/File4"] = "a.gen";
+  store.values["Recent Genomes/File9"] = "never.gen";
   RecentGenomes recent(store);
   recent.Load();
-  EXPECT_EQ(recent.Files(), (Files{"/g/a.gen", "/g/b.gen"}));
+  EXPECT_EQ(recent.Files(), (Files{"a.gen", "b.gen"}));
+}
+
+// On Windows '/' and '\' both separate, so a file named with either is one
+// entry, kept with '\'; elsewhere '\' is a character of the name.
+TEST(RecentGenomesTest, AFileNamedWithEitherSeparatorIsOneEntryOnWindows) {
+  MemoryStore store;
+  store.values["Recent Genomes/File1"] = "C:/g/a.gen";  // as an earlier version kept it
+  store.values["Recent Genomes/File2"] = "C:\\g\\a.gen";
+  RecentGenomes recent(store);
+  recent.Load();
+  recent.Add("C:\\g\\b.gen");
+  recent.Add("C:/g\\b.gen");
+  const Files added = recent.Files();
+  const std::string stored = store.values["Recent Genomes/File1"];
+  recent.Remove("C:/g/b.gen");
+#ifdef _WIN32
+  EXPECT_EQ(added, (Files{"C:\\g\\b.gen", "C:\\g\\a.gen"}));
+  EXPECT_EQ(stored, "C:\\g\\b.gen");
+  EXPECT_EQ(recent.Files(), Files{"C:\\g\\a.gen"});
+#else
+  const Files all{"C:/g\\b.gen", "C:\\g\\b.gen", "C:/g/a.gen", "C:\\g\\a.gen"};
+  EXPECT_EQ(added, all);
+  EXPECT_EQ(stored, "C:/g\\b.gen");
+  EXPECT_EQ(recent.Files(), all);
+#endif
 }
 
 }  // namespace

@@ -295,10 +295,11 @@ void DocumentTest::initialDirectory_data() {
   QTest::addColumn<bool>("registryError");
   QTest::newRow("last directory wins") << QStringLiteral("/last/") << QStringLiteral("/kindlewood/genetics/")
                                        << QStringLiteral("/last/") << false;
+  // A directory looked up in the registry is a path with the system's separators.
   QTest::newRow("genetics directory") << QString() << QStringLiteral("/kindlewood/genetics/")
-                                      << QStringLiteral("/kindlewood/genetics/") << false;
+                                      << QDir::toNativeSeparators(QStringLiteral("/kindlewood/genetics/")) << false;
   QTest::newRow("cut at a control character") << QString() << QStringLiteral("/kw/gen\tafter")
-                                               << QStringLiteral("/kw/gen") << false;
+                                               << QDir::toNativeSeparators(QStringLiteral("/kw/gen")) << false;
   QTest::newRow("no registry entry") << QString() << QStringLiteral("-") << QStringLiteral("<app>") << true;
 }
 

@@ -2,6 +2,9 @@
 // opened once start-up is over (one at a time, and only what is a genome),
 // and a file dropped on the main window, after the unsaved-changes question.
 
+#include <QAction>
+#include <QDir>
+#include <QMenu>
 #include <QUrl>
 #include <QtTest>
 #include <filesystem>
@@ -14,8 +17,10 @@
 #include "app/StatusTexts.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
+#include "app/Widgets.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeMenuActions.h"
+#include "settings/RecentGenomes.h"
 #include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 
@@ -23,6 +28,7 @@ using namespace tessaly;
 using tessaly::testing::ChangeSomething;
 using tessaly::testing::CopyOfSample;
 using tessaly::testing::Drop;
+using tessaly::testing::RecentEntries;
 using tessaly::testing::ShellWorld;
 namespace fs = std::filesystem;
 
@@ -30,7 +36,38 @@ namespace {
 
 QString Q(const std::string& s) { return FromAnsi(s); }
 
+// How a file is named to the editor from outside: on the command line with
+// '/' or with the system's separators, relative to the current folder, or in
+// a drop (whose URL always has '/').
+enum class Naming { Slashes, SystemSeparators, Relative, Drop };
+
+void OpenFromOutside(ShellWorld& world, const fs::path& path, Naming naming) {
+  const QString native = QStringFromPath(path);
+  GenomeFileOpener& opener = world.form().Opener();
+  switch (naming) {
+    case Naming::Slashes:
+      opener.OpenArguments({QDir::fromNativeSeparators(native)});
+      break;
+    case Naming::SystemSeparators:
+      opener.OpenArguments({QDir::toNativeSeparators(native)});
+      break;
+    case Naming::Relative: {
+      const QString before = QDir::currentPath();
+      QVERIFY(QDir::setCurrent(QStringFromPath(path.parent_path().parent_path())));
+      opener.OpenArguments({QDir::toNativeSeparators(QStringLiteral("genomes/") + QStringFromPath(path.filename()))});
+      QVERIFY(QDir::setCurrent(before));
+      break;
+    }
+    case Naming::Drop:
+      QVERIFY(Drop(world.form(), {QUrl::fromLocalFile(native)}));
+      QCoreApplication::processEvents();
+      break;
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Naming)
 
 class OpenGenomeTest : public QObject {
   Q_OBJECT
@@ -40,6 +77,9 @@ class OpenGenomeTest : public QObject {
   void commandLineRefusesWhatIsNotAGenome();
   void dropOpensAGenomeAfterTheUnsavedChangesQuestion();
   void dropOfSomethingElseIsRefused();
+  void pathIsShownAndKeptWithTheSystemsSeparators_data();
+  void pathIsShownAndKeptWithTheSystemsSeparators();
+  void oneFileIsOneRecentEntryHoweverItIsNamed();
 };
 
 void OpenGenomeTest::commandLineOpensTheFileAfterStartup() {
@@ -52,7 +92,7 @@ void OpenGenomeTest::commandLineOpensTheFileAfterStartup() {
   QCOMPARE(form.Document().DocumentPath(), PathText(path));
   QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(PathText(path))));
   // Later dialogs start where the file was.
-  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory) + "/");
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory / ""));
 
   // A second name is not opened, and says so; the first still is.
   ShellWorld again;
@@ -125,6 +165,60 @@ void OpenGenomeTest::dropOfSomethingElseIsRefused() {
   QVERIFY(Drop(form, {QUrl::fromLocalFile(QString::fromStdString(text.string()))}));
   QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(text))});
   QCOMPARE(int(world.context().document.genome().GeneCount), 0);
+}
+
+void OpenGenomeTest::pathIsShownAndKeptWithTheSystemsSeparators_data() {
+  QTest::addColumn<Naming>("naming");
+  QTest::newRow("command line, '/'") << Naming::Slashes;
+  QTest::newRow("command line, system's separators") << Naming::SystemSeparators;
+  QTest::newRow("command line, relative") << Naming::Relative;
+  QTest::newRow("drop") << Naming::Drop;
+}
+
+// Wherever the editor shows or keeps the path (status panel 1 and its
+// tooltip, "Recent Genomes" and the settings, the start folder of the file
+// dialogs, its messages), it is spelled as the system spells it (on Windows
+// with backslashes), however the file was named.
+void OpenGenomeTest::pathIsShownAndKeptWithTheSystemsSeparators() {
+  QFETCH(Naming, naming);
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path missing = world.genomeDirectory / "missing.gen";
+  OpenFromOutside(world, missing, naming);
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(missing))});
+
+  const fs::path path = CopyOfSample(world, "named.gen");
+  const std::string text = PathText(path);
+  const QString shown = QStringFromPath(path);
+  QCOMPARE(shown, QDir::toNativeSeparators(shown));
+  OpenFromOutside(world, path, naming);
+  QTRY_COMPARE(form.Document().DocumentPath(), text);
+  QCOMPARE(form.StatusPanels()->Panel1Text(), Q(StatusTexts::FileStatus(text)));
+  QCOMPARE(form.StatusPanels()->Panel1ToolTip(), PlainToolTip(shown));
+  const QList<QAction*> recent = form.Opener().RecentMenu()->actions();
+  QCOMPARE(recent.size(), 1);
+  QCOMPARE(recent.front()->data().toString(), shown);
+  QCOMPARE(recent.front()->toolTip(), PlainToolTip(shown));
+  QCOMPARE(world.context().settings->Read("Tessaly", RecentText::Section, "File1", ""), text);
+  QCOMPARE(world.context().LastGenomeDirectory, PathText(world.genomeDirectory / ""));
+}
+
+void OpenGenomeTest::oneFileIsOneRecentEntryHoweverItIsNamed() {
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  const fs::path path = CopyOfSample(world, "named.gen");
+  for (const Naming naming : {Naming::Slashes, Naming::Drop, Naming::SystemSeparators, Naming::Relative}) {
+    world.prompts.answers = {Answer::Yes};  // abandon the genome open
+    world.Trigger("gappfNewGenome");
+    OpenFromOutside(world, path, naming);
+    QTRY_COMPARE(form.Document().DocumentPath(), PathText(path));
+  }
+  QCOMPARE(RecentEntries(world), QStringList{QStringFromPath(path)});
+  // A second start of the editor given the file that is open leaves it so.
+  world.prompts.messages.clear();
+  form.Opener().PutOffArguments({QDir::fromNativeSeparators(QStringFromPath(path))});
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(RecentEntries(world), QStringList{QStringFromPath(path)});
 }
 
 QTEST_MAIN(OpenGenomeTest)

@@ -3,6 +3,7 @@
 // lookup of Kindlewood's genetics directory.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -144,7 +145,7 @@ class OptionsDialogTest : public QObject {
     QTest::mouseClick(dialog->DefaultCaptionsCheckBox, Qt::LeftButton);
     dialog->RegistryCompany->setText("Elsewhere");
     QTest::mouseClick(dialog->ResetToRegistryButton, Qt::LeftButton);
-    QCOMPARE(dialog->GeneticsDrawerLabel->text(), QString("/kw/Genetics/"));
+    QCOMPARE(dialog->GeneticsDrawerLabel->text(), QDir::toNativeSeparators(QStringLiteral("/kw/Genetics/")));
     QTest::mouseClick(dialog->CancelCommand, Qt::LeftButton);
     QCOMPARE(world.context->registry.prefs.UseDefaultCaptions, std::string("0"));
     QCOMPARE(world.context->registry.prefs.Company, std::string("Quorrel"));
@@ -191,12 +192,13 @@ class OptionsDialogTest : public QObject {
     dialog->RegistryCompany->setText("Typed");
     QTest::mouseClick(dialog->ResetToRegistryButton, Qt::LeftButton);
     QCOMPARE(world.registry->queriedKeys, std::vector<std::string>{"Software\\Quorrel\\Kindlewood\\1.0"});
-    QCOMPARE(dialog->GeneticsDrawerLabel->text(), QString("/kw/Genetics/"));
+    QCOMPARE(dialog->GeneticsDrawerLabel->text(), QDir::toNativeSeparators(QStringLiteral("/kw/Genetics/")));
     QVERIFY(world.prompts.messages.empty());
     // Nothing is stored until "&Close", which then takes the reset directory.
     QCOMPARE(world.context->LastGenomeDirectory, std::string());
     QTest::mouseClick(dialog->CloseCommand, Qt::LeftButton);
-    QCOMPARE(world.context->LastGenomeDirectory, std::string("/kw/Genetics/"));
+    QCOMPARE(QString::fromStdString(world.context->LastGenomeDirectory),
+             QDir::toNativeSeparators(QStringLiteral("/kw/Genetics/")));
     QCOMPARE(world.context->registry.prefs.Company, std::string("Typed"));
   }
 

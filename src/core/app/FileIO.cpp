@@ -245,4 +245,11 @@ std::string PathText(const fs::path& path) { return path.native(); }
 fs::path PathFromText(const std::string& text) { return fs::path(text); }
 #endif
 
+std::string NativeSeparators(std::string pathText) {
+  if constexpr (fs::path::preferred_separator != '/') {
+    std::replace(pathText.begin(), pathText.end(), '/', static_cast<char>(fs::path::preferred_separator));
+  }
+  return pathText;
+}
+
 }  // namespace tessaly

@@ -69,4 +69,9 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& directory, c
 std::string PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(const std::string& text);
 
+// The path text with the system's own separators: on Windows every '/'
+// becomes a backslash, so that one file has one spelling wherever its path is
+// kept, compared or shown; elsewhere the text is returned as it is.
+std::string NativeSeparators(std::string pathText);
+
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FileIO.h"
 #include "settings/SettingsStore.h"
 
 namespace tessaly {
@@ -23,14 +24,16 @@ RecentGenomes::RecentGenomes(SettingsStore& store) : store_(store) {}
 void RecentGenomes::Load() {
   files_.clear();
   for (std::size_t i = 0; i < MaxFiles; ++i) {
-    std::string path = store_.Read(RecentApplication, RecentText::Section, KeyOf(i), "");
+    // A list written with other separators names the same files.
+    std::string path = NativeSeparators(store_.Read(RecentApplication, RecentText::Section, KeyOf(i), ""));
     if (path.empty() || std::find(files_.begin(), files_.end(), path) != files_.end()) continue;
     files_.push_back(std::move(path));
   }
 }
 
-void RecentGenomes::Add(const std::string& path) {
-  if (path.empty()) return;
+void RecentGenomes::Add(const std::string& given) {
+  if (given.empty()) return;
+  const std::string path = NativeSeparators(given);
   files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
   files_.insert(files_.begin(), path);
   if (files_.size() > MaxFiles) files_.resize(MaxFiles);
@@ -38,7 +41,7 @@ void RecentGenomes::Add(const std::string& path) {
 }
 
 void RecentGenomes::Remove(const std::string& path) {
-  const auto kept = std::remove(files_.begin(), files_.end(), path);
+  const auto kept = std::remove(files_.begin(), files_.end(), NativeSeparators(path));
   if (kept == files_.end()) return;
   files_.erase(kept, files_.end());
   Store();

@@ -18,6 +18,8 @@ class RecentGenomes {
   explicit RecentGenomes(SettingsStore& store);
 
   // Reads the list from the store; empty and repeated entries are dropped.
+  // Paths are kept and compared with the system's own separators, so a file
+  // named with '/' and with a backslash on Windows is one entry.
   void Load();
   // Puts the path first (moving it up when it is listed already).
   void Add(const std::string& path);

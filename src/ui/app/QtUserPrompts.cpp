@@ -148,10 +148,9 @@ FileChoice QtUserPrompts::ChooseFile(const FileDialogRequest& request, bool save
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return {};
-  const QString path = QDir::toNativeSeparators(files.front());
   FileChoice choice;
-  choice.fileName = PathBytes(path);
-  choice.fileTitle = PathBytes(QFileInfo(path).fileName());
+  choice.fileName = PathBytes(files.front());
+  choice.fileTitle = PathBytes(QFileInfo(files.front()).fileName());
   return choice;
 }
 

@@ -216,7 +216,8 @@ bool RecoveryKeeper::OfferRecovery() {
   std::size_t next = 0;
   while (!recovered && next < waiting.size()) {
     const GenomeRecovery::Waiting& copy = waiting[next++];
-    const std::string& origin = copy.copy.originPath;
+    // A copy kept by an earlier version may name its file with '/'.
+    const std::string origin = NativeSeparators(copy.copy.originPath);
     const int choice = context_.prompts.AskChoice(
         copy.originChanged ? RecoveryText::OfferChanged(origin) : RecoveryText::Offer(origin),
         {RecoveryText::Recover, RecoveryText::Discard});

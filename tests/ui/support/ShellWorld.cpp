@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "PlatformText.h"
 #include "app/TessalyForm.h"
 #include "settings/IniInstallRegistry.h"
 #include "settings/QtSettingsStore.h"
@@ -22,7 +23,8 @@ namespace fs = std::filesystem;
 
 ShellWorld::ShellWorld(bool installed) {
   if (!temp_.isValid()) throw std::runtime_error("no temporary directory");
-  const fs::path root = temp_.path().toStdString();
+  // Spelled as the system spells it: on Windows with backslashes.
+  const fs::path root = PathFromQString(temp_.path());
   appDirectory = root / "program";
   genomeDirectory = root / "genomes";
   registryFile = root / "kindlewood" / "registry.ini";
