@@ -13,15 +13,22 @@
 #include <vector>
 
 #include "app/UserPrompts.h"
+#include "genes/biochemistry/clsHalfLives.h"
+#include "genes/brain/clsBrainLobe.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 #include "genome/MemberVisitor.h"
+#include "genome/clsSpecies.h"
 
 namespace {
 
 using tessaly::Gene;
 using tessaly::Genome;
 using tessaly::GeneTypeRegistry;
+using tessaly::IsKind;
+using tessaly::clsBrainLobe;
+using tessaly::clsHalfLives;
+using tessaly::clsSpecies;
 using Image = std::vector<std::uint8_t>;
 
 // Fills every payload member with random bytes, so the image is not all
@@ -75,11 +82,10 @@ const Image& FullSlotsImage() {
   static const Image image = [] {
     std::mt19937 random(501);
     Genome genome;
-    AddRandomGene(genome, 2, 1, random);
+    AddRandomGene(genome, clsSpecies::Type, clsSpecies::SubType, random);
     std::vector<const tessaly::GeneKind*> small;
     for (const auto& kind : GeneTypeRegistry::Kinds()) {
-      if ((kind.type == 0 && kind.subtype == 0) || (kind.type == 1 && kind.subtype == 3) ||
-          (kind.type == 2 && kind.subtype == 1)) {
+      if (IsKind<clsBrainLobe>(kind) || IsKind<clsHalfLives>(kind) || IsKind<clsSpecies>(kind)) {
         continue;
       }
       small.push_back(&kind);

@@ -5,8 +5,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzLimits.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 
 using tessaly::CaptionTable;
 namespace CaptionFile = tessaly::CaptionFile;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < table.Count(); ++i) {
     const CaptionTable::Entry& a = table.At(i);
     const CaptionTable::Entry& b = again.At(i);
-    FUZZ_CHECK(a.type == b.type && a.subtype == b.subtype && a.id == b.id);
+    FUZZ_CHECK(a.Key() == b.Key());
     FUZZ_CHECK(a.caption == b.caption && a.notes == b.notes);
   }
   FUZZ_CHECK(CaptionFile::Serialise(again) == written);

@@ -8,8 +8,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzLimits.h"
+#include "app/GenomeRecovery.h"
 #include "genome/Genome.h"
-#include "genome/GenomeRecovery.h"
 
 TESSALY_FUZZ_MAX_LEN(tessaly::fuzz::RecoveryMaxLen)
 

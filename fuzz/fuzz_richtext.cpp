@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzLimits.h"
-#include "genome/RichText.h"
+#include "captions/RichText.h"
 
 TESSALY_FUZZ_MAX_LEN(tessaly::fuzz::RichTextMaxLen)
 

@@ -29,16 +29,17 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/TessalyForm.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genes/biochemistry/clsReceptor.h"
 #include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmStimulus.h"
 #include "genome/EditorProtocol.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
-#include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
+#include "genome/GeneMenuActions.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
+#include "genome/clsSpecies.h"
 #include "genome/controls/ChemicalPicker.h"
 #include "names/ChemicalPage.h"
 #include "names/ChemicalUsePanel.h"
@@ -277,7 +278,7 @@ struct FullListWorld {
       bool genus = false;
       for (int i = 0; i < genome.GeneCount; ++i) {
         auto& slot = genome.GeneSlots[static_cast<std::size_t>(i)];
-        if (slot->GeneType != 2 || slot->GeneSubType != 1) continue;
+        if (!IsKind<clsSpecies>(*slot)) continue;
         if (!genus) {
           genus = true;
           continue;
@@ -383,7 +384,7 @@ void UsedByAfterEdit(benchmark::State& state) {
   const Genome& genome = w.context->document.genome();
   const Gene* receptor = nullptr;
   for (int i = 0; i < genome.GeneCount && receptor == nullptr; ++i) {
-    if (genome.Slot(i)->GeneType == 1 && genome.Slot(i)->GeneSubType == 0) receptor = genome.Slot(i);
+    if (IsKind<clsReceptor>(*genome.Slot(i))) receptor = genome.Slot(i);
   }
   int chemical = 1;
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include "JsonValue.h"
 #include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
+#include "genome/clsSpecies.h"
 
 namespace tessaly::clitest {
 namespace {
@@ -203,8 +204,9 @@ TEST_F(CheckTest, EveryRangeCheckedByteOfEveryKindIsNamedByTheMemberHoldingIt) {
   // range at once.
   std::vector<const RangeCheckedKind*> order;
   for (const RangeCheckedKind& kind : kinds) {
-    if (kind.type == 2 && kind.subtype == 1) order.insert(order.begin(), &kind);
-    if (kind.type != 2 || kind.subtype != 1) order.push_back(&kind);
+    const bool genus = kind.type == clsSpecies::Type && kind.subtype == clsSpecies::SubType;
+    if (genus) order.insert(order.begin(), &kind);
+    if (!genus) order.push_back(&kind);
   }
   ByteVector records;
   struct Expected {

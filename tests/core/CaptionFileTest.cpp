@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 
 namespace tessaly {
 namespace {

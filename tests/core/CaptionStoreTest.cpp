@@ -12,10 +12,10 @@
 
 #include "app/FileIO.h"
 #include "app/Formatting.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionStore.h"
+#include "captions/CaptionTable.h"
 #include "genes/biochemistry/clsEmitter.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionStore.h"
-#include "genome/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/clsSpecies.h"
 #include "support/CaptionFixtures.h"

@@ -16,8 +16,8 @@
 
 #include "app/FileIO.h"
 #include "app/NativeFile.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneFactory.h"
 #include "genome/Genome.h"
 #include "genome/GenomeFile.h"

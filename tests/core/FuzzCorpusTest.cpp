@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "../../fuzz/FuzzLimits.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "names/NameListFile.h"
 #include "support/ScratchFiles.h"
 

@@ -6,11 +6,11 @@
 #include <typeinfo>
 
 #include "app/UserPrompts.h"
+#include "captions/CaptionTable.h"
 #include "genes/biochemistry/clsEmitter.h"
 #include "genes/biochemistry/clsInject.h"
 #include "genes/biochemistry/clsReceptor.h"
 #include "genes/body/clsPose.h"
-#include "genome/CaptionTable.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneTypeRegistry.h"

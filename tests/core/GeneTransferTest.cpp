@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneTransfer.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/GeneticBreakdown.h"
+#include "captions/CaptionTable.h"
 #include "genes/brain/clsBrainLobe.h"
-#include "genome/CaptionTable.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 

@@ -16,10 +16,10 @@
 #include <random>
 #include <string>
 
+#include "app/GenomeRecovery.h"
 #include "app/NativeFile.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
-#include "genome/GenomeRecovery.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "support/ScratchFiles.h"
 
 namespace tessaly {

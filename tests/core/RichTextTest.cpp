@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "genome/RichText.h"
+#include "captions/RichText.h"
 
 namespace tessaly {
 

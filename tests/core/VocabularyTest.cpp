@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "genes/biochemistry/HalfLifeLabels.h"
 #include "genes/biochemistry/LocusVocabulary.h"
 #include "genes/brain/BrainVocabulary.h"
 #include "genes/brain/InstinctVocabulary.h"
 #include "genes/brain/SVRuleText.h"
 #include "genome/GeneVocabulary.h"
-#include "genome/HalfLifeLabels.h"
 
 namespace tessaly {
 namespace {

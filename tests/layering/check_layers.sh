@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Checks the layers: core, the command-line tool and the Qt-free Wine part of
-# the platform layer include no Qt header; core and the tool nothing of the
-# platform (but its Wine part) or user-interface layers; the platform layer
-# includes no Qt Widgets or Qt GUI header and nothing of the user interface.
+# Checks the layers: core, the command-line tool, the Linux side of the link
+# (src/wine) and the Win32 parts (src/windows) include no Qt header; core
+# includes nothing but itself; src/wine and src/windows nothing but core and
+# themselves; the command-line tool nothing of the platform or user-interface
+# layers; the platform layer no Qt Widgets or Qt GUI header and nothing of the
+# user interface.
 #   check_layers.sh SOURCE_ROOT [QT_INCLUDE_ROOT]
 # QT_INCLUDE_ROOT is the directory holding QtWidgets/ and QtGui/; without it
 # the platform check is skipped.
@@ -36,13 +38,20 @@ check_quoted() {
   return 0
 }
 
-for dir in src/core tools/cli src/platform/wine; do
+# A tree that has moved away would pass every check unseen.
+for dir in src/core src/wine src/windows src/platform src/ui tools/cli; do
+  [[ -d "$root/$dir" ]] || fail "$dir is missing"
+done
+
+for dir in src/core tools/cli src/wine src/windows; do
   while IFS= read -r hit; do fail "$hit includes Qt"; done < <(
     grep -rnE '^\s*#\s*include\s+<Q' "$root/$dir" --include='*.h' --include='*.cpp' || true)
 done
-check_quoted src/core "src/platform src/ui" "src/core"
-check_quoted tools/cli "src/platform src/ui" "src/core tools/cli src/platform/wine"
-check_quoted src/platform "src/ui" "src/core src/platform"
+check_quoted src/core "src/wine src/windows src/platform src/ui" "src/core"
+check_quoted src/wine "src/windows src/platform src/ui" "src/core src/wine"
+check_quoted src/windows "src/wine src/platform src/ui" "src/core src/windows"
+check_quoted tools/cli "src/platform src/ui" "src/core src/wine src/windows tools/cli"
+check_quoted src/platform "src/ui" "src/core src/wine src/windows src/platform"
 
 if [[ -n "$qt" ]]; then
   while IFS=: read -r file line text; do
@@ -58,4 +67,4 @@ if [[ $failures -gt 0 ]]; then
   echo "layering: $failures include(s) cross a layer" >&2
   exit 1
 fi
-echo "layering: core, command-line tool and platform keep to their layers"
+echo "layering: core, wine, windows, command-line tool and platform keep to their layers"

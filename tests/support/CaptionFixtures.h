@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 
 namespace tessaly::testing {
 

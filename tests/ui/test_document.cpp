@@ -14,13 +14,13 @@
 #include "app/StatusTexts.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellWorld.h"
 
 #ifndef TESSALY_SAMPLES_DIR

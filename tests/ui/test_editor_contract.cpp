@@ -38,16 +38,16 @@
 #include "genome/EditorWindows.h"
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "genome/GenomeWriter.h"
 #include "genome/MemberTable.h"
 #include "genome/MemberVisitor.h"
 #include "genome/clsSpecies.h"
+#include "settings/HelpWindow.h"
 #include "support/SampleWorld.h"
 #include "support/ShellWorld.h"
 #include "support/TabOrder.h"
-#include "settings/HelpWindow.h"
 
 using namespace tessaly;
 using tessaly::testing::SampleWorld;

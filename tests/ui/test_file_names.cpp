@@ -18,8 +18,8 @@
 #include "app/MainStatusBar.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "genes/body/AnimationStepPicker.h"
 #include "genes/body/clsGait.h"
 #include "genes/body/frmGait.h"
+#include "genome/controls/AnimationStepPicker.h"
 #include "genome/controls/ByteRowList.h"
 #include "names/NameListView.h"
 #include "names/PosePage.h"

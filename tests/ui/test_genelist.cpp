@@ -19,12 +19,13 @@
 #include "app/UserPrompts.h"
 #include "genes/biochemistry/clsReceptor.h"
 #include "genome/EditorProtocol.h"
-#include "genome/GeneCommands.h"
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneListPage.h"
+#include "genome/GeneMenuActions.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 #include "genome/NewGeneForm.h"
+#include "genome/clsSpecies.h"
 #include "support/HeaderOnlyWindow.h"
 #include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
@@ -52,7 +53,7 @@ struct ListWorld {
     form->show();
     form->SSTab1()->setCurrentIndex(TessalyForm::GeneEditorIndex);
     for (const GeneKind& kind : GeneTypeRegistry::Kinds()) {
-      if (kind.type == 2 && kind.subtype == 1) continue;
+      if (IsKind<clsSpecies>(kind)) continue;
       form->Protocol().RegisterWindow(kind.type, kind.subtype,
                                       [](AppContext&, EditorProtocol& p) -> GeneEditWindow* { return new HeaderOnlyWindow(p); });
     }
@@ -425,7 +426,7 @@ void GeneListTest::renameSaysWhyWhenTheCaptionTableIsFull() {
   w.world.prompts.inputs = {"Never kept"};
   w.Slot(2)->SwitchOn = 4;
   w.form->Genes().Rename();
-  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneCommandText::RenameTableFull()});
+  QCOMPARE(w.world.prompts.Texts(), std::vector<std::string>{GeneActionText::RenameTableFull()});
   QCOMPARE(w.world.prompts.messages[0].code, MessageCode::Exclamation);
   QVERIFY(w.world.prompts.inputPrompts.empty());  // no name asked for that cannot be kept
   QCOMPARE(w.Text(QStringLiteral("002"), 2), QStringLiteral("Adult"));

@@ -25,7 +25,7 @@
 #include "genome/GeneEditWindow.h"
 #include "genome/GeneListPage.h"
 #include "genome/GeneTypeRegistry.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 #include "link/ExportPage.h"
 #include "names/ChemicalPage.h"
 #include "names/NameListFile.h"

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "genome/CaptionFile.h"
+#include "captions/CaptionFile.h"
+#include "captions/RichText.h"
 #include "genome/GeneNotesForm.h"
-#include "genome/RichText.h"
 #include "genome/RichTextConverter.h"
 #include "test_editor_fixture.h"
 

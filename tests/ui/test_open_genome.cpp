@@ -12,14 +12,14 @@
 #include "PlatformText.h"
 #include "app/Ansi.h"
 #include "app/GenomeFileOpener.h"
+#include "app/GenomePathCheck.h"
 #include "app/MainStatusBar.h"
 #include "app/StatusTexts.h"
 #include "app/TessalyForm.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
-#include "genome/GenomeFileCheck.h"
+#include "genome/GenomeMenuActions.h"
 #include "settings/RecentGenomes.h"
 #include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
@@ -100,7 +100,7 @@ void OpenGenomeTest::commandLineOpensTheFileAfterStartup() {
   const fs::path other = CopyOfSample(again, "other.gen");
   const fs::path first = CopyOfSample(again, "first.gen");
   second.Opener().OpenArguments({QString::fromStdString(first.string()), QString::fromStdString(other.string())});
-  QCOMPARE(again.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::OneAtATime({PathText(other)})});
+  QCOMPARE(again.prompts.Texts(), std::vector<std::string>{GenomePathCheck::OneAtATime({PathText(other)})});
   QCOMPARE(second.Document().DocumentPath(), PathText(first));
 }
 
@@ -113,7 +113,7 @@ void OpenGenomeTest::commandLineRefusesWhatIsNotAGenome() {
   for (const fs::path& path : {notes, missing}) {
     world.prompts.messages.clear();
     form.Opener().OpenArguments({QString::fromStdString(path.string())});
-    QCOMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::ProblemWith(PathText(path))});
+    QCOMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(path))});
     QCOMPARE(world.prompts.messages[0].code, MessageCode::Stop);
     QCOMPARE(int(world.context().document.genome().GeneCount), 0);
   }
@@ -163,7 +163,7 @@ void OpenGenomeTest::dropOfSomethingElseIsRefused() {
   const fs::path text = world.genomeDirectory / "readme.txt";
   ShellWorld::WriteFile(text, {'x'});
   QVERIFY(Drop(form, {QUrl::fromLocalFile(QString::fromStdString(text.string()))}));
-  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::ProblemWith(PathText(text))});
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(text))});
   QCOMPARE(int(world.context().document.genome().GeneCount), 0);
 }
 
@@ -185,7 +185,7 @@ void OpenGenomeTest::pathIsShownAndKeptWithTheSystemsSeparators() {
   TessalyForm& form = world.Start();
   const fs::path missing = world.genomeDirectory / "missing.gen";
   OpenFromOutside(world, missing, naming);
-  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomeFileCheck::ProblemWith(PathText(missing))});
+  QTRY_COMPARE(world.prompts.Texts(), std::vector<std::string>{GenomePathCheck::ProblemWith(PathText(missing))});
 
   const fs::path path = CopyOfSample(world, "named.gen");
   const std::string text = PathText(path);

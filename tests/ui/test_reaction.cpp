@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "genes/biochemistry/CountBox.h"
 #include "genes/biochemistry/clsReaction.h"
 #include "genes/biochemistry/frmReaction.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "genome/controls/CountBox.h"
 #include "support/GeneBytes.h"
 #include "support/TabOrder.h"
 #include "test_editor_fixture.h"

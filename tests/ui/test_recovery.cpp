@@ -21,16 +21,16 @@
 #include <unistd.h>
 
 #include "app/CrashCopy.h"
+#include "app/GenomeRecovery.h"
 #include "app/MainStatusBar.h"
 #include "app/NativeFile.h"
 #include "app/RecoveryKeeper.h"
 #include "app/StatusTexts.h"
 #include "app/UserPrompts.h"
+#include "captions/CaptionFile.h"
 #include "genes/brain/clsStimulus.h"
 #include "genes/brain/frmStimulus.h"
-#include "genome/CaptionFile.h"
 #include "genome/EditorProtocol.h"
-#include "genome/GenomeRecovery.h"
 #include "genome/controls/ByteSlider.h"
 #include "support/GeneBytes.h"
 #include "support/PipeWatchdog.h"

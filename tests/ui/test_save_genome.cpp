@@ -11,8 +11,8 @@
 #include "app/Ansi.h"
 #include "app/MainStatusBar.h"
 #include "app/TessalyForm.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellSteps.h"
 #include "support/ShellWorld.h"
 

@@ -10,6 +10,7 @@
 #include "SimProcess.h"
 // After windows.h (from SimProcess.h).
 #include <ddeml.h>
+#include "app/ProcessEnvironment.h"
 #include "link/BridgeProtocol.h"
 #include "link/DdeLinkTransport.h"
 
@@ -30,9 +31,7 @@ class Bridge {
     CreatePipe(&output_, &childOut, &inherit, 0);
     SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
-    wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const fs::path program = fs::path(std::wstring(self, length)).parent_path() / L"tessaly-link-bridge.exe";
+    const fs::path program = RunningExecutablePath().parent_path() / L"tessaly-link-bridge.exe";
     std::wstring commandLine = L"\"" + program.wstring() + L"\" --timeout 2000";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

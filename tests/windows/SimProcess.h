@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/ProcessEnvironment.h"
+
 namespace tessaly::windowstest {
 
 namespace fs = std::filesystem;
@@ -28,9 +30,7 @@ inline std::string ReadAll(const fs::path& path) {
 class SimProcess {
  public:
   SimProcess(const fs::path& root, const std::vector<std::wstring>& switches) : root_(root) {
-    wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const fs::path program = fs::path(std::wstring(self, length)).parent_path() / L"kindlewood-sim.exe";
+    const fs::path program = RunningExecutablePath().parent_path() / L"kindlewood-sim.exe";
     std::wstring commandLine = L"\"" + program.wstring() + L"\" --root \"" + root.wstring() + L"\" --log \"" +
                                LogPath().wstring() + L"\" --lifetime 120";
     for (const std::wstring& s : switches) commandLine += L" " + s;

@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "genome/JsonWriter.h"
 #include "StderrPrompts.h"
 #include "app/FileIO.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
+#include "genome/JsonWriter.h"
 
 namespace tessaly::cli {
 

@@ -5,13 +5,13 @@
 #include <CLI/CLI.hpp>
 
 #include "GeneLabels.h"
-#include "GenomeCheck.h"
-#include "genome/JsonWriter.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
-#include "genome/CaptionTable.h"
+#include "analysis/GenomeCheck.h"
+#include "captions/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/GenomeFile.h"
+#include "genome/JsonWriter.h"
 
 namespace tessaly::cli {
 

@@ -4,9 +4,11 @@
 
 #include "Command.h"
 
-namespace tessaly::cli {
-
+namespace tessaly {
 struct GenomeCheck;
+}
+
+namespace tessaly::cli {
 
 // tessaly-cli check [--json] FILE.gen: what is wrong with a genome file
 // (GenomeCheck). Exit 0 when nothing was found, 1 with findings, 2 when the

@@ -5,19 +5,19 @@
 #include <CLI/CLI.hpp>
 
 #include "GenomeFileLoader.h"
-#include "genome/JsonWriter.h"
-#include "genome/MemberValues.h"
 #include "OwnCaptionFile.h"
 #include "StderrPrompts.h"
+#include "analysis/MemberValues.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/ProgramDirectoryCheck.h"
-#include "genome/CaptionStore.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionStore.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneDescription.h"
 #include "genome/GeneListTexts.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
+#include "genome/JsonWriter.h"
 #include "names/ChemicalNameList.h"
 #include "names/PoseNameList.h"
 

@@ -4,7 +4,7 @@
 
 #include "GenomeFileWriter.h"
 #include "StderrPrompts.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneFactory.h"
 #include "genome/Genome.h"
 

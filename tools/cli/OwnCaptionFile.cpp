@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "genome/CaptionFile.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionStore.h"
 
 namespace tessaly::cli {
 

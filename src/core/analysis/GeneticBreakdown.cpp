@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Formatting.h"
+#include "captions/CaptionTable.h"
 #include "genes/biochemistry/clsEmitter.h"
 #include "genes/biochemistry/clsInject.h"
 #include "genes/biochemistry/clsReaction.h"
@@ -15,7 +16,6 @@
 #include "genes/brain/clsBrainLobe.h"
 #include "genes/brain/clsInstinct.h"
 #include "genes/brain/clsStimulus.h"
-#include "genome/CaptionTable.h"
 #include "genome/Genome.h"
 
 namespace tessaly {

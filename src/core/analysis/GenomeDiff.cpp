@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "genome/Gene.h"
 #include "genome/Genome.h"
@@ -11,18 +10,15 @@ namespace tessaly {
 
 namespace {
 
-using Key = std::tuple<int, int, int>;
-
 GenomeDiff::GeneRef RefOf(const Gene& gene) {
   return {gene.Numeric_ID, gene.GeneType, gene.GeneSubType, gene.ID};
 }
 
 // The slots of each key, in slot order.
-std::map<Key, std::vector<int>> SlotsByKey(const Genome& genome) {
-  std::map<Key, std::vector<int>> slots;
+std::map<GeneKey, std::vector<int>> SlotsByKey(const Genome& genome) {
+  std::map<GeneKey, std::vector<int>> slots;
   for (int i = 0; i < genome.GeneCount; ++i) {
-    const Gene& gene = *genome.Slot(i);
-    slots[{gene.GeneType, gene.GeneSubType, gene.ID}].push_back(i);
+    slots[genome.Slot(i)->Key()].push_back(i);
   }
   return slots;
 }
@@ -48,8 +44,8 @@ std::string GenomeDiff::ChangedMember::Text() const { return a.name + " " + a.Sh
 
 GenomeDiff GenomeDiff::Compare(Genome& a, Genome& b) {
   GenomeDiff diff;
-  const std::map<Key, std::vector<int>> slotsA = SlotsByKey(a);
-  std::map<Key, std::vector<int>> slotsB = SlotsByKey(b);
+  const std::map<GeneKey, std::vector<int>> slotsA = SlotsByKey(a);
+  std::map<GeneKey, std::vector<int>> slotsB = SlotsByKey(b);
   // Which gene of A each gene of B was matched with, or -1.
   std::vector<int> partnerOfB(static_cast<std::size_t>(b.GeneCount), -1);
   for (const auto& [key, inA] : slotsA) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "genome/MemberValues.h"
+#include "analysis/MemberValues.h"
 
 namespace tessaly {
 class Genome;

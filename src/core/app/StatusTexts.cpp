@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Formatting.h"
-#include "genome/HalfLifeLabels.h"
+#include "genes/biochemistry/HalfLifeLabels.h"
 
 namespace tessaly::StatusTexts {
 

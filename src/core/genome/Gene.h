@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "genome/GeneKey.h"
+
 namespace tessaly {
 
 class Genome;
@@ -41,6 +43,8 @@ class Gene {
   std::uint8_t Mutability = 0;
   std::uint8_t ID = 0;
   std::uint8_t Generation = 0;
+
+  GeneKey Key() const { return {GeneType, GeneSubType, ID}; }
 
   // The payload of the gene's kind: its members, their places in the
   // file, their read ranges and fold rules.

@@ -4,7 +4,7 @@
 
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 #include "genome/clsSpecies.h"

@@ -6,15 +6,15 @@
 #include <set>
 #include <tuple>
 
+#include "analysis/MemberValues.h"
 #include "app/Formatting.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
 #include "genome/GenomeWriter.h"
 #include "genome/JsonWriter.h"
-#include "genome/MemberValues.h"
 #include "genome/clsSpecies.h"
 
 namespace tessaly::GeneTransfer {

@@ -21,6 +21,12 @@ struct GeneKind {
   std::unique_ptr<Gene> (*make)();
 };
 
+// Whether the kind is that of class `Kind`.
+template <class Kind>
+bool IsKind(const GeneKind& kind) {
+  return kind.type == Kind::Type && kind.subtype == Kind::SubType;
+}
+
 // The fourteen gene kinds and the factory that makes their objects.
 class GeneTypeRegistry {
  public:

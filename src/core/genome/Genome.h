@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/UserPrompts.h"
+#include "genes/brain/SVRule.h"
 #include "genome/Gene.h"
 #include "genome/GenomeWriter.h"
-#include "genome/SVRule.h"
 
 namespace tessaly {
 

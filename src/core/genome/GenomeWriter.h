@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "genome/SVRule.h"
+#include "genes/brain/SVRule.h"
 
 namespace tessaly {
 

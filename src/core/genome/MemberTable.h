@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "genome/SVRule.h"
+#include "genes/brain/SVRule.h"
 
 namespace tessaly {
 

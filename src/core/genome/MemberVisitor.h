@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "genes/brain/SVRule.h"
 #include "genome/MemberTable.h"
-#include "genome/SVRule.h"
 
 namespace tessaly {
 

@@ -3,23 +3,20 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/Preferences.h"
+
 namespace tessaly {
 
 class InstallRegistry;
 class SettingsStore;
 class UserPrompts;
 
-// The program's preferences (application "Tessaly", section "Preferences").
-struct Preferences {
-  std::string UseDefaultCaptions = "0";
-  std::string Company = "Quorrel";
-  std::string Product = "Kindlewood";
-  std::string Version = "1.0";
-
-  bool ForcesDefaultCaptions() const { return UseDefaultCaptions == "1"; }
-};
-
-// Reads and writes the preferences and looks up Kindlewood's installation.
+// Despite its name, this is not only the Windows registry: it holds the
+// program's preferences (read from and written to the settings store) and
+// looks up Kindlewood's installation (through InstallRegistry: the Windows
+// registry, a Wine prefix's system.reg or the stand-in file). It also makes
+// the installation key from the preferences and tidies the directories read
+// from there.
 class RegistryAccess {
  public:
   RegistryAccess(SettingsStore& settings, InstallRegistry& registry);

@@ -15,11 +15,11 @@
 #include "PlatformText.h"
 #include "app/AppContext.h"
 #include "app/FileIO.h"
+#include "app/GenomePathCheck.h"
 #include "app/RecoveryKeeper.h"
 #include "app/UserPrompts.h"
 #include "app/Widgets.h"
-#include "genome/GenomeCommands.h"
-#include "genome/GenomeFileCheck.h"
+#include "genome/GenomeMenuActions.h"
 #include "settings/RecentGenomes.h"
 
 namespace tessaly {
@@ -67,17 +67,17 @@ std::string FileReadAs(const QString& path) {
 
 }  // namespace
 
-GenomeFileOpener::GenomeFileOpener(AppContext& context, GenomeCommands& commands, QWidget& window)
+GenomeFileOpener::GenomeFileOpener(AppContext& context, GenomeMenuActions& actions, QWidget& window)
     : QObject(&window),
       context_(context),
-      commands_(commands),
+      actions_(actions),
       window_(window),
       recent_(std::make_unique<RecentGenomes>(*context.settings)),
       recentMenu_(new QMenu(QStringLiteral("Recent Genomes"), &window)) {
   recentMenu_->setObjectName(QStringLiteral("gappfRecentGenomes"));
   recent_->Load();
   FillRecentMenu();
-  commands_.genomeFileUsed = [this](const std::string& path) {
+  actions_.genomeFileUsed = [this](const std::string& path) {
     recent_->Add(path);
     FillRecentMenu();
   };
@@ -85,7 +85,7 @@ GenomeFileOpener::GenomeFileOpener(AppContext& context, GenomeCommands& commands
   window_.installEventFilter(this);
 }
 
-GenomeFileOpener::~GenomeFileOpener() { commands_.genomeFileUsed = nullptr; }
+GenomeFileOpener::~GenomeFileOpener() { actions_.genomeFileUsed = nullptr; }
 
 void GenomeFileOpener::FillRecentMenu() {
   recentMenu_->clear();
@@ -121,15 +121,15 @@ void GenomeFileOpener::OpenRecent(const std::string& path) {
 
 void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
-  if (arguments.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(arguments.mid(1))));
+  if (arguments.size() > 1) context_.prompts.ShowWarning(GenomePathCheck::OneAtATime(PathTexts(arguments.mid(1))));
   Open(QFileInfo(arguments.front()).absoluteFilePath());
 }
 
 void GenomeFileOpener::PutOffArguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
   const std::string path = PathTextFromQString(QFileInfo(arguments.front()).absoluteFilePath());
-  if (path == commands_.DocumentPath()) return;
-  const std::string problem = GenomeFileCheck::ProblemWith(path);
+  if (path == actions_.DocumentPath()) return;
+  const std::string problem = GenomePathCheck::ProblemWith(path);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);
     return;
@@ -142,23 +142,23 @@ void GenomeFileOpener::PutOffArguments(const QStringList& arguments) {
 bool GenomeFileOpener::Open(const QString& path) {
   std::string text = PathTextFromQString(path);
   if (const std::string real = FileReadAs(path); !real.empty()) text = real;
-  const std::string problem = GenomeFileCheck::ProblemWith(text);
+  const std::string problem = GenomePathCheck::ProblemWith(text);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);
     return false;
   }
-  return commands_.OpenGenomeFile(text);
+  return actions_.OpenGenomeFile(text);
 }
 
 void GenomeFileOpener::OpenDropped(const QStringList& paths) {
-  if (paths.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(paths.mid(1))));
+  if (paths.size() > 1) context_.prompts.ShowWarning(GenomePathCheck::OneAtATime(PathTexts(paths.mid(1))));
   Open(paths.front());
 }
 
 void GenomeFileOpener::PasteDropped(const QStringList& paths) {
-  if (paths.size() > 1) context_.prompts.ShowWarning(GenomeFileCheck::OneAtATime(PathTexts(paths.mid(1))));
+  if (paths.size() > 1) context_.prompts.ShowWarning(GenomePathCheck::OneAtATime(PathTexts(paths.mid(1))));
   const std::string text = PathTextFromQString(paths.front());
-  const std::string problem = GenomeFileCheck::ProblemWith(text);
+  const std::string problem = GenomePathCheck::ProblemWith(text);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);
     return;

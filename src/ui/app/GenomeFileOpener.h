@@ -12,7 +12,7 @@ class QWidget;
 namespace tessaly {
 
 class AppContext;
-class GenomeCommands;
+class GenomeMenuActions;
 class RecentGenomes;
 
 // Opens genomes named from outside the "Load Genome" dialog: the command
@@ -23,7 +23,7 @@ class GenomeFileOpener : public QObject {
   Q_OBJECT
 
  public:
-  GenomeFileOpener(AppContext& context, GenomeCommands& commands, QWidget& window);
+  GenomeFileOpener(AppContext& context, GenomeMenuActions& actions, QWidget& window);
   ~GenomeFileOpener() override;
 
   // The file names given on the command line (program name excluded): the
@@ -52,7 +52,7 @@ class GenomeFileOpener : public QObject {
   void PasteDropped(const QStringList& paths);
 
   AppContext& context_;
-  GenomeCommands& commands_;
+  GenomeMenuActions& actions_;
   QWidget& window_;
   std::unique_ptr<RecentGenomes> recent_;
   QMenu* recentMenu_;

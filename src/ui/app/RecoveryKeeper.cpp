@@ -12,8 +12,8 @@
 #include "app/UserPrompts.h"
 #include "genome/Gene.h"
 #include "genome/Genome.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 
 namespace tessaly {
 
@@ -54,9 +54,9 @@ std::filesystem::path RecoveryKeeper::DefaultDirectory() {
   return PathFromText(PathTextFromQString(data)) / "recovery";
 }
 
-RecoveryKeeper::RecoveryKeeper(AppContext& context, GenomeCommands& commands, std::filesystem::path directory,
+RecoveryKeeper::RecoveryKeeper(AppContext& context, GenomeMenuActions& actions, std::filesystem::path directory,
                                QObject* parent)
-    : QObject(parent), context_(context), commands_(commands), recovery_(std::move(directory)) {
+    : QObject(parent), context_(context), actions_(actions), recovery_(std::move(directory)) {
   timer_.setInterval(IntervalMs);
   connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
   connect(&context_.document, &GenomeDocument::modifiedChanged, this, &RecoveryKeeper::ModifiedChanged);
@@ -156,7 +156,7 @@ std::optional<RecoveryCopy> RecoveryKeeper::CopyToKeep() const {
   const GenomeImageResult image = kept->SerialiseGenome();
   if (!image.fits) return std::nullopt;
   RecoveryCopy copy;
-  copy.originPath = commands_.DocumentPath();
+  copy.originPath = actions_.DocumentPath();
   copy.genome.assign(image.image.begin(), image.image.end());
   copy.captions = RecoveryCopy::CaptionBytes(context_.document.captions());
   copy.savingToOrigin = !savingTo_.empty() && savingTo_ == copy.originPath;
@@ -229,7 +229,7 @@ bool RecoveryKeeper::OfferRecovery() {
     // the user can still abandon it. Over a file saved since, the changes
     // come back as a genome of no file, so that saving them undoes nothing
     // unasked.
-    if (!commands_.RecoverGenome(copy.copy, copy.originChanged ? std::string() : origin)) continue;
+    if (!actions_.RecoverGenome(copy.copy, copy.originChanged ? std::string() : origin)) continue;
     recovered = true;
     // The copy left behind goes only once this run's own copy holds it.
     const std::optional<RecoveryCopy> kept = CopyToKeep();

@@ -7,14 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "genome/GenomeRecovery.h"
+#include "app/GenomeRecovery.h"
 
 namespace tessaly {
 
 class AppContext;
 class Gene;
 class Genome;
-class GenomeCommands;
+class GenomeMenuActions;
 
 // Keeps a recovery copy of the genome while it has unsaved changes: written
 // at the first change, a second after every change and every two minutes,
@@ -33,7 +33,7 @@ class RecoveryKeeper : public QObject {
   // of changes: a process killed outright (no handler runs) loses no more.
   static constexpr int SettleMs = 1000;
 
-  RecoveryKeeper(AppContext& context, GenomeCommands& commands, std::filesystem::path directory,
+  RecoveryKeeper(AppContext& context, GenomeMenuActions& actions, std::filesystem::path directory,
                  QObject* parent = nullptr);
   ~RecoveryKeeper() override;
 
@@ -93,7 +93,7 @@ class RecoveryKeeper : public QObject {
   const Genome* GenomeToKeep(std::unique_ptr<Genome>& typed) const;
 
   AppContext& context_;
-  GenomeCommands& commands_;
+  GenomeMenuActions& actions_;
   GenomeRecovery recovery_;
   QTimer timer_;
   QTimer settle_;

@@ -24,14 +24,14 @@
 #include "app/Twips.h"
 #include "app/UserPrompts.h"
 #include "app/VersionText.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionStore.h"
 #include "genome/CompareWindow.h"
 #include "genome/EditorProtocol.h"
 #include "genome/EditorWindows.h"
-#include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GeneMenuActions.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "link/ExportPage.h"
 #include "link/LinkTexts.h"
 #include "names/ChemicalPage.h"
@@ -83,8 +83,8 @@ TessalyForm::TessalyForm(AppContext& context, QWidget* parent)
 
   protocol_ = std::make_unique<EditorProtocol>(context_, *this);
   RegisterBuiltEditorWindows(*protocol_);
-  document_ = std::make_unique<GenomeCommands>(context_, *protocol_, *this, *status_);
-  genes_ = std::make_unique<GeneCommands>(
+  document_ = std::make_unique<GenomeMenuActions>(context_, *protocol_, *this, *status_);
+  genes_ = std::make_unique<GeneMenuActions>(
       context_, *protocol_, [this]() -> GeneListPage& { return *GeneList(); }, *document_, this);
   // The windows that belong to the genome being abandoned.
   document_->closeDocumentWindows = [this] {

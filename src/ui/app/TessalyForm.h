@@ -23,10 +23,10 @@ class EditorProtocol;
 class ExportPage;
 class frmBrainMap;
 class frmChromosomeMap;
-class GeneCommands;
+class GeneMenuActions;
 class GenomeFileOpener;
 class GeneListPage;
-class GenomeCommands;
+class GenomeMenuActions;
 class GenotypePage;
 class MainStatusBar;
 class PosePage;
@@ -69,8 +69,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   // The open "Brain Map" window, or nullptr.
   frmBrainMap* BrainMap() const;
   EditorProtocol& Protocol() { return *protocol_; }
-  GenomeCommands& Document() { return *document_; }
-  GeneCommands& Genes() { return *genes_; }
+  GenomeMenuActions& Document() { return *document_; }
+  GeneMenuActions& Genes() { return *genes_; }
   // Genomes opened from the command line, a drop and "Recent Genomes".
   GenomeFileOpener& Opener() { return *opener_; }
   RecoveryKeeper& Recovery() { return *recovery_; }
@@ -122,8 +122,8 @@ class TessalyForm : public QMainWindow, public EditorHost {
   DeferredPage* poses_;
   ExportPage* export_;
   std::unique_ptr<EditorProtocol> protocol_;
-  std::unique_ptr<GenomeCommands> document_;
-  std::unique_ptr<GeneCommands> genes_;
+  std::unique_ptr<GenomeMenuActions> document_;
+  std::unique_ptr<GeneMenuActions> genes_;
   GenomeFileOpener* opener_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   QPointer<frmChromosomeMap> chromosomeMap_;

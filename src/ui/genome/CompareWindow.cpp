@@ -17,9 +17,9 @@
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionStore.h"
-#include "genome/GeneCommands.h"
+#include "captions/CaptionStore.h"
 #include "genome/GeneDescription.h"
+#include "genome/GeneMenuActions.h"
 #include "genome/GeneTransfer.h"
 #include "genome/GenomeFile.h"
 #include "settings/HelpController.h"
@@ -40,7 +40,7 @@ QString GeneText(const Genome& genome, const CaptionTable& captions, int slot) {
 
 }  // namespace
 
-CompareWindow::CompareWindow(AppContext& context, GeneCommands& genes, std::unique_ptr<Genome> other,
+CompareWindow::CompareWindow(AppContext& context, GeneMenuActions& genes, std::unique_ptr<Genome> other,
                              CaptionTable otherCaptions, const QString& otherName, QWidget* parent)
     : QDialog(parent),
       context_(context),
@@ -91,7 +91,7 @@ CompareWindow::CompareWindow(AppContext& context, GeneCommands& genes, std::uniq
 
 CompareWindow::~CompareWindow() = default;
 
-CompareWindow* CompareWindow::Open(AppContext& context, GeneCommands& genes, const std::string& path,
+CompareWindow* CompareWindow::Open(AppContext& context, GeneMenuActions& genes, const std::string& path,
                                    QWidget* parent) {
   auto other = std::make_unique<Genome>();
   const GenomeFile::LoadResult loaded = GenomeFile::Load(path, *other);

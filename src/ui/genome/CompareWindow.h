@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,7 +15,7 @@ class QTreeWidget;
 namespace tessaly {
 
 class AppContext;
-class GeneCommands;
+class GeneMenuActions;
 class Genome;
 
 // "Compare with…": the genes of the open genome beside those of another
@@ -29,13 +29,13 @@ class CompareWindow : public QDialog {
  public:
   enum Column { ThisColumn, OtherColumn, TypeColumn, StateColumn, ChangesColumn };
 
-  CompareWindow(AppContext& context, GeneCommands& genes, std::unique_ptr<Genome> other, CaptionTable otherCaptions,
+  CompareWindow(AppContext& context, GeneMenuActions& genes, std::unique_ptr<Genome> other, CaptionTable otherCaptions,
                 const QString& otherName, QWidget* parent = nullptr);
   ~CompareWindow() override;
 
   // Reads the genome file (and its captions) and shows the window; nullptr
   // when the file could not be read (the messages shown).
-  static CompareWindow* Open(AppContext& context, GeneCommands& genes, const std::string& path, QWidget* parent);
+  static CompareWindow* Open(AppContext& context, GeneMenuActions& genes, const std::string& path, QWidget* parent);
 
   void Refresh();
   // "Copy to this genome" on the selected rows that have a gene in the
@@ -57,7 +57,7 @@ class CompareWindow : public QDialog {
   void UpdateButtons();
 
   AppContext& context_;
-  GeneCommands& genes_;
+  GeneMenuActions& genes_;
   std::unique_ptr<Genome> other_;
   CaptionTable otherCaptions_;
   QTreeWidget* list_;

@@ -7,10 +7,10 @@
 #include <QJsonObject>
 #include <QMimeData>
 
+#include "analysis/MemberValues.h"
 #include "genome/Gene.h"
 #include "genome/GeneTypeRegistry.h"
 #include "genome/Genome.h"
-#include "genome/MemberValues.h"
 
 namespace tessaly::GeneClipboard {
 

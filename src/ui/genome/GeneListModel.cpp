@@ -1,7 +1,8 @@
 #include "genome/GeneListModel.h"
 
 #include "app/Ansi.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
+#include "genome/GeneKey.h"
 #include "genome/GenomeDocument.h"
 
 namespace tessaly {
@@ -98,9 +99,10 @@ void GeneListModel::OnChanged(const Gene* gene) {
 }
 
 void GeneListModel::OnCaptionChanged(int type, int subtype, int id) {
+  const GeneKey key{type, subtype, id};
   for (int i = 0; i < rowCount(); ++i) {
     const Row& r = rows_[static_cast<std::size_t>(i)];
-    if (r.type == type && r.subtype == subtype && r.id == id) {
+    if (GeneKey{r.type, r.subtype, r.id} == key) {
       emit dataChanged(index(i, DescriptionColumn), index(i, DescriptionColumn));
     }
   }

@@ -11,8 +11,8 @@
 #include "app/Formatting.h"
 #include "app/Twips.h"
 #include "app/Widgets.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/RichTextConverter.h"
 #include "settings/HelpController.h"
 

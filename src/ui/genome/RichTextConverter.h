@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/RichText.h"
+#include "captions/RichText.h"
 
 class QTextDocument;
 

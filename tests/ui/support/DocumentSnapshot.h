@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeWriter.h"
 

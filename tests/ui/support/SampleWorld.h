@@ -4,8 +4,8 @@
 
 #include "app/AppContext.h"
 #include "app/TessalyForm.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellWorld.h"
 
 namespace tessaly::testing {

@@ -19,10 +19,10 @@
 
 #include "app/GenomeFileOpener.h"
 #include "app/TessalyForm.h"
-#include "genome/GeneCommands.h"
 #include "genome/GeneListPage.h"
-#include "genome/GenomeCommands.h"
+#include "genome/GeneMenuActions.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeMenuActions.h"
 #include "support/ShellWorld.h"
 
 namespace tessaly::testing {

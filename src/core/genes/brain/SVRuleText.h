@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "genome/SVRule.h"
+#include "genes/brain/SVRule.h"
 
 namespace tessaly {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "genes/brain/SVRule.h"
 #include "genome/Gene.h"
-#include "genome/SVRule.h"
 
 namespace tessaly {
 

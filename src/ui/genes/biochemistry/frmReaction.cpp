@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
-#include "genes/biochemistry/CountBox.h"
 #include "genome/EditorProtocol.h"
 #include "genome/controls/ByteSlider.h"
 #include "genome/controls/ChemicalPicker.h"
+#include "genome/controls/CountBox.h"
 
 namespace tessaly {
 

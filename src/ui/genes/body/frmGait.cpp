@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/AppContext.h"
-#include "genes/body/AnimationStepPicker.h"
 #include "genome/EditorProtocol.h"
+#include "genome/controls/AnimationStepPicker.h"
 #include "genome/controls/ByteRowList.h"
 
 namespace tessaly {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "genome/SVRule.h"
+#include "genes/brain/SVRule.h"
 #include "genome/controls/FoldedRowList.h"
 
 class QGroupBox;

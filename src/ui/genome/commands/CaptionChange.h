@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 namespace tessaly {
 

@@ -21,7 +21,7 @@ void RemoveGeneCommand::redo() {
   const Genome& genome = document_.genome();
   for (int i = 0; i < genome.GeneCount; ++i) {
     const Gene* other = genome.Slot(i);
-    if (other->GeneType == held_->GeneType && other->GeneSubType == held_->GeneSubType && other->ID == held_->ID) {
+    if (other->Key() == held_->Key()) {
       caption_.emplace(held_->GeneType, held_->GeneSubType, held_->ID, std::string(), std::string());
       document_.ApplyCaption(*caption_);
       return;

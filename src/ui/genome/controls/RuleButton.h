@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "genome/SVRule.h"
+#include "genes/brain/SVRule.h"
 
 class QLabel;
 class QPushButton;

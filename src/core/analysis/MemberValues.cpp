@@ -1,4 +1,4 @@
-#include "genome/MemberValues.h"
+#include "analysis/MemberValues.h"
 
 #include <algorithm>
 

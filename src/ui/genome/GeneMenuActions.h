@@ -15,17 +15,18 @@ namespace tessaly {
 class AppContext;
 class EditorProtocol;
 class GeneListPage;
-class GenomeCommands;
+class GenomeMenuActions;
 class NewGeneForm;
 
-// The gene commands of the "Gene Editor" page: edit, delete, rename, new,
-// and creating a gene from the new-gene dialog.
-class GeneCommands {
+// The gene commands of the "Gene Editor" page as its menus and buttons call
+// them: edit, delete, rename, new, and creating a gene from the new-gene
+// dialog.
+class GeneMenuActions {
  public:
   // The gene list is asked for when a command needs its selection: the page
   // may be built only then.
-  GeneCommands(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
-               GenomeCommands& genomeCommands, QWidget* dialogParent);
+  GeneMenuActions(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
+               GenomeMenuActions& genomeActions, QWidget* dialogParent);
 
   // Opens the window of each selected gene (asking before more than ten).
   void Edit();
@@ -63,12 +64,12 @@ class GeneCommands {
   AppContext& context_;
   EditorProtocol& protocol_;
   std::function<GeneListPage&()> geneList_;
-  GenomeCommands& genomeCommands_;
+  GenomeMenuActions& genomeActions_;
   QWidget* dialogParent_;
   QPointer<NewGeneForm> newGeneForm_;
 };
 
-namespace GeneCommandText {
+namespace GeneActionText {
 inline constexpr const char* NoGeneSelected = "No gene selected";
 inline constexpr const char* CannotDeleteGenus = "You cannot delete the species/sex gene";
 inline constexpr const char* CannotCreateGenus = "Cannot create second Genus gene";
@@ -79,6 +80,6 @@ std::string OpenManyWindows(std::size_t count);
 std::string DeleteManyQuestion(std::size_t count);
 // Rename of a gene whose key has no caption entry while the table is full.
 std::string RenameTableFull();
-}  // namespace GeneCommandText
+}  // namespace GeneActionText
 
 }  // namespace tessaly

@@ -1,4 +1,4 @@
-#include "genome/CaptionStore.h"
+#include "captions/CaptionStore.h"
 
 #include <cerrno>
 #include <iterator>
@@ -7,8 +7,8 @@
 #include "app/FileIO.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/Genome.h"
 #include "genome/clsSpecies.h"
 

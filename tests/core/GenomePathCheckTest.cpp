@@ -1,4 +1,4 @@
-#include "genome/GenomeFileCheck.h"
+#include "app/GenomePathCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(GenomeFileCheckTest, OnlyAnExistingGenFileMayBeLoaded) {
+TEST(GenomePathCheckTest, OnlyAnExistingGenFileMayBeLoaded) {
   testing::ScratchDirectory scratch;
   const fs::path& dir = scratch.path();
   std::ofstream(dir / "good.gen") << "gene";
@@ -36,12 +36,12 @@ TEST(GenomeFileCheckTest, OnlyAnExistingGenFileMayBeLoaded) {
       {dir / "folder.gen", "Cannot open '" + text(dir / "folder.gen") + "': it is not a file."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GenomeFileCheck::ProblemWith(text(c.path)), c.expected) << c.path;
+    EXPECT_EQ(GenomePathCheck::ProblemWith(text(c.path)), c.expected) << c.path;
   }
 }
 
 #ifndef _WIN32
-TEST(GenomeFileCheckTest, AFileThatCannotBeReachedGetsTheRealReason) {
+TEST(GenomePathCheckTest, AFileThatCannotBeReachedGetsTheRealReason) {
   testing::ScratchDirectory scratch;
   const fs::path& dir = scratch.path();
   fs::create_symlink("loop.gen", dir / "loop.gen");
@@ -66,17 +66,17 @@ TEST(GenomeFileCheckTest, AFileThatCannotBeReachedGetsTheRealReason) {
       {PathText(dir / "G\xFF.gen"), ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GenomeFileCheck::ProblemWith(c.path), c.expected) << c.path;
+    EXPECT_EQ(GenomePathCheck::ProblemWith(c.path), c.expected) << c.path;
   }
 }
 #endif
 
-TEST(GenomeFileCheckTest, ExtraNamesAreListed) {
-  EXPECT_EQ(GenomeFileCheck::OneAtATime({"b.gen", "c.gen"}),
+TEST(GenomePathCheckTest, ExtraNamesAreListed) {
+  EXPECT_EQ(GenomePathCheck::OneAtATime({"b.gen", "c.gen"}),
             "Tessaly opens one genome at a time. Not opened:\r\nb.gen\r\nc.gen");
 }
 
-TEST(GenomeFileCheckTest, ManyExtraNamesAreCounted) {
+TEST(GenomePathCheckTest, ManyExtraNamesAreCounted) {
   const auto names = [](int count) {
     std::vector<std::string> list;
     for (int i = 1; i <= count; ++i) list.push_back(std::to_string(i) + ".gen");
@@ -85,10 +85,10 @@ TEST(GenomeFileCheckTest, ManyExtraNamesAreCounted) {
   const std::string lead = "Tessaly opens one genome at a time. Not opened:";
   const std::string five = "\r\n1.gen\r\n2.gen\r\n3.gen\r\n4.gen\r\n5.gen";
   // One more is named rather than counted.
-  EXPECT_EQ(GenomeFileCheck::OneAtATime(names(6)), lead + five + "\r\n6.gen");
-  EXPECT_EQ(GenomeFileCheck::OneAtATime(names(7)), lead + five + "\r\nand 2 more.");
+  EXPECT_EQ(GenomePathCheck::OneAtATime(names(6)), lead + five + "\r\n6.gen");
+  EXPECT_EQ(GenomePathCheck::OneAtATime(names(7)), lead + five + "\r\nand 2 more.");
   // A file manager's "open with" on a whole folder: the box stays a few lines high.
-  EXPECT_EQ(GenomeFileCheck::OneAtATime(names(1999)), lead + five + "\r\nand 1994 more.");
+  EXPECT_EQ(GenomePathCheck::OneAtATime(names(1999)), lead + five + "\r\nand 1994 more.");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/FileIO.h"
+#include "app/ProcessEnvironment.h"
 #include "link/WinePrefix.h"
 #include "settings/WineInstallRegistry.h"
 
@@ -69,12 +70,6 @@ bool Is32BitProgram(const fs::path& path) {
          static_cast<unsigned char>(header[5]) == 0x01;
 }
 
-fs::path RunningProgramDirectory() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path();
-}
-
 bool IsFile(const fs::path& path) {
   std::error_code error;
   return !path.empty() && fs::is_regular_file(path, error);
@@ -90,7 +85,7 @@ BridgeSettings BridgeSettings::ForPrefix(const std::string& prefix) {
   if (const char* chosen = std::getenv(BridgeVariable); chosen != nullptr && *chosen != '\0') {
     settings.bridge = chosen;
   } else {
-    const fs::path here = RunningProgramDirectory();
+    const fs::path here = RunningExecutablePath().parent_path();
     settings.bridgeSearched = {here / BridgeName, (here.parent_path() / "lib" / "tessaly" / BridgeName).lexically_normal()};
     for (const fs::path& candidate : settings.bridgeSearched) {
       if (IsFile(candidate)) {

@@ -1,4 +1,4 @@
-#include "genome/GenomeFileCheck.h"
+#include "app/GenomePathCheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,7 +22,7 @@ constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 }  // namespace
 
-std::string GenomeFileCheck::ProblemWith(const std::string& path) {
+std::string GenomePathCheck::ProblemWith(const std::string& path) {
   const fs::path file = PathFromText(path);
   std::string extension = PathText(file.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -46,7 +46,7 @@ std::string GenomeFileCheck::ProblemWith(const std::string& path) {
   return {};
 }
 
-std::string GenomeFileCheck::OneAtATime(const std::vector<std::string>& ignored) {
+std::string GenomePathCheck::OneAtATime(const std::vector<std::string>& ignored) {
   // A long list would make a message box taller than the screen.
   constexpr std::size_t MostNamed = 5;
   std::string text = "Tessaly opens one genome at a time. Not opened:";

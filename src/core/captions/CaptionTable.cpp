@@ -1,4 +1,4 @@
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 #include <algorithm>
 
@@ -7,9 +7,10 @@
 namespace tessaly {
 
 int CaptionTable::Find(int type, int subtype, int id) const {
+  const GeneKey key{type, subtype, id};
   for (int i = 0; i < count_; ++i) {
     const Entry& e = entries_[static_cast<std::size_t>(i)];
-    if (e.type == type && e.subtype == subtype && e.id == id) return i;
+    if (e.Key() == key) return i;
   }
   return -1;
 }

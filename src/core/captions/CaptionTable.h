@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "genome/GeneKey.h"
+
 namespace tessaly {
 
 // Captions and rich-text notes of the genes, keyed by (type, subtype, id).
@@ -18,6 +20,8 @@ class CaptionTable {
     std::int16_t id = 0;
     std::string caption;
     std::string notes;
+
+    GeneKey Key() const { return {type, subtype, id}; }
   };
 
   std::string GetGeneCaption(int type, int subtype, int id) const;

@@ -1,4 +1,4 @@
-#include "genes/body/AnimationStepPicker.h"
+#include "genome/controls/AnimationStepPicker.h"
 
 #include <QIdentityProxyModel>
 

@@ -1,4 +1,4 @@
-#include "genome/GenomeCommands.h"
+#include "genome/GenomeMenuActions.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,18 +7,18 @@
 #include "app/AppContext.h"
 #include "app/FileIO.h"
 #include "app/Formatting.h"
+#include "app/GenomeRecovery.h"
 #include "app/MainStatusBar.h"
 #include "app/ProcessingForm.h"
 #include "app/StatusTexts.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionStore.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionStore.h"
 #include "genome/EditorProtocol.h"
 #include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
 #include "genome/GenomeDocument.h"
 #include "genome/GenomeFile.h"
-#include "genome/GenomeRecovery.h"
 
 namespace tessaly {
 
@@ -48,10 +48,11 @@ bool Cancelled(const FileChoice& choice) {
 
 }  // namespace
 
-GenomeCommands::GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status)
+GenomeMenuActions::GenomeMenuActions(AppContext& context, EditorProtocol& protocol, QWidget& window,
+                                     MainStatusBar& status)
     : context_(context), protocol_(protocol), window_(window), status_(status) {}
 
-std::string GenomeCommands::InitialDirectory() {
+std::string GenomeMenuActions::InitialDirectory() {
   if (!context_.LastGenomeDirectory.empty()) return context_.LastGenomeDirectory;
   const std::string value = context_.registry.ReadInstallValue("Genetics Directory");
   if (value == RegistryAccess::Error) {
@@ -67,7 +68,7 @@ std::string GenomeCommands::InitialDirectory() {
   return PathTextFromAnsi(directory);
 }
 
-bool GenomeCommands::OfferToSaveGenome() {
+bool GenomeMenuActions::OfferToSaveGenome() {
   const GenomeDocument& document = context_.document;
   // Nothing is taken from the windows yet: Cancel here must leave them and
   // the genome as they are. A save takes their values.
@@ -79,7 +80,7 @@ bool GenomeCommands::OfferToSaveGenome() {
   return SaveGenomeFile();
 }
 
-bool GenomeCommands::AbandonGenome() {
+bool GenomeMenuActions::AbandonGenome() {
   GenomeDocument& document = context_.document;
   if (document.genome().GeneCount > 1 &&
       context_.prompts.AskUser(DocumentText::AbandonQuestion, MessageCode::Ask) != Answer::Yes) {
@@ -95,7 +96,7 @@ bool GenomeCommands::AbandonGenome() {
   return true;
 }
 
-bool GenomeCommands::LoadGenomeFile() {
+bool GenomeMenuActions::LoadGenomeFile() {
   if (!AbandonGenome()) return false;
   status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
 
@@ -106,7 +107,7 @@ bool GenomeCommands::LoadGenomeFile() {
   return true;
 }
 
-FileDialogRequest GenomeCommands::GenomeFileRequest(const char* title, int flags) {
+FileDialogRequest GenomeMenuActions::GenomeFileRequest(const char* title, int flags) {
   FileDialogRequest request;
   request.initialDirectory = InitialDirectory();
   request.defaultExtension = DocumentText::GenomeExtension;
@@ -116,7 +117,7 @@ FileDialogRequest GenomeCommands::GenomeFileRequest(const char* title, int flags
   return request;
 }
 
-std::string GenomeCommands::ChooseGenomeFile(bool forSaving) {
+std::string GenomeMenuActions::ChooseGenomeFile(bool forSaving) {
   const FileDialogRequest request = forSaving ? GenomeFileRequest(DocumentText::SaveTitle, DocumentText::SaveFlags)
                                               : GenomeFileRequest(DocumentText::OpenTitle, DocumentText::OpenFlags);
   const FileChoice choice =
@@ -126,7 +127,7 @@ std::string GenomeCommands::ChooseGenomeFile(bool forSaving) {
   return choice.fileName;
 }
 
-bool GenomeCommands::OpenGenomeFile(const std::string& path) {
+bool GenomeMenuActions::OpenGenomeFile(const std::string& path) {
   if (!AbandonGenome()) return false;
   status_.SetFileStatus(StatusTexts::NoGenomeLoaded);
   context_.LastGenomeDirectory = ParentDirectory(path);
@@ -135,7 +136,7 @@ bool GenomeCommands::OpenGenomeFile(const std::string& path) {
   return true;
 }
 
-bool GenomeCommands::RecoverGenome(const RecoveryCopy& copy, const std::string& originPath) {
+bool GenomeMenuActions::RecoverGenome(const RecoveryCopy& copy, const std::string& originPath) {
   if (!AbandonGenome()) return false;
   const bool loaded = LoadUnderBusyDialog([&](Genome& genome, CaptionTable& captions, ProcessingForm& busy) {
     genome.Clear();
@@ -161,13 +162,13 @@ bool GenomeCommands::RecoverGenome(const RecoveryCopy& copy, const std::string& 
   return true;
 }
 
-void GenomeCommands::TakeFileName(const std::string& path) {
+void GenomeMenuActions::TakeFileName(const std::string& path) {
   documentPath_ = path;
   status_.SetFileStatus(path);
   if (genomeFileUsed) genomeFileUsed(path);
 }
 
-bool GenomeCommands::LoadUnderBusyDialog(const std::function<bool(Genome&, CaptionTable&, ProcessingForm&)>& load) {
+bool GenomeMenuActions::LoadUnderBusyDialog(const std::function<bool(Genome&, CaptionTable&, ProcessingForm&)>& load) {
   bool loaded = false;
   ProcessingForm busy(window_.window());
   context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
@@ -183,7 +184,7 @@ bool GenomeCommands::LoadUnderBusyDialog(const std::function<bool(Genome&, Capti
   return loaded;
 }
 
-bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
+bool GenomeMenuActions::LoadGenomeFrom(const std::string& path) {
   const bool loaded = LoadUnderBusyDialog([&](Genome& genome, CaptionTable& captions, ProcessingForm& busy) {
     const GenomeFile::LoadResult result = GenomeFile::Load(path, genome, &busy, [&] {
       busy.ShowBusy();
@@ -200,7 +201,7 @@ bool GenomeCommands::LoadGenomeFrom(const std::string& path) {
   return true;
 }
 
-void GenomeCommands::LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions) {
+void GenomeMenuActions::LoadCaptions(const std::string& path, const Genome& genome, CaptionTable& captions) {
   CaptionStore store(captions, genome, context_.prompts);
   store.appDirectory = context_.AppDirectory;
   store.setStatusPanel2 = [this](const std::string& text) { status_.SetPanel2(text); };
@@ -213,7 +214,7 @@ void GenomeCommands::LoadCaptions(const std::string& path, const Genome& genome,
   }
 }
 
-bool GenomeCommands::SaveCaptions(const std::string& path) {
+bool GenomeMenuActions::SaveCaptions(const std::string& path) {
   const GenomeDocument& document = context_.document;
   CaptionStore store(document.captions(), document.genome(), context_.prompts);
   store.appDirectory = context_.AppDirectory;
@@ -226,17 +227,17 @@ bool GenomeCommands::SaveCaptions(const std::string& path) {
   return store.SaveSpeciesCaptions();
 }
 
-bool GenomeCommands::SaveGenomeFile() {
+bool GenomeMenuActions::SaveGenomeFile() {
   const std::string path = ChooseGenomeFile(true);
   return !path.empty() && SaveGenomeTo(path);
 }
 
-bool GenomeCommands::SaveGenome() {
+bool GenomeMenuActions::SaveGenome() {
   if (documentPath_.empty()) return SaveGenomeFile();
   return SaveGenomeTo(documentPath_);
 }
 
-bool GenomeCommands::SaveGenomeTo(const std::string& path) {
+bool GenomeMenuActions::SaveGenomeTo(const std::string& path) {
   GenomeDocument& document = context_.document;
   // What the open windows show is what is written.
   protocol_.CommitOpenWindows();
@@ -262,7 +263,7 @@ bool GenomeCommands::SaveGenomeTo(const std::string& path) {
   return captionsSaved;
 }
 
-void GenomeCommands::NewGenome() {
+void GenomeMenuActions::NewGenome() {
   context_.breakdown.Reset();
   const Gene* genus = nullptr;
   context_.document.Replace([&](Genome& genome, CaptionTable& captions) {
@@ -273,7 +274,7 @@ void GenomeCommands::NewGenome() {
   status_.SetFileStatus(StatusTexts::UnnamedGenome);
 }
 
-void GenomeCommands::ShowSpaceRemaining(bool recompute) {
+void GenomeMenuActions::ShowSpaceRemaining(bool recompute) {
   GenomeDocument& document = context_.document;
   if (recompute) {
     protocol_.CommitOpenWindows();

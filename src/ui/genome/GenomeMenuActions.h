@@ -17,12 +17,13 @@ class MainStatusBar;
 class ProcessingForm;
 struct RecoveryCopy;
 
-// The file commands of the genome document: load, save, new genome,
-// abandon, and the space readout of the status bar.
-class GenomeCommands {
+// The file commands of the genome document as the menus call them: load,
+// save, new genome, abandon, and the space readout of the status bar. (The
+// undo commands that change the document are in genome/commands/.)
+class GenomeMenuActions {
  public:
   // The busy dialog of a load stands over `window`.
-  GenomeCommands(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status);
+  GenomeMenuActions(AppContext& context, EditorProtocol& protocol, QWidget& window, MainStatusBar& status);
 
   // Closes the windows that belong to the open genome besides the gene
   // editors (the new-gene dialog, the chromosome map); run when the genome

@@ -1,13 +1,13 @@
-#include "GenomeCheck.h"
+#include "analysis/GenomeCheck.h"
 
 #include <map>
-#include <tuple>
 
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 #include "genome/Gene.h"
 #include "genome/MemberTable.h"
+#include "genome/clsSpecies.h"
 
-namespace tessaly::cli {
+namespace tessaly {
 
 namespace {
 
@@ -71,19 +71,19 @@ GenomeCheck GenomeCheck::Of(Genome& genome, const std::optional<std::string>& st
     }
   }
 
-  std::map<std::tuple<int, int, int>, std::vector<int>> slotsByKey;
+  std::map<GeneKey, std::vector<int>> slotsByKey;
   for (int i = 0; i < genome.GeneCount; ++i) {
     const Gene& gene = *genome.Slot(i);
-    if (gene.GeneType == 2 && gene.GeneSubType == 1) check.genusSlots.push_back(i);
-    slotsByKey[{gene.GeneType, gene.GeneSubType, gene.ID}].push_back(i);
+    if (IsKind<clsSpecies>(gene)) check.genusSlots.push_back(i);
+    slotsByKey[gene.Key()].push_back(i);
   }
   for (const auto& [key, slots] : slotsByKey) {
-    if (slots.size() > 1) check.sharedKeys.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), slots});
+    if (slots.size() > 1) check.sharedKeys.push_back({key.type, key.subtype, key.id, slots});
   }
   if (captions != nullptr) {
     for (int i = 0; i < captions->Count(); ++i) {
       const CaptionTable::Entry& entry = captions->At(i);
-      if (slotsByKey.count({entry.type, entry.subtype, entry.id}) == 0) {
+      if (slotsByKey.count(entry.Key()) == 0) {
         check.unusedCaptions.push_back({entry.type, entry.subtype, entry.id, entry.caption});
       }
     }
@@ -91,4 +91,4 @@ GenomeCheck GenomeCheck::Of(Genome& genome, const std::optional<std::string>& st
   return check;
 }
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

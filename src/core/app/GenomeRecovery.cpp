@@ -1,4 +1,4 @@
-#include "genome/GenomeRecovery.h"
+#include "app/GenomeRecovery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "app/NativeFile.h"
-#include "genome/CaptionFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionFile.h"
+#include "captions/CaptionTable.h"
 #include "genome/Genome.h"
 
 namespace tessaly {

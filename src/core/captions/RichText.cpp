@@ -1,4 +1,4 @@
-#include "genome/RichText.h"
+#include "captions/RichText.h"
 
 #include "app/Cp1252.h"
 #include "app/Formatting.h"

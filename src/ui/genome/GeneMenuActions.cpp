@@ -1,4 +1,4 @@
-#include "genome/GeneCommands.h"
+#include "genome/GeneMenuActions.h"
 
 #include <memory>
 #include <string>
@@ -8,34 +8,34 @@
 #include "app/AppContext.h"
 #include "app/Formatting.h"
 #include "app/UserPrompts.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionStore.h"
+#include "captions/CaptionTable.h"
 #include "genome/EditorProtocol.h"
-#include "genome/GeneFactory.h"
 #include "genome/GeneClipboard.h"
+#include "genome/GeneFactory.h"
 #include "genome/GeneListPage.h"
-#include "genome/GenomeFile.h"
-#include "genome/CaptionStore.h"
-#include "genome/GenomeCommands.h"
 #include "genome/GenomeDocument.h"
+#include "genome/GenomeFile.h"
+#include "genome/GenomeMenuActions.h"
 #include "genome/NewGeneForm.h"
 #include "genome/clsSpecies.h"
 
 namespace tessaly {
 
-GeneCommands::GeneCommands(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
-                           GenomeCommands& genomeCommands, QWidget* dialogParent)
+GeneMenuActions::GeneMenuActions(AppContext& context, EditorProtocol& protocol, std::function<GeneListPage&()> geneList,
+                           GenomeMenuActions& genomeActions, QWidget* dialogParent)
     : context_(context),
       protocol_(protocol),
       geneList_(std::move(geneList)),
-      genomeCommands_(genomeCommands),
+      genomeActions_(genomeActions),
       dialogParent_(dialogParent) {}
 
-void GeneCommands::Edit() {
+void GeneMenuActions::Edit() {
   const GeneListPage& list = geneList_();
   const Genome& genome = context_.document.genome();
   const Gene* gene = genome.Slot(list.SelectedGeneIndex());
   if (gene == nullptr) {
-    context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+    context_.prompts.ShowWarning(GeneActionText::NoGeneSelected);
     return;
   }
   std::vector<int> indexes = list.SelectedGeneIndexes();
@@ -43,17 +43,17 @@ void GeneCommands::Edit() {
     protocol_.OpenView(*gene);
     return;
   }
-  if (indexes.size() > GeneCommandText::WindowsOpenedUnasked) {
-    const int answer = context_.prompts.AskUser(GeneCommandText::OpenManyWindows(indexes.size()), MessageCode::Ask);
+  if (indexes.size() > GeneActionText::WindowsOpenedUnasked) {
+    const int answer = context_.prompts.AskUser(GeneActionText::OpenManyWindows(indexes.size()), MessageCode::Ask);
     if (answer == Answer::Cancel) return;
-    if (answer != Answer::Yes) indexes.resize(GeneCommandText::WindowsOpenedUnasked);
+    if (answer != Answer::Yes) indexes.resize(GeneActionText::WindowsOpenedUnasked);
   }
   for (int slot : indexes) protocol_.OpenView(*genome.Slot(slot));
   // The current gene's window ends on top.
   protocol_.OpenView(*gene);
 }
 
-void GeneCommands::Delete() {
+void GeneMenuActions::Delete() {
   const GeneListPage& list = geneList_();
   GenomeDocument& document = context_.document;
   const std::vector<int> selected = list.SelectedGeneIndexes();
@@ -64,11 +64,11 @@ void GeneCommands::Delete() {
   const int index = list.SelectedGeneIndex();
   const Gene* gene = document.genome().Slot(index);
   if (gene == nullptr) {
-    context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+    context_.prompts.ShowWarning(GeneActionText::NoGeneSelected);
     return;
   }
   if (IsKind<clsSpecies>(*gene)) {
-    context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+    context_.prompts.ShowError(GeneActionText::CannotDeleteGenus);
     return;
   }
   const std::string caption = document.captions().GetGeneCaption(gene->GeneType, gene->GeneSubType, gene->ID);
@@ -80,7 +80,7 @@ void GeneCommands::Delete() {
   document.RemoveGene(index);
 }
 
-void GeneCommands::DeleteMany(const std::vector<int>& selected) {
+void GeneMenuActions::DeleteMany(const std::vector<int>& selected) {
   GenomeDocument& document = context_.document;
   std::vector<int> indexes;
   bool genus = false;
@@ -92,7 +92,7 @@ void GeneCommands::DeleteMany(const std::vector<int>& selected) {
     }
   }
   // The genus gene stays; the others go if the user agrees.
-  if (genus) context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+  if (genus) context_.prompts.ShowError(GeneActionText::CannotDeleteGenus);
   if (indexes.empty()) return;
   std::string question;
   if (indexes.size() == 1) {
@@ -100,21 +100,21 @@ void GeneCommands::DeleteMany(const std::vector<int>& selected) {
     question = "Permanently delete gene '" +
                document.captions().GetGeneCaption(gene.GeneType, gene.GeneSubType, gene.ID) + "'?";
   } else {
-    question = GeneCommandText::DeleteManyQuestion(indexes.size());
+    question = GeneActionText::DeleteManyQuestion(indexes.size());
   }
   if (context_.prompts.AskUser(question, MessageCode::Ask) != Answer::Yes) return;
   document.RemoveGenes(indexes);
 }
 
-void GeneCommands::Rename() {
+void GeneMenuActions::Rename() {
   const Gene* gene = context_.document.genome().Slot(geneList_().SelectedGeneIndex());
   if (gene == nullptr) {
-    context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+    context_.prompts.ShowWarning(GeneActionText::NoGeneSelected);
     return;
   }
   // Say so rather than ask for a name that cannot be kept.
   if (context_.document.CaptionTableRefuses(*gene)) {
-    context_.prompts.ShowWarning(GeneCommandText::RenameTableFull());
+    context_.prompts.ShowWarning(GeneActionText::RenameTableFull());
     geneList_().RefreshGeneRow(*gene);
     return;
   }
@@ -126,7 +126,7 @@ void GeneCommands::Rename() {
   if (answer.empty() || !context_.document.SetCaption(*gene, answer)) geneList_().RefreshGeneRow(*gene);
 }
 
-void GeneCommands::New() {
+void GeneMenuActions::New() {
   if (context_.document.genome().GeneCount > 0) {
     if (newGeneForm_ == nullptr) {
       newGeneForm_ = new NewGeneForm(dialogParent_);
@@ -140,17 +140,17 @@ void GeneCommands::New() {
     newGeneForm_->activateWindow();
     return;
   }
-  if (context_.prompts.AskUser(GeneCommandText::NoValidGenome, MessageCode::Ask) == Answer::Yes) {
-    genomeCommands_.NewGenome();
+  if (context_.prompts.AskUser(GeneActionText::NoValidGenome, MessageCode::Ask) == Answer::Yes) {
+    genomeActions_.NewGenome();
   }
 }
 
-bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
+bool GeneMenuActions::CreateFromDialog(int entry, bool closeAfter) {
   int type = 0;
   int subtype = 0;
   if (!NewGeneForm::EntryKind(entry, type, subtype)) {
     if (entry == NewGeneForm::GenusEntry) {
-      context_.prompts.ShowWarning(GeneCommandText::CannotCreateGenus);
+      context_.prompts.ShowWarning(GeneActionText::CannotCreateGenus);
     } else {
       context_.prompts.ShowWarning("Can't create a gene of type " + PlainDecimal(entry));
     }
@@ -171,13 +171,13 @@ bool GeneCommands::CreateFromDialog(int entry, bool closeAfter) {
   return true;
 }
 
-std::vector<int> GeneCommands::SelectionOrWarn() {
+std::vector<int> GeneMenuActions::SelectionOrWarn() {
   std::vector<int> selected = geneList_().SelectedGeneIndexes();
-  if (selected.empty()) context_.prompts.ShowWarning(GeneCommandText::NoGeneSelected);
+  if (selected.empty()) context_.prompts.ShowWarning(GeneActionText::NoGeneSelected);
   return selected;
 }
 
-void GeneCommands::Copy() {
+void GeneMenuActions::Copy() {
   const std::vector<int> selected = SelectionOrWarn();
   if (selected.empty()) return;
   const GenomeDocument& document = context_.document;
@@ -186,7 +186,7 @@ void GeneCommands::Copy() {
   GeneClipboard::Put(GeneTransfer::Copy(document.genome(), document.captions(), selected));
 }
 
-void GeneCommands::Cut() {
+void GeneMenuActions::Cut() {
   const std::vector<int> selected = SelectionOrWarn();
   if (selected.empty()) return;
   Copy();
@@ -194,7 +194,7 @@ void GeneCommands::Cut() {
   std::vector<int> removed;
   for (int slot : selected) {
     if (IsKind<clsSpecies>(*document.genome().Slot(slot))) {
-      context_.prompts.ShowError(GeneCommandText::CannotDeleteGenus);
+      context_.prompts.ShowError(GeneActionText::CannotDeleteGenus);
     } else {
       removed.push_back(slot);
     }
@@ -203,7 +203,7 @@ void GeneCommands::Cut() {
   if (!removed.empty()) document.RemoveGenes(removed, QStringLiteral("Cut %1 Genes"));
 }
 
-void GeneCommands::Paste() {
+void GeneMenuActions::Paste() {
   GeneTransfer::Decoded taken = GeneClipboard::Take();
   if (!taken.ok) {
     context_.prompts.ShowWarning(taken.error);
@@ -213,7 +213,7 @@ void GeneCommands::Paste() {
   PasteGenes(std::move(taken.genes), selected.empty() ? -1 : selected.back(), "Paste");
 }
 
-void GeneCommands::Duplicate() {
+void GeneMenuActions::Duplicate() {
   const std::vector<int> selected = SelectionOrWarn();
   if (selected.empty()) return;
   protocol_.CommitOpenWindows();
@@ -221,7 +221,7 @@ void GeneCommands::Duplicate() {
   PasteGenes(GeneTransfer::Copy(document.genome(), document.captions(), selected), selected.back(), "Duplicate");
 }
 
-void GeneCommands::PasteFromFile(const std::string& path) {
+void GeneMenuActions::PasteFromFile(const std::string& path) {
   auto genome = std::make_unique<Genome>();
   const GenomeFile::LoadResult loaded = GenomeFile::Load(path, *genome);
   context_.prompts.Show(loaded.messages);
@@ -236,10 +236,10 @@ void GeneCommands::PasteFromFile(const std::string& path) {
   PasteGenes(GeneTransfer::Copy(*genome, captions, every), selected.empty() ? -1 : selected.back(), "Paste");
 }
 
-bool GeneCommands::PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, const char* verb) {
+bool GeneMenuActions::PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, const char* verb) {
   GenomeDocument& document = context_.document;
   GeneTransfer::PastePlan plan = GeneTransfer::PlanPaste(document.genome(), document.captions(), std::move(genes));
-  if (plan.genusLeftOut) context_.prompts.ShowWarning(GeneCommandText::CannotCreateGenus);
+  if (plan.genusLeftOut) context_.prompts.ShowWarning(GeneActionText::CannotCreateGenus);
   if (!plan.ok) {
     context_.prompts.ShowError(plan.error);
     return false;
@@ -256,25 +256,25 @@ bool GeneCommands::PasteGenes(GeneTransfer::CopiedGenes genes, int afterSlot, co
   return true;
 }
 
-NewGeneForm* GeneCommands::NewGeneDialog() const { return newGeneForm_; }
+NewGeneForm* GeneMenuActions::NewGeneDialog() const { return newGeneForm_; }
 
-void GeneCommands::CloseNewGeneDialog() {
+void GeneMenuActions::CloseNewGeneDialog() {
   if (newGeneForm_ == nullptr) return;
   NewGeneForm* form = newGeneForm_;
   newGeneForm_ = nullptr;
   form->close();
 }
 
-std::string GeneCommandText::OpenManyWindows(std::size_t count) {
+std::string GeneActionText::OpenManyWindows(std::size_t count) {
   return "Open " + std::to_string(count) + " gene windows? No opens the first " +
          std::to_string(WindowsOpenedUnasked) + ".";
 }
 
-std::string GeneCommandText::DeleteManyQuestion(std::size_t count) {
+std::string GeneActionText::DeleteManyQuestion(std::size_t count) {
   return "Permanently delete " + std::to_string(count) + " genes?";
 }
 
-std::string GeneCommandText::RenameTableFull() {
+std::string GeneActionText::RenameTableFull() {
   return CaptionTable::FullText("this gene cannot be given a caption of its own. Its caption was not changed.");
 }
 

@@ -1,4 +1,4 @@
-#include "genes/biochemistry/CountBox.h"
+#include "genome/controls/CountBox.h"
 
 #include <QRegularExpressionValidator>
 #include <algorithm>

@@ -7,10 +7,8 @@
 #include "genome/Genome.h"
 
 namespace tessaly {
-class CaptionTable;
-}
 
-namespace tessaly::cli {
+class CaptionTable;
 
 // What is wrong with a genome file, beyond what the editor refuses outright:
 // the bytes its parse folded into range, where and why the parse stopped,
@@ -60,4 +58,4 @@ struct GenomeCheck {
   static GenomeCheck Of(Genome& genome, const std::optional<std::string>& stop, const CaptionTable* captions);
 };
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

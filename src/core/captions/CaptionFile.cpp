@@ -1,4 +1,4 @@
-#include "genome/CaptionFile.h"
+#include "captions/CaptionFile.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/NativeFile.h"
-#include "genome/CaptionTable.h"
+#include "captions/CaptionTable.h"
 
 namespace tessaly::CaptionFile {
 
