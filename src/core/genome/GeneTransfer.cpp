@@ -4,7 +4,6 @@
 #include <cstring>
 #include <map>
 #include <set>
-#include <tuple>
 
 #include "analysis/MemberValues.h"
 #include "app/Formatting.h"
@@ -223,7 +222,7 @@ PastePlan PlanPaste(const Genome& genome, const CaptionTable& captions, CopiedGe
     return plan;
   }
   // IDs: kept when free, else the lowest free one of the pair.
-  std::set<std::tuple<int, int, int>> newEntries;
+  std::set<GeneKey> newEntries;
   for (CopiedGene& copy : plan.genes) {
     Gene& gene = *copy.gene;
     std::array<bool, 256>& used = usedIds[{gene.GeneType, gene.GeneSubType}];
@@ -240,7 +239,7 @@ PastePlan PlanPaste(const Genome& genome, const CaptionTable& captions, CopiedGe
     }
     used[gene.ID] = true;
     if (copy.hasCaption && captions.Find(gene.GeneType, gene.GeneSubType, gene.ID) < 0) {
-      newEntries.insert({gene.GeneType, gene.GeneSubType, gene.ID});
+      newEntries.insert(gene.Key());
     }
   }
   if (captions.Count() + static_cast<int>(newEntries.size()) > CaptionTable::Capacity) {
