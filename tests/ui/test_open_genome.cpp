@@ -245,6 +245,12 @@ void OpenGenomeTest::oneFileIsOneRecentEntryHoweverItIsNamed() {
   form.Opener().PutOffArguments({QDir::fromNativeSeparators(QStringFromPath(path))});
   QVERIFY(world.prompts.messages.empty());
   QCOMPARE(RecentEntries(world), QStringList{QStringFromPath(path)});
+#ifdef _WIN32
+  // On Windows a name in other letters is the same file.
+  form.Opener().PutOffArguments({QStringFromPath(path).toUpper()});
+  QVERIFY(world.prompts.messages.empty());
+  QCOMPARE(RecentEntries(world), QStringList{QStringFromPath(path)});
+#endif
 }
 
 void OpenGenomeTest::fileStatusToolTipShowsThePathAsItIsOnOneLine_data() {

@@ -128,7 +128,7 @@ void GenomeFileOpener::OpenArguments(const QStringList& arguments) {
 void GenomeFileOpener::PutOffArguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
   const std::string path = PathTextFromQString(QFileInfo(arguments.front()).absoluteFilePath());
-  if (path == actions_.DocumentPath()) return;
+  if (SamePathText(path, actions_.DocumentPath())) return;
   const std::string problem = GenomePathCheck::ProblemWith(path);
   if (!problem.empty()) {
     context_.prompts.ShowError(problem);
