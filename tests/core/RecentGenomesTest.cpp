@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,65 @@ TEST(RecentGenomesTest, AFileNamedWithEitherSeparatorIsOneEntryOnWindows) {
   EXPECT_EQ(recent.Files(), all);
 #endif
 }
+
+// Windows matches file names without regard to case, so two spellings of one
+// file there are one entry, spelled as last used; elsewhere they are two
+// files. Names outside ASCII are UTF-8.
+struct Spellings {
+  const char* name;
+  std::string older;
+  std::string newer;
+  bool oneFileOnWindows;
+};
+
+void PrintTo(const Spellings& names, std::ostream* out) { *out << names.name; }
+
+class RecentGenomesCaseTest : public ::testing::TestWithParam<Spellings> {};
+
+TEST_P(RecentGenomesCaseTest, OneFileInOtherLettersIsOneEntryOnWindowsOnly) {
+  const Spellings& names = GetParam();
+#ifdef _WIN32
+  const bool one = names.oneFileOnWindows;
+#else
+  const bool one = false;
+#endif
+  const Files both{names.newer, names.older};
+  MemoryStore store;
+  RecentGenomes recent(store);
+  recent.Add(names.older);
+  recent.Add(names.newer);
+  EXPECT_EQ(recent.Files(), one ? Files{names.newer} : both);
+  EXPECT_EQ(store.values["Recent Genomes/File1"], names.newer);
+
+  // A store that holds both spellings (as an earlier version kept them).
+  RecentGenomes later(store);
+  store.values["Recent Genomes/File2"] = names.older;
+  later.Load();
+  EXPECT_EQ(later.Files(), one ? Files{names.newer} : both);
+
+  // The list forgets the file however its entry is spelled.
+  later.Remove(names.older);
+  EXPECT_EQ(later.Files(), one ? Files{} : Files{names.newer});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, RecentGenomesCaseTest,
+    ::testing::Values(
+        Spellings{"AsciiCase", "C:\\Genomes\\A.gen", "c:\\genomes\\a.gen", true},
+        Spellings{"OtherFiles", "C:\\Genomes\\A.gen", "C:\\Genomes\\B.gen", false},
+        // "Génomes\Élan.gen" against "GÉNOMES\élan.gen"
+        Spellings{"Latin1Letters", "C:\\G\xC3\xA9nomes\\\xC3\x89lan.gen", "C:\\G\xC3\x89NOMES\\\xC3\xA9lan.gen", true},
+        // "Œuvre ŠŽŸ" against "œuvre šžÿ": the capitals Windows-1252 holds
+        // beyond Latin-1
+        Spellings{"Cp1252Letters", "C:\\\xC5\x92uvre \xC5\xA0\xC5\xBD\xC5\xB8.gen",
+                  "C:\\\xC5\x93uvre \xC5\xA1\xC5\xBE\xC3\xBF.gen", true},
+        // "Жук" against "жук"
+        Spellings{"Cyrillic", "C:\\\xD0\x96\xD1\x83\xD0\xBA.gen", "C:\\\xD0\xB6\xD1\x83\xD0\xBA.gen", true},
+        // "é" against "è": other letters, though one byte apart
+        Spellings{"OtherAccents", "C:\\\xC3\xA9.gen", "C:\\\xC3\xA8.gen", false},
+        // "Straße" against "STRASSE": no one-letter capital, two files
+        Spellings{"SharpS", "C:\\Stra\xC3\x9F" "e.gen", "C:\\STRASSE.gen", false}),
+    [](const ::testing::TestParamInfo<Spellings>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tessaly

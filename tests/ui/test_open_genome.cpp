@@ -3,8 +3,14 @@
 // and a file dropped on the main window, after the unsaved-changes question.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 #include <QtTest>
 #include <filesystem>
@@ -65,6 +71,24 @@ void OpenFromOutside(ShellWorld& world, const fs::path& path, Naming naming) {
   }
 }
 
+// The tooltip on the screen, once one is shown.
+QLabel* ShownToolTip() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible()) {
+      return qobject_cast<QLabel*>(window);
+    }
+  }
+  return nullptr;
+}
+
+// The text a label shows, as the user reads it.
+QString TextShownBy(const QLabel& label) {
+  if (label.textFormat() == Qt::PlainText || !Qt::mightBeRichText(label.text())) return label.text();
+  QTextDocument document;
+  document.setHtml(label.text());
+  return document.toRawText();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Naming)
@@ -80,6 +104,8 @@ class OpenGenomeTest : public QObject {
   void pathIsShownAndKeptWithTheSystemsSeparators_data();
   void pathIsShownAndKeptWithTheSystemsSeparators();
   void oneFileIsOneRecentEntryHoweverItIsNamed();
+  void fileStatusToolTipShowsThePathAsItIsOnOneLine_data();
+  void fileStatusToolTipShowsThePathAsItIsOnOneLine();
 };
 
 void OpenGenomeTest::commandLineOpensTheFileAfterStartup() {
@@ -219,6 +245,38 @@ void OpenGenomeTest::oneFileIsOneRecentEntryHoweverItIsNamed() {
   form.Opener().PutOffArguments({QDir::fromNativeSeparators(QStringFromPath(path))});
   QVERIFY(world.prompts.messages.empty());
   QCOMPARE(RecentEntries(world), QStringList{QStringFromPath(path)});
+}
+
+void OpenGenomeTest::fileStatusToolTipShowsThePathAsItIsOnOneLine_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("Windows, with blanks") << QStringLiteral(
+      "C:\\Users\\Someone\\Documents\\Kindlewood\\Genetics\\The long winter genomes\\norn of the north.gen");
+  QTest::newRow("POSIX, with blanks")
+      << QStringLiteral("/home/someone/Kindlewood/Genetics/the long winter genomes/norn of the north.gen");
+  QTest::newRow("looks like markup") << QStringLiteral("C:\\g\\&&<b>bold</b> & <i>x</i> \"quoted\".gen");
+  QTest::newRow("blanks in a row") << QStringLiteral("C:\\g\\two  blanks   and three.gen");
+  QTest::newRow("outside ASCII") << QStringLiteral("C:\\G\u00E9nomes\\\u00C6r\u00F8 \u0416\u0443\u043A.gen");
+}
+
+// However long the path, the tooltip of status panel 1 is one line that
+// reads as the path: Qt wraps markup at its word breaks and runs blanks
+// together unless told not to.
+void OpenGenomeTest::fileStatusToolTipShowsThePathAsItIsOnOneLine() {
+  QFETCH(QString, path);
+  ShellWorld world;
+  TessalyForm& form = world.Start();
+  form.StatusPanels()->SetFileStatus(PathTextFromQString(path));
+  auto* panel = form.StatusPanels()->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+  QVERIFY(panel != nullptr);
+  const QPoint inside = panel->rect().center();
+  QHelpEvent hover(QEvent::ToolTip, inside, panel->mapToGlobal(inside));
+  QApplication::sendEvent(panel, &hover);
+  QTRY_VERIFY(ShownToolTip() != nullptr);
+  const QLabel& tip = *ShownToolTip();
+  QCOMPARE(TextShownBy(tip), QDir::toNativeSeparators(path));
+  QVERIFY2(tip.height() < 2 * QFontMetrics(tip.font()).lineSpacing(), qPrintable(QString::number(tip.height())));
+  QToolTip::hideText();
+  QTRY_VERIFY(ShownToolTip() == nullptr);
 }
 
 QTEST_MAIN(OpenGenomeTest)

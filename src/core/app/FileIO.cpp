@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/NativeFile.h"
+#include "app/Utf8.h"
 #include "app/WideText.h"
 
 namespace tessaly {
@@ -251,5 +252,11 @@ std::string NativeSeparators(std::string pathText) {
   }
   return pathText;
 }
+
+#ifdef _WIN32
+bool SamePathText(const std::string& a, const std::string& b) { return a == b || Utf8Capitals(a) == Utf8Capitals(b); }
+#else
+bool SamePathText(const std::string& a, const std::string& b) { return a == b; }
+#endif
 
 }  // namespace tessaly

@@ -74,4 +74,9 @@ std::filesystem::path PathFromText(const std::string& text);
 // kept, compared or shown; elsewhere the text is returned as it is.
 std::string NativeSeparators(std::string pathText);
 
+// Whether two path texts (with the system's own separators) name one file as
+// the system matches names: on Windows without regard to the case of their
+// letters, elsewhere byte for byte.
+bool SamePathText(const std::string& a, const std::string& b);
+
 }  // namespace tessaly

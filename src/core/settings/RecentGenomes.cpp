@@ -13,6 +13,10 @@ constexpr const char* RecentApplication = "Tessaly";
 
 std::string KeyOf(std::size_t index) { return "File" + std::to_string(index + 1); }
 
+auto SameFileAs(const std::string& path) {
+  return [&path](const std::string& listed) { return SamePathText(listed, path); };
+}
+
 }  // namespace
 
 std::string RecentText::FileGone(const std::string& path) {
@@ -26,7 +30,7 @@ void RecentGenomes::Load() {
   for (std::size_t i = 0; i < MaxFiles; ++i) {
     // A list written with other separators names the same files.
     std::string path = NativeSeparators(store_.Read(RecentApplication, RecentText::Section, KeyOf(i), ""));
-    if (path.empty() || std::find(files_.begin(), files_.end(), path) != files_.end()) continue;
+    if (path.empty() || std::any_of(files_.begin(), files_.end(), SameFileAs(path))) continue;
     files_.push_back(std::move(path));
   }
 }
@@ -34,14 +38,16 @@ void RecentGenomes::Load() {
 void RecentGenomes::Add(const std::string& given) {
   if (given.empty()) return;
   const std::string path = NativeSeparators(given);
-  files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
+  // The spelling of the newest use replaces any other of the same file.
+  files_.erase(std::remove_if(files_.begin(), files_.end(), SameFileAs(path)), files_.end());
   files_.insert(files_.begin(), path);
   if (files_.size() > MaxFiles) files_.resize(MaxFiles);
   Store();
 }
 
 void RecentGenomes::Remove(const std::string& path) {
-  const auto kept = std::remove(files_.begin(), files_.end(), NativeSeparators(path));
+  const std::string native = NativeSeparators(path);
+  const auto kept = std::remove_if(files_.begin(), files_.end(), SameFileAs(native));
   if (kept == files_.end()) return;
   files_.erase(kept, files_.end());
   Store();

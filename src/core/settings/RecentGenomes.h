@@ -18,10 +18,13 @@ class RecentGenomes {
   explicit RecentGenomes(SettingsStore& store);
 
   // Reads the list from the store; empty and repeated entries are dropped.
-  // Paths are kept and compared with the system's own separators, so a file
-  // named with '/' and with a backslash on Windows is one entry.
+  // Paths are kept and compared with the system's own separators, and
+  // compared as the system matches file names (SamePathText), so that on
+  // Windows a file named with '/' or a backslash, in capitals or in small
+  // letters, is one entry.
   void Load();
-  // Puts the path first (moving it up when it is listed already).
+  // Puts the path first, spelled as given (moving it up, in place of its
+  // earlier spelling, when it is listed already).
   void Add(const std::string& path);
   // Drops the path from the list.
   void Remove(const std::string& path);

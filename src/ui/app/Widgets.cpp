@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace tessaly {
 
@@ -35,7 +34,12 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
 
 QString PlainToolTip(const QString& text) {
   if (text.isEmpty()) return text;
-  return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+  // Qt wraps a tooltip given as markup at its word breaks once the text is
+  // long (a path breaks after "C:" or at a blank), and
+  // Qt::convertFromPlainText keeps no style for that: the paragraph itself
+  // must say it is not to be wrapped. "pre" also keeps every blank of the
+  // text, where markup would run them together.
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 }  // namespace tessaly

@@ -25,9 +25,9 @@ QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, const s
 // markup); `name`, when given, is its object name.
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
 
-// A tooltip that shows `text` as it is, on one line. Qt takes a tooltip that
-// looks like markup for markup, so a file name such as "<b>x</b>.gen" is
-// given as markup that spells it out.
+// A tooltip that shows `text` as it is, on one line, however long, with
+// every blank. Qt takes a tooltip that looks like markup for markup, so a
+// file name such as "<b>x</b>.gen" is given as markup that spells it out.
 QString PlainToolTip(const QString& text);
 
 }  // namespace tessaly
