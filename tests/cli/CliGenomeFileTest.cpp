@@ -210,6 +210,11 @@ TEST_F(ArgumentsTest, HelpNamesEveryArgumentOnStandardOutput) {
       // Asked for among other arguments, help is all that happens.
       {{"new", Path("a.gen"), "--help"}, "Usage: tessaly-cli new [OPTIONS] OUT.gen", {}},
       {{"lay-egg", Path("a.gen"), "--sex", "male", "--help"}, "Usage: tessaly-cli lay-egg [OPTIONS] GENOME.gen", {}},
+      // Even when another argument is wrong.
+      {{"lay-egg", Path("a.gen"), "--egg", "9", "--help"}, "Usage: tessaly-cli lay-egg [OPTIONS] GENOME.gen", {}},
+      {{"lay-egg", "-h", "--sex", "bogus"}, "Usage: tessaly-cli lay-egg [OPTIONS] GENOME.gen", {}},
+      {{"names", Path("list"), "--entries", "0", "--help"}, "Usage: tessaly-cli names [OPTIONS] FILE", {}},
+      {{"dump", "--json", "--json", "-h", Path("a.gen")}, "Usage: tessaly-cli dump [OPTIONS] IN.gen", {}},
   };
   for (const Case& c : cases) {
     std::string joined;

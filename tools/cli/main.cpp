@@ -125,8 +125,11 @@ class Parser {
     try {
       app_.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-      return WriteStdout(app_.help()) ? ExitStatus::Ok : ExitStatus::Failed;
+      return Help();
     } catch (const CLI::ParseError&) {
+      // CLI11 checks the options' values before it looks for the help
+      // flag: help asked for is all that happens even when a value is wrong.
+      if (HelpAsked()) return Help();
       std::fputs(Usage, stderr);
       std::fputs(ExitStatusText, stderr);
       return ExitStatus::Failed;
@@ -138,6 +141,21 @@ class Parser {
   }
 
  private:
+  // The help of the command given, else of the tool, on standard output.
+  int Help() {
+    using namespace tessaly::cli;
+    return WriteStdout(app_.help()) ? ExitStatus::Ok : ExitStatus::Failed;
+  }
+  // Whether -h or --help stood among the tool's or the command's options
+  // (not as the value of another option, nor after "--").
+  bool HelpAsked() const {
+    if (app_.get_help_ptr()->count() > 0) return true;
+    for (const auto& [sub, command] : subcommands_) {
+      if (sub->parsed() && sub->get_help_ptr()->count() > 0) return true;
+    }
+    return false;
+  }
+
   CLI::App app_;
   std::vector<std::pair<CLI::App*, tessaly::cli::Command*>> subcommands_;
 };
