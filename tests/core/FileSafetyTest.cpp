@@ -362,6 +362,56 @@ TEST(AtomicWrite, APrivateFileIsTheOwnersAloneAndNeverALink) {
   EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
 }
 
+// --- Locks ------------------------------------------------------------------
+
+// Stands for another editor that found a lock file unlocked and removed it
+// between this one's opening and locking it, the given number of times.
+int lockFilesToRemove = 0;
+int RemoveBeforeLocking(native::FileStep step, const char* path) {
+  if (step == native::FileStep::Lock && lockFilesToRemove > 0) {
+    --lockFilesToRemove;
+    ::unlink(path);
+  }
+  return 0;
+}
+
+TEST(FileLock, ALockIsOnTheFileItsNameStandsFor) {
+  for (const int removals : {0, 1, 3}) {
+    SCOPED_TRACE(removals);
+    ScratchDirectory dir;
+    const fs::path path = dir.path() / "run.lock";
+    lockFilesToRemove = removals;
+    native::SetFileStepHook(&RemoveBeforeLocking);
+    native::FileLock lock;
+    bool held = false;
+    const IoError error = lock.TryLock(path, held);
+    native::SetFileStepHook(nullptr);
+    ASSERT_FALSE(error) << error.description;
+    ASSERT_TRUE(held);
+    // Nobody else can take it while it is held.
+    ASSERT_TRUE(fs::exists(path));
+    native::FileLock other;
+    bool otherHeld = true;
+    ASSERT_FALSE(other.TryLock(path, otherHeld));
+    EXPECT_FALSE(otherHeld);
+  }
+}
+
+TEST(FileLock, ANameThatNeverStaysIsAnErrorNotALock) {
+  ScratchDirectory dir;
+  const fs::path path = dir.path() / "run.lock";
+  lockFilesToRemove = 1000;
+  native::SetFileStepHook(&RemoveBeforeLocking);
+  native::FileLock lock;
+  bool held = true;
+  const IoError error = lock.TryLock(path, held);
+  native::SetFileStepHook(nullptr);
+  lockFilesToRemove = 0;
+  EXPECT_TRUE(error);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(lock.Held());
+}
+
 TEST(AtomicWrite, TheReplacedFileKeepsItsOwnerWhenRunAsAdministrator) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the administrator (root) can give a file to another user";
   ScratchDirectory dir;

@@ -147,7 +147,7 @@ struct FailingSteps {
 // handler, and seen by the parent after the child died).
 int recordFd = -1;
 int RecordStep(native::FileStep step, const char* path) {
-  static const char* const names[] = {"mkdir", "create", "write", "sync", "rename", "syncdir"};
+  static const char* const names[] = {"mkdir", "create", "write", "sync", "rename", "syncdir", "lock"};
   const char* name = names[static_cast<int>(step)];
   (void)!::write(recordFd, name, std::strlen(name));
   (void)!::write(recordFd, " ", 1);

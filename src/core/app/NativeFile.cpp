@@ -389,32 +389,46 @@ IoError FileLock::TryLock(const fs::path& path, bool& held) {
   if (::lstat(path.c_str(), &info) == 0 && !IsRegular(info)) {
     return S_ISLNK(info.st_mode) ? IoError{EINVAL, "Not a regular file (a symbolic link)"} : NotRegular(info);
   }
-  int fd = -1;
-  do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return LastError();
-  if (::fstat(fd, &info) != 0) {
-    const IoError error = LastError();
+  // Another run that found the file unlocked may remove it between our
+  // opening and our locking it; a lock on that unnamed file would guard
+  // nothing, so the name is looked at again and the file opened anew.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int fd = -1;
+    do {
+      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return LastError();
+    if (::fstat(fd, &info) != 0) {
+      const IoError error = LastError();
+      ::close(fd);
+      return error;
+    }
+    if (!IsRegular(info)) {
+      ::close(fd);
+      return NotRegular(info);
+    }
+    if (IoError error = StepError(FileStep::Lock, path)) {
+      ::close(fd);
+      return error;
+    }
+    int locked = -1;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      const int number = errno;
+      ::close(fd);
+      return number == EWOULDBLOCK ? IoError{} : IoError::FromErrno(number);
+    }
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == info.st_dev && named.st_ino == info.st_ino) {
+      fd_ = fd;
+      held = true;
+      return {};
+    }
     ::close(fd);
-    return error;
   }
-  if (!IsRegular(info)) {
-    ::close(fd);
-    return NotRegular(info);
-  }
-  int locked = -1;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const int number = errno;
-    ::close(fd);
-    return number == EWOULDBLOCK ? IoError{} : IoError::FromErrno(number);
-  }
-  fd_ = fd;
-  held = true;
-  return {};
+  return IoError::FromErrno(EAGAIN);
 }
 
 void FileLock::Release() {

@@ -100,6 +100,8 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Takes the lock if no one holds it; `held` tells whether it was taken.
+  // The lock is on the file the name stands for once it is taken: a file
+  // another run removed between the opening and the locking is no lock.
   IoError TryLock(const std::filesystem::path& path, bool& held);
   bool Held() const { return fd_ >= 0; }
   void Release();
@@ -137,11 +139,11 @@ const std::filesystem::path& TemporaryRecord();
 // then the record.
 void RemoveRecordedTemporary(const std::filesystem::path& record);
 
-// A seam for tests: told of every step that writes, flushes, renames or
-// creates, before it is taken; an error number it returns makes the step
-// fail with that number instead. Called from signal handlers too, so it
-// must be safe there.
-enum class FileStep { MakeDirectory, Create, Write, Sync, Replace, SyncDirectory };
+// A seam for tests: told of every step that writes, flushes, renames,
+// creates or locks, before it is taken; an error number it returns makes
+// the step fail with that number instead. Called from signal handlers too,
+// so it must be safe there.
+enum class FileStep { MakeDirectory, Create, Write, Sync, Replace, SyncDirectory, Lock };
 using FileStepHook = int (*)(FileStep step, const char* path);
 void SetFileStepHook(FileStepHook hook);
 
